@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs, builds and runs every test. Exits non-zero if any runner fails.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+"$root/scripts/install.sh" || exit 1
+"$root/scripts/build.sh" || exit 1
+
+jobs=$(nproc)
+failed=()
+run() {  # name, command...
+  local name=$1; shift
+  echo "=== $name"
+  "$@" || failed+=("$name")
+}
+
+run "native tests" ctest --test-dir build -j "$jobs" --output-on-failure
+run "native unit tests (ASan+UBSan)" ctest --test-dir build-asan -L unit -j "$jobs" --output-on-failure
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "FAILED: ${failed[*]}"
+  exit 1
+fi
+echo "all test runners passed"
