@@ -1,0 +1,24 @@
+import { defineConfig } from 'vite';
+
+// One script bundle and one stylesheet with hashed names: the native build embeds dist/ and serves
+// it under a content security policy that allows only 'self' scripts (no inline code, no eval).
+export default defineConfig({
+  base: '/',
+  esbuild: { jsx: 'automatic' },
+  build: {
+    outDir: 'dist',
+    emptyOutDir: true,
+    target: 'es2022',
+    modulePreload: false,
+    cssCodeSplit: false,
+    assetsInlineLimit: 0,
+    sourcemap: false,
+    rollupOptions: {
+      output: {
+        inlineDynamicImports: true,
+        entryFileNames: 'assets/[name]-[hash].js',
+        assetFileNames: 'assets/[name]-[hash][extname]',
+      },
+    },
+  },
+});
