@@ -94,8 +94,6 @@ begin
       raise exception 'You can change your profile name in % day(s).', _left;
     end if;
     new.profile_name_changed_at := now();
-  else
-    new.profile_name_changed_at := old.profile_name_changed_at;
   end if;
 
   if private.utf16_length(new.bio) > 500 then
@@ -174,7 +172,8 @@ create trigger profiles_view_update
   for each row execute function private.profiles_view_update();
 
 revoke all on public.profiles from public, anon, authenticated;
-grant select on public.profiles to authenticated;
+-- Visitors may ask and get no rows (their name pre-check then finds nothing).
+grant select on public.profiles to anon, authenticated;
 grant update (display_name, account_name, bio, avatar_url, profile_name_changed_at) on public.profiles to authenticated;
 
 -- Name availability without pattern matching: compares lower-cased whole names. Open to visitors for

@@ -50,7 +50,7 @@ for file in "$here"/*_test.sql; do
   mapfile -t names < <(sed -n 's/^-- case: //p' "$file")
   for i in "${!names[@]}"; do
     body=$(awk -v want=$((i + 1)) '/^-- case: /{n++; next} n==want {print}' "$file")
-    out=$(printf 'begin;\n%s\n%s\nrollback;\n' "$setup" "$body" | psql_run 2>&1)
+    out=$(printf 'begin;\n%s\n%s\nrollback;\n' "$setup" "$body" | psql_run 2>&1 >/dev/null)
     if [ $? -eq 0 ]; then
       passed=$((passed + 1))
     else

@@ -26,8 +26,12 @@ end
 $$;
 
 create or replace function tests.id(_name text) returns uuid
-language sql stable
-as $$ select id from auth.users where email = _name || '@example.test' $$;
+language sql stable security definer
+as $$
+  select id from auth.users
+  where email = _name || '@example.test' or raw_user_meta_data ->> 'account_name' = _name || '_acct'
+  order by email = _name || '@example.test' desc limit 1
+$$;
 
 -- Act as a signed-in user for the rest of the transaction.
 create or replace function tests.login(_name text) returns void

@@ -1,0 +1,113 @@
+-- Profiles: made at sign-up, private columns only on the own row, writes only to the own row,
+-- server-side name, cooldown, bio and avatar rules.
+select tests.create_user('alice');
+select tests.create_user('bob');
+update public.app_settings set value = 'http://127.0.0.1:54321' where key = 'public_storage_origin';
+
+-- case: sign-up creates the profile from the metadata, trimmed
+insert into auth.users (email, raw_user_meta_data)
+values ('carol@example.test', '{"account_name": "  carol_a ", "display_name": " Carol  "}');
+select tests.eq((select display_name || '/' || account_name from private.profiles
+                 where id = tests.id('carol')), 'Carol/carol_a', 'stored names');
+
+-- case: sign-up with a taken account name fails with the interface's text
+select tests.throws($$insert into auth.users (email, raw_user_meta_data)
+  values ('dup@example.test', '{"account_name": "ALICE_ACCT", "display_name": "Dupe"}')$$,
+  'That account name is taken.');
+
+-- case: sign-up with a one-character name fails with the name rule
+select tests.throws($$insert into auth.users (email, raw_user_meta_data)
+  values ('x@example.test', '{"account_name": "x", "display_name": "xx"}')$$,
+  'Must be at least 2 characters.');
+
+-- case: the owner reads every private column of their own row
+select tests.login('alice');
+select tests.eq((select account_name from public.profiles where id = tests.id('alice')), 'alice_acct', 'own account name');
+select tests.eq((select count(*) from public.profiles where id = tests.id('alice')), 1::bigint, 'exactly one own row');
+
+-- case: a stranger sees the public name but no private column
+update private.profiles set bio = 'secret bio', name_color_pref = '#112233', presence_status = 'dnd'
+  where id = tests.id('alice');
+select tests.login('bob');
+select tests.eq((select display_name from public.profiles where id = tests.id('alice')), 'alice', 'public name');
+select tests.eq((select coalesce(account_name, bio, name_color_pref, presence_status)
+                 from public.profiles where id = tests.id('alice')), null::text, 'private columns');
+select tests.eq((select count(*) from public.profiles where account_name ilike 'alice%'), 0::bigint, 'no account name search');
+
+-- case: anon sees no profile rows and cannot update
+select tests.anon();
+select tests.eq((select count(*) from public.profiles), 0::bigint, 'anon rows');
+select tests.throws($$update public.profiles set bio = 'x'$$, 'permission denied');
+
+-- case: an update of another user's row changes nothing
+select tests.login('bob');
+update public.profiles set display_name = 'Hacked', bio = 'pwned' where id = tests.id('alice');
+reset role;
+select tests.eq((select display_name || coalesce(bio, '') from private.profiles where id = tests.id('alice')), 'alice', 'untouched');
+
+-- case: the owner updates names and bio; the change time is the server's
+select tests.login('alice');
+update public.profiles set display_name = ' Alicia ', profile_name_changed_at = '2001-01-01', bio = ' hi '
+  where id = tests.id('alice');
+reset role;
+select tests.eq((select display_name || '|' || bio from private.profiles where id = tests.id('alice')), 'Alicia| hi ', 'stored');
+select tests.eq((select profile_name_changed_at > now() - interval '1 minute' from private.profiles
+                 where id = tests.id('alice')), true, 'server time');
+
+-- case: a profile name taken in another letter case is refused
+select tests.login('alice');
+select tests.throws($$update public.profiles set display_name = 'BOB' where id = tests.id('alice')$$,
+  'That profile name is taken.');
+
+-- case: a second profile name change inside the cooldown is refused with the days left
+update private.profiles set profile_name_changed_at = now() - interval '24 hours' where id = tests.id('alice');
+select tests.login('alice');
+select tests.throws($$update public.profiles set display_name = 'Alice Two' where id = tests.id('alice')$$,
+  'You can change your profile name in 29 day(s).');
+
+-- case: no cooldown when the setting is 0
+update private.profiles set profile_name_changed_at = now() where id = tests.id('alice');
+update public.app_settings set value = '0' where key = 'profile_name_change_cooldown_days';
+select tests.login('alice');
+update public.profiles set display_name = 'Alice Two' where id = tests.id('alice');
+
+-- case: private columns outside the update list cannot be written directly
+select tests.login('alice');
+select tests.throws($$update public.profiles set presence_status = 'online' where id = tests.id('alice')$$,
+  'permission denied');
+
+-- case: bio over 500 code units and 33-character names are refused
+select tests.login('alice');
+select tests.throws($$update public.profiles set bio = repeat('b', 501) where id = tests.id('alice')$$,
+  'Bio must be at most 500 characters.');
+select tests.throws($$update public.profiles set account_name = repeat('a', 33) where id = tests.id('alice')$$,
+  'Must be at most 32 characters.');
+update public.profiles set bio = repeat('b', 500) where id = tests.id('alice');
+
+-- case: avatar address must be the public address of the own avatar object
+select tests.login('alice');
+update public.profiles set avatar_url = 'http://127.0.0.1:54321/storage/v1/object/public/avatars/'
+  || tests.id('alice') || '/avatar.jpg?v=1734000000000' where id = tests.id('alice');
+update public.profiles set avatar_url = null where id = tests.id('alice');
+select tests.throws(format($$update public.profiles set avatar_url = %L where id = tests.id('alice')$$,
+  'https://tracker.example/pixel.png'), 'Invalid avatar address.');
+select tests.throws(format($$update public.profiles set avatar_url = %L where id = tests.id('alice')$$,
+  'http://127.0.0.1:54321/storage/v1/object/public/avatars/' || tests.id('bob') || '/avatar.jpg'), 'Invalid avatar address.');
+select tests.throws(format($$update public.profiles set avatar_url = %L where id = tests.id('alice')$$,
+  'http://127.0.0.1:54321/storage/v1/object/public/avatars/' || tests.id('alice') || '/avatar.jpg?v=1"onerror='), 'Invalid avatar address.');
+
+-- case: name availability compares whole names, without patterns, excluding the own row
+select tests.anon();
+select tests.eq(public.name_available('account_name', ' ALICE_acct '), false, 'taken in other case');
+select tests.eq(public.name_available('account_name', 'alice%'), true, 'no pattern');
+select tests.eq(public.name_available('display_name', 'b_b'), true, 'underscore is literal');
+select tests.login('alice');
+select tests.eq(public.name_available('account_name', 'alice_acct'), true, 'own name');
+
+-- case: name colour accepts #rrggbb or null and nothing else
+select tests.login('alice');
+select public.set_name_color_pref('#A0b1C2');
+select tests.throws($$select public.set_name_color_pref('red; background:url(x)')$$, 'Invalid colour.');
+select public.set_name_color_pref(null);
+select tests.anon();
+select tests.throws($$select public.set_name_color_pref('#000000')$$, 'permission denied');

@@ -1,0 +1,65 @@
+-- Buckets: avatars only in the owner's folder under the fixed name; emotes only in the owner's
+-- subscriber folder while a slot is free; size and type limits of each bucket.
+select tests.create_user('alice');
+select tests.create_user('bob');
+create function pg_temp.put(_bucket text, _name text, _size bigint default 1000, _type text default 'image/jpeg')
+returns void language sql as $$
+  insert into storage.objects (bucket_id, name, owner, owner_id, metadata)
+  values (_bucket, _name, auth.uid(), auth.uid()::text, jsonb_build_object('size', _size, 'mimetype', _type))
+$$;
+
+-- case: the owner uploads, replaces, lists and removes their avatar
+select tests.login('alice');
+select pg_temp.put('avatars', tests.id('alice') || '/avatar.jpg');
+insert into storage.objects (bucket_id, name, owner, metadata)
+values ('avatars', tests.id('alice') || '/avatar.jpg', auth.uid(), '{"size": 2097152, "mimetype": "image/jpeg"}')
+on conflict (bucket_id, name) do update set metadata = excluded.metadata;
+select tests.eq((select count(*) from storage.objects where name like tests.id('alice') || '/%'), 1::bigint, 'listed');
+delete from storage.objects where bucket_id = 'avatars' and name = tests.id('alice') || '/avatar.jpg';
+select tests.eq((select count(*) from storage.objects), 0::bigint, 'removed');
+
+-- case: avatars outside the own folder, with other names, or in sub-folders are refused
+select tests.login('bob');
+select tests.throws(format($$select pg_temp.put('avatars', %L)$$, tests.id('alice') || '/avatar.jpg'), 'row-level security');
+select tests.throws(format($$select pg_temp.put('avatars', %L)$$, tests.id('bob') || '/evil.html'), 'row-level security');
+select tests.throws(format($$select pg_temp.put('avatars', %L)$$, tests.id('bob') || '/x/avatar.jpg'), 'row-level security');
+select tests.throws(format($$select pg_temp.put('avatars', %L)$$, '../' || tests.id('bob') || '/avatar.jpg'), 'row-level security');
+
+-- case: a stranger cannot list, replace or remove someone's avatar; anon cannot write
+reset role;
+insert into storage.objects (bucket_id, name, owner, metadata)
+values ('avatars', tests.id('alice') || '/avatar.png', tests.id('alice'), '{"size": 10, "mimetype": "image/png"}');
+select tests.login('bob');
+select tests.eq((select count(*) from storage.objects), 0::bigint, 'no listing');
+update storage.objects set metadata = '{"size": 1, "mimetype": "image/png"}';
+delete from storage.objects;
+reset role;
+select tests.eq((select metadata ->> 'size' from storage.objects), '10', 'untouched');
+select tests.anon();
+select tests.throws(format($$select pg_temp.put('avatars', %L)$$, tests.id('alice') || '/avatar.jpg'), 'row-level security');
+
+-- case: bucket limits: exact size limits pass, one byte more or another type fails
+select tests.login('alice');
+select tests.throws(format($$select pg_temp.put('avatars', %L, 2097153)$$, tests.id('alice') || '/avatar.jpg'),
+  'The object exceeded the maximum allowed size');
+select tests.throws(format($$select pg_temp.put('avatars', %L, 10, 'image/svg+xml')$$, tests.id('alice') || '/avatar.jpg'),
+  'mime type image/svg+xml is not supported');
+select pg_temp.put('avatars', tests.id('alice') || '/avatar.webp', 2097152, 'image/webp');
+
+-- case: emotes need a free slot and the own subscriber folder, and are never replaced
+select tests.login('alice');
+select tests.throws(format($$select pg_temp.put('emotes', %L, 10, 'image/png')$$, 'subscribers/' || tests.id('alice') || '/Wave-1.png'),
+  'row-level security');
+reset role;
+update public.app_settings set value = '3' where key = 'emote_slots_default';
+select tests.login('alice');
+select pg_temp.put('emotes', 'subscribers/' || tests.id('alice') || '/Wave-1.png', 1048576, 'image/png');
+select tests.throws(format($$select pg_temp.put('emotes', %L, 1048577, 'image/png')$$, 'subscribers/' || tests.id('alice') || '/Big-1.png'),
+  'The object exceeded the maximum allowed size');
+select tests.throws(format($$insert into storage.objects (bucket_id, name, metadata) values ('emotes', %L, '{"size":1,"mimetype":"image/png"}')
+  on conflict (bucket_id, name) do update set metadata = excluded.metadata$$, 'subscribers/' || tests.id('alice') || '/Wave-1.png'),
+  'row-level security');
+select tests.login('bob');
+select tests.throws(format($$select pg_temp.put('emotes', %L, 10, 'image/png')$$, 'subscribers/' || tests.id('alice') || '/Bob-1.png'),
+  'row-level security');
+select tests.eq((select count(*) from storage.objects where bucket_id = 'emotes'), 0::bigint, 'no listing of others');
