@@ -1,0 +1,144 @@
+// An in-memory back end for unit tests. The thread that creates the FakeApp is its event loop; it
+// runs queued work in run_until()/run_pending(). Views record what was asked of them.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "vorlane/shell/app.h"
+
+namespace vorlane::shell {
+class Bridge;
+}
+
+namespace vorlane::shell::fake {
+
+class FakeWebView : public WebView {
+ public:
+  FakeWebView(App& app, WebViewSpec spec) : app_(app), spec_(std::move(spec)), url_(spec_.url) {}
+  const std::string& label() const override { return spec_.label; }
+  Status set_bounds(LogicalBounds bounds) override;
+  Status navigate(std::string url) override;
+  Status reload() override;
+  Status run_script(std::string script) override;
+  Result<std::string> current_url() override;
+  Status close() override;
+
+  const WebViewSpec& spec() const { return spec_; }
+  std::optional<LogicalBounds> bounds() const;
+  std::vector<std::string> scripts() const;
+  std::vector<std::string> navigations() const;
+  int reloads() const;
+  bool closed() const;
+  // The next set_bounds answers this error.
+  void fail_next_bounds(std::string error);
+
+ private:
+  App& app_;
+  WebViewSpec spec_;
+  mutable std::mutex mutex_;
+  std::string url_;
+  std::optional<LogicalBounds> bounds_;
+  std::vector<std::string> scripts_;
+  std::vector<std::string> navigations_;
+  int reloads_ = 0;
+  bool closed_ = false;
+  std::optional<std::string> bounds_error_;
+};
+
+class FakeApp;
+
+class FakeWindow : public Window {
+ public:
+  FakeWindow(FakeApp& app, std::string label, PhysicalSize size, double scale)
+      : app_(app), label_(std::move(label)), size_(size), scale_(scale) {}
+  const std::string& label() const override { return label_; }
+  Result<double> scale_factor() override;
+  Result<PhysicalSize> inner_size() override;
+  Status minimize() override;
+  Status toggle_maximize() override;
+  Status close() override;
+  Status start_dragging() override;
+  Status set_focus() override;
+  void on_event(std::function<void(const WindowEvent&)> handler) override;
+  Result<std::shared_ptr<WebView>> add_child(WebViewSpec spec, LogicalBounds bounds) override;
+
+  // On the loop: the window was resized; the handler sees it as the engine would report it.
+  void resize(PhysicalSize size);
+  // Window operations asked for so far ("minimize", "toggle_maximize", ...).
+  std::vector<std::string> operations() const;
+
+ private:
+  FakeApp& app_;
+  std::string label_;
+  mutable std::mutex mutex_;
+  PhysicalSize size_;
+  double scale_;
+  std::function<void(const WindowEvent&)> handler_;
+  std::vector<std::string> operations_;
+};
+
+class FakeApp : public App {
+ public:
+  FakeApp(AppSpec spec, Context context);
+  ~FakeApp() override;
+
+  // A window with its main view, both labelled `label`.
+  FakeWindow& add_window(const std::string& label, PhysicalSize size, double scale);
+  // Runs the start-up hook, then serves the requests held meanwhile.
+  Status start();
+
+  // Sends a command as the relay of `view_label` would, from a page at `page_uri`.
+  void page_invoke(const std::string& view_label, const std::string& page_uri, std::int64_t id,
+                   const std::string& cmd, const Json& args);
+  void page_invoke_with_key(const std::string& key, const std::string& view_label,
+                            const std::string& page_uri, std::int64_t id, const std::string& cmd,
+                            const Json& args);
+  // Messages delivered so far to the page of a view.
+  std::vector<Json> page_messages(const std::string& view_label) const;
+  // The answer to request `id` of a view, once delivered.
+  std::optional<Json> answer(const std::string& view_label, std::int64_t id) const;
+  // Runs loop work until pred holds; false if it does not hold within `limit` (a stuck test).
+  bool run_until(const std::function<bool()>& pred,
+                 std::chrono::milliseconds limit = std::chrono::seconds(10));
+  void run_pending();
+
+  std::shared_ptr<FakeWebView> fake_webview(std::string_view label);
+  FakeWindow* fake_window(std::string_view label);
+  const std::string& invoke_key() const { return invoke_key_; }
+
+  // App
+  std::shared_ptr<Window> window(std::string_view label) override;
+  std::shared_ptr<WebView> webview(std::string_view label) override;
+  Status emit(const EventTarget& target, std::string_view event, Json payload) override;
+  bool post(std::function<void()> work) override;
+  bool on_loop_thread() const override { return std::this_thread::get_id() == loop_thread_; }
+  const Context& context() const override { return context_; }
+  const StateTable& states() const override { return states_; }
+
+  // Used by FakeWindow.
+  Result<std::shared_ptr<WebView>> create_child(WebViewSpec spec, LogicalBounds bounds);
+  void remove_webview(const std::string& label);
+
+ private:
+  Context context_;
+  StateTable states_;
+  SetupHook setup_;
+  std::string invoke_key_;
+  std::thread::id loop_thread_;
+  mutable std::mutex mutex_;
+  std::condition_variable work_ready_;
+  std::deque<std::function<void()>> queue_;
+  std::map<std::string, std::shared_ptr<FakeWindow>, std::less<>> windows_;
+  std::map<std::string, std::shared_ptr<FakeWebView>, std::less<>> webviews_;
+  std::map<std::string, std::vector<Json>> delivered_;
+  std::unique_ptr<Bridge> bridge_;
+};
+
+}  // namespace vorlane::shell::fake

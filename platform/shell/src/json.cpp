@@ -1,0 +1,9 @@
+#include "vorlane/shell/json.h"
+
+namespace vorlane::shell {
+
+std::string dump_json(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace vorlane::shell

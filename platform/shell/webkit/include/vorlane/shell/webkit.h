@@ -1,0 +1,28 @@
+// The WebKitGTK 4.1 / GTK 3 back end.
+#pragma once
+
+#include <memory>
+
+#include "vorlane/shell/app.h"
+
+namespace vorlane::shell::webkit {
+
+struct Options {
+  // Lets WebKitWebDriver control the user interface's view (started with --automation).
+  bool automation = false;
+};
+
+class Application {
+ public:
+  virtual ~Application() = default;
+  // Creates the configured windows, calls the start-up hook and runs the event loop until the last
+  // window has closed. Answers the exit status, or the start-up hook's error.
+  virtual Result<int> run() = 0;
+  virtual App& app() = 0;
+};
+
+// Creates the event loop and the core services, then initialises the services in registration
+// order. An error is the description of what failed (no display, for example).
+Result<std::unique_ptr<Application>> build(AppSpec spec, Context context, Options options);
+
+}  // namespace vorlane::shell::webkit

@@ -1,0 +1,164 @@
+// Internal types of the WebKitGTK back end. Every GTK and WebKit call happens on the loop thread;
+// the wrappers post there when called from elsewhere.
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "bridge.h"
+#include "gobject_ptr.h"
+#include "vorlane/shell/webkit.h"
+
+namespace vorlane::shell::webkit {
+
+class WebKitApp;
+class WebKitWindow;
+
+class WebKitView : public WebView, public std::enable_shared_from_this<WebKitView> {
+ public:
+  WebKitView(WebKitApp& app, std::string label, WebKitWebView* view, WebKitWindow* window)
+      : app_(app), label_(std::move(label)), view_(view), window_(window) {}
+
+  const std::string& label() const override { return label_; }
+  Status set_bounds(LogicalBounds bounds) override;
+  Status navigate(std::string url) override;
+  Status reload() override;
+  Status run_script(std::string script) override;
+  Result<std::string> current_url() override;
+  Status close() override;
+
+  // Loop thread only.
+  WebKitWebView* widget() const { return view_; }
+  WebKitWindow* window() const { return window_; }
+  void forget_widget() { view_ = nullptr; }
+  WebViewSpec& spec() { return spec_; }
+  void set_spec(WebViewSpec spec) { spec_ = std::move(spec); }
+
+ private:
+  // Runs op on the loop with the live widget; "webview is closed" once it has gone.
+  Status on_loop(std::function<void(WebKitWebView*)> op);
+
+  WebKitApp& app_;
+  std::string label_;
+  WebKitWebView* view_;  // owned by its GTK container; null once destroyed
+  WebKitWindow* window_;
+  WebViewSpec spec_;
+};
+
+class WebKitWindow : public Window, public std::enable_shared_from_this<WebKitWindow> {
+ public:
+  WebKitWindow(WebKitApp& app, const WindowConfig& config);
+
+  const std::string& label() const override { return label_; }
+  Result<double> scale_factor() override;
+  Result<PhysicalSize> inner_size() override;
+  Status minimize() override;
+  Status toggle_maximize() override;
+  Status close() override;
+  Status start_dragging() override;
+  Status set_focus() override;
+  void on_event(std::function<void(const WindowEvent&)> handler) override;
+  Result<std::shared_ptr<WebView>> add_child(WebViewSpec spec, LogicalBounds bounds) override;
+
+  // Loop thread only.
+  GtkWindow* gtk_window() const { return window_; }
+  WebKitWebView* main_view() const { return main_view_; }
+  void set_child_bounds(GtkWidget* child, LogicalBounds bounds);
+  void forget_child(GtkWidget* child);
+  void present(const std::string& url);
+
+ private:
+  Status on_loop(std::function<void(GtkWindow*)> op);
+  static gboolean on_get_child_position(GtkOverlay*, GtkWidget* child, GdkRectangle* allocation,
+                                        gpointer self);
+  static void on_size_allocate(GtkWidget*, GdkRectangle* allocation, gpointer self);
+  static gboolean on_button_press_event(GtkWidget*, GdkEventButton* event, gpointer self);
+  static void on_destroy(GtkWidget*, gpointer self);
+
+  WebKitApp& app_;
+  std::string label_;
+  GtkWindow* window_ = nullptr;  // null once destroyed
+  GtkOverlay* overlay_ = nullptr;
+  WebKitWebView* main_view_ = nullptr;
+  std::map<GtkWidget*, GdkRectangle> child_bounds_;
+  PhysicalSize last_size_;
+  std::function<void(const WindowEvent&)> handler_;
+  // The last primary press, for start_dragging.
+  struct Press {
+    guint button;
+    gint x_root;
+    gint y_root;
+    guint32 time;
+  };
+  std::optional<Press> last_press_;
+};
+
+class WebKitApp : public App, public Application {
+ public:
+  WebKitApp(AppSpec spec, Context context, Options options);
+  ~WebKitApp() override;
+
+  // Application
+  Result<int> run() override;
+  App& app() override { return *this; }
+
+  // App
+  std::shared_ptr<Window> window(std::string_view label) override;
+  std::shared_ptr<WebView> webview(std::string_view label) override;
+  Status emit(const EventTarget& target, std::string_view event, Json payload) override;
+  bool post(std::function<void()> work) override;
+  bool on_loop_thread() const override { return std::this_thread::get_id() == loop_thread_; }
+  const Context& context() const override { return context_; }
+  const StateTable& states() const override { return states_; }
+
+  Status init_plugins();
+
+  // Loop thread only.
+  WebKitWebView* create_main_view(WebKitWindow& window);
+  Result<std::shared_ptr<WebView>> create_tab_view(WebKitWindow& window, WebViewSpec spec);
+  void register_view(std::shared_ptr<WebKitView> view);
+  void unregister_view(const std::string& label);
+  void register_window(std::shared_ptr<WebKitWindow> window);
+  void unregister_window(const std::string& label);
+  Bridge& bridge() { return *bridge_; }
+
+ private:
+  static gboolean drain(gpointer self);
+  static void on_script_message(WebKitUserContentManager*, WebKitJavascriptResult* result,
+                                gpointer self);
+  static void on_scheme_request(WebKitURISchemeRequest* request, gpointer self);
+  static void on_main_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+  static gboolean on_main_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                        WebKitPolicyDecisionType type, gpointer self);
+  static void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session,
+                                    gpointer self);
+  static WebKitWebView* on_automation_create_web_view(WebKitAutomationSession*, gpointer self);
+  static void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer self);
+  WebKitWebContext* tab_context();
+  void deliver(const std::string& view_label, std::string message);
+
+  Context context_;
+  StateTable states_;
+  SetupHook setup_;
+  Options options_;
+  std::thread::id loop_thread_;
+  std::mutex queue_mutex_;
+  std::deque<std::function<void()>> queue_;
+  bool wake_pending_ = false;
+  bool ended_ = false;
+  std::mutex registry_mutex_;
+  std::map<std::string, std::shared_ptr<WebKitWindow>, std::less<>> windows_;
+  std::map<std::string, std::shared_ptr<WebKitView>, std::less<>> views_;
+  GObjectPtr<WebKitWebContext> ui_context_;
+  GObjectPtr<WebKitWebContext> tab_context_;
+  std::string relay_script_;
+  std::unique_ptr<Bridge> bridge_;
+};
+
+}  // namespace vorlane::shell::webkit
