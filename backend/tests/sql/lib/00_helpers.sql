@@ -118,3 +118,9 @@ exception when insufficient_privilege then
 end
 $$;
 grant execute on all functions in schema tests to anon, authenticated, service_role;
+
+-- Broadcasts published so far in this transaction (probe rows left out), for any caller.
+create or replace function tests.broadcasts(_event text) returns setof realtime.messages
+language sql stable security definer
+as $$ select * from realtime.messages where event = _event order by inserted_at, id $$;
+grant execute on function tests.broadcasts(text) to anon, authenticated, service_role;
