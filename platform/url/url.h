@@ -58,12 +58,18 @@ class Url {
  private:
   friend class Parser;
   std::string href_;
-  // Offsets into href_ (see url.cpp for their meaning).
+  // Offsets into href_: scheme_end_ is the ":" after the scheme; with a host, the username starts
+  // after "//" and ends at username_end_, a password follows a ":" there, and host_start_ is the
+  // first byte of the host (after "@" when there are credentials). The port (after ":") ends at
+  // port_end_; the path runs from path_start_ (after a "/." that keeps a null-host path from
+  // reading as a host) to path_end_, the query's "?" is at path_end_ and the fragment's "#" at
+  // query_end_. Without a host, every offset before the path equals scheme_end_ + 1.
   std::uint32_t scheme_end_ = 0;
   std::uint32_t username_end_ = 0;
   std::uint32_t host_start_ = 0;
   std::uint32_t host_end_ = 0;
   std::uint32_t port_end_ = 0;
+  std::uint32_t path_start_ = 0;
   std::uint32_t path_end_ = 0;
   std::uint32_t query_end_ = 0;
   std::optional<std::uint16_t> port_;
