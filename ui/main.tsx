@@ -1,10 +1,22 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
+import { AppRoot } from './app/AppRoot';
+import { backendAuthDeps } from './auth/authDeps';
+import { AuthProvider } from './auth/AuthProvider';
+import { startSessionKeeper } from './backend/sessionKeeper';
+import { accountApi, backendClient, sessionSource } from './backend/services';
 import './styles/app.css';
 
-function App() {
-  return <div className="app">Vorlane</div>;
-}
+startSessionKeeper(sessionSource);
+const authDeps = backendAuthDeps(backendClient, accountApi);
 
 const root = document.getElementById('root');
-if (root) createRoot(root).render(<StrictMode><App /></StrictMode>);
+if (root) {
+  createRoot(root).render(
+    <StrictMode>
+      <AuthProvider deps={authDeps}>
+        <AppRoot />
+      </AuthProvider>
+    </StrictMode>,
+  );
+}

@@ -1,0 +1,52 @@
+import { useEffect, useRef } from 'react';
+import { DeepLinkPrompt } from '../auth/DeepLinkPrompt';
+import { SetNewPasswordScreen } from '../auth/SetNewPasswordScreen';
+import { SignInGate } from '../auth/SignInGate';
+import { useAuth } from '../auth/useAuth';
+import { desktopBridge } from '../bridge/desktopBridge';
+import { BootScreen } from './BootScreen';
+import { browserVisibility, injectUrlRules } from './frame';
+import { MainShell } from './MainShell';
+import { TitleBar } from './TitleBar';
+
+export function AppRoot() {
+  const { status, isRecovering, userId, deepLinkPrompt } = useAuth();
+  const onBrowser = status === 'signedIn' && !isRecovering;
+  const rulesFor = useRef<string | null>(null);
+  const wasSignedIn = useRef(false);
+
+  useEffect(() => {
+    const known = status !== 'loading' || isRecovering;
+    void browserVisibility.update({ browserScreen: known ? onBrowser && !deepLinkPrompt : null });
+  }, [status, isRecovering, onBrowser, deepLinkPrompt]);
+
+  useEffect(() => {
+    if (onBrowser && userId && rulesFor.current !== userId) {
+      rulesFor.current = userId;
+      void injectUrlRules();
+    }
+    if (status === 'signedOut') rulesFor.current = null;
+  }, [onBrowser, userId, status]);
+
+  // The chat panel is closed at sign-out so the next sign-in starts clean.
+  useEffect(() => {
+    if (status === 'signedIn') wasSignedIn.current = true;
+    if (status === 'signedOut' && wasSignedIn.current) {
+      wasSignedIn.current = false;
+      desktopBridge.setTrayOpen(false).catch(() => undefined);
+    }
+  }, [status]);
+
+  return (
+    <>
+      <TitleBar />
+      <div className="app-below-titlebar">
+        {status === 'loading' && <BootScreen />}
+        {status === 'signedOut' && <SignInGate />}
+        {status === 'signedIn' && isRecovering && <SetNewPasswordScreen />}
+        {onBrowser && <MainShell key={userId ?? ''} />}
+        <DeepLinkPrompt />
+      </div>
+    </>
+  );
+}

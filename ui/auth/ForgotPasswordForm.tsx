@@ -1,0 +1,34 @@
+import { useState, type FormEvent } from 'react';
+import { accountApi } from '../backend/services';
+import { GateError, GateField, GateLink } from './GateCard';
+import { useFormAction } from './formAction';
+
+export function ForgotPasswordForm({ onSent, onBack }: { onSent(email: string): void; onBack(): void }) {
+  const [email, setEmail] = useState('');
+  const { busy, error, setError, run } = useFormAction();
+
+  const submit = async (e: FormEvent) => {
+    e.preventDefault();
+    setError(null);
+    const trimmed = email.trim();
+    if (!trimmed) return setError('Enter your email.');
+    if (await run(() => accountApi.sendPasswordResetCode(trimmed))) onSent(trimmed);
+  };
+
+  return (
+    <form className="gate-form" onSubmit={(e) => void submit(e)}>
+      <h2 className="gate-heading">Reset password</h2>
+      <p className="gate-text">Enter your email and we'll send you a code to set a new password.</p>
+      <GateField caption="Email">
+        <input type="email" autoComplete="email" required value={email} onChange={(e) => setEmail(e.target.value)} />
+      </GateField>
+      <GateError text={error} />
+      <button type="submit" className="gate-primary" disabled={busy}>
+        {busy ? 'Sending…' : 'Send code'}
+      </button>
+      <p className="gate-switch">
+        <GateLink onClick={onBack}>Back to sign in</GateLink>
+      </p>
+    </form>
+  );
+}

@@ -1,0 +1,51 @@
+import { useState, type FormEvent } from 'react';
+import { accountApi } from '../backend/services';
+import { GateError, GateField, GateLink } from './GateCard';
+import { useFormAction } from './formAction';
+import { useAuth } from './useAuth';
+
+export function LoginForm({ onForgot, onSignUp }: { onForgot(): void; onSignUp(): void }) {
+  const { signedOutNotice, clearSignedOutNotice } = useAuth();
+  const [email, setEmail] = useState('');
+  const [password, setPassword] = useState('');
+  const { busy, error, setError, run } = useFormAction();
+
+  const submit = (e: FormEvent) => {
+    e.preventDefault();
+    setError(null);
+    clearSignedOutNotice();
+    void run(() => accountApi.signInWithEmail(email, password));
+  };
+
+  return (
+    <form className="gate-form" onSubmit={submit}>
+      <GateField caption="Email">
+        <input type="email" autoComplete="email" required value={email} onChange={(e) => setEmail(e.target.value)} />
+      </GateField>
+      <GateField caption="Password">
+        <input
+          type="password"
+          autoComplete="current-password"
+          required
+          value={password}
+          onChange={(e) => setPassword(e.target.value)}
+        />
+      </GateField>
+      {signedOutNotice && (
+        <div className="gate-notice" role="status">
+          {signedOutNotice}
+        </div>
+      )}
+      <GateError text={error} />
+      <button type="submit" className="gate-primary" disabled={busy}>
+        {busy ? 'Signing in…' : 'Sign in'}
+      </button>
+      <p className="gate-switch">
+        <GateLink onClick={onForgot}>Forgot password?</GateLink>
+      </p>
+      <p className="gate-switch">
+        No account? <GateLink onClick={onSignUp}>Create one</GateLink>
+      </p>
+    </form>
+  );
+}

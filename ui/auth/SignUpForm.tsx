@@ -1,0 +1,68 @@
+import { useState, type FormEvent } from 'react';
+import { nameLengthError, passwordTooShort, PASSWORD_TOO_SHORT } from '../backend/accountRules';
+import { accountApi } from '../backend/services';
+import { GateError, GateField, GateLink } from './GateCard';
+import { useFormAction } from './formAction';
+
+function signUpCheck(accountName: string, profileName: string, password: string): string | null {
+  const account = nameLengthError(accountName);
+  if (account) return `Account name: ${account}`;
+  const profile = nameLengthError(profileName);
+  if (profile) return `Profile name: ${profile}`;
+  return passwordTooShort(password) ? PASSWORD_TOO_SHORT : null;
+}
+
+export function SignUpForm({ onCreated, onSignIn }: { onCreated(email: string): void; onSignIn(): void }) {
+  const [email, setEmail] = useState('');
+  const [password, setPassword] = useState('');
+  const [accountName, setAccountName] = useState('');
+  const [profileName, setProfileName] = useState('');
+  const { busy, error, setError, run } = useFormAction();
+
+  const submit = async (e: FormEvent) => {
+    e.preventDefault();
+    setError(null);
+    const check = signUpCheck(accountName, profileName, password);
+    if (check) return setError(check);
+    const created = await run(async () => {
+      const [accountFree, profileFree] = await Promise.all([
+        accountApi.isNameAvailable('account_name', accountName),
+        accountApi.isNameAvailable('display_name', profileName),
+      ]);
+      if (!accountFree) throw new Error('That account name is taken.');
+      if (!profileFree) throw new Error('That profile name is taken.');
+      await accountApi.registerAccount(email, password, accountName, profileName);
+    });
+    if (created) onCreated(email.trim());
+  };
+
+  return (
+    <form className="gate-form" onSubmit={(e) => void submit(e)}>
+      <GateField caption="Email">
+        <input type="email" autoComplete="email" required value={email} onChange={(e) => setEmail(e.target.value)} />
+      </GateField>
+      <GateField caption="Password">
+        <input
+          type="password"
+          autoComplete="new-password"
+          required
+          value={password}
+          onChange={(e) => setPassword(e.target.value)}
+        />
+      </GateField>
+      <GateField caption="Account name " hint="private">
+        <input spellCheck={false} required value={accountName} onChange={(e) => setAccountName(e.target.value)} />
+      </GateField>
+      <GateField caption="Profile name " hint="others see this">
+        <input spellCheck={false} required value={profileName} onChange={(e) => setProfileName(e.target.value)} />
+      </GateField>
+      <GateError text={error} />
+      <button type="submit" className="gate-primary" disabled={busy}>
+        {busy ? 'Creating…' : 'Create account'}
+      </button>
+      <p className="gate-switch">
+        Already have an account? <GateLink onClick={onSignIn}>Sign in</GateLink>
+      </p>
+    </form>
+  );
+}

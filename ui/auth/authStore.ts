@@ -1,0 +1,273 @@
+import type { Profile } from '../backend/profile';
+import type { SignOutReason } from '../backend/signOutReason';
+import { errorText } from '../backend/errors';
+import { parseDeepLink, tokenAccount, type DeepLinkTokens } from './deepLink';
+
+export type AuthStatus = 'loading' | 'signedIn' | 'signedOut';
+
+export const RECOVERING_KEY = 'vorlane:recovering';
+export const REVOKED_NOTICE = 'You were signed out because your account was signed in on another device.';
+
+/** A sign-in link for an account other than the signed-in one, waiting for the user's answer. */
+export interface DeepLinkPrompt {
+  email: string | null;
+}
+
+export interface AuthState {
+  status: AuthStatus;
+  userId: string | null;
+  profile: Profile | null;
+  isVerified: boolean;
+  isRecovering: boolean;
+  signedOutNotice: string | null;
+  deepLinkPrompt: DeepLinkPrompt | null;
+}
+
+type Unsubscribe = () => void;
+
+/** What the store needs from the backend client, the account services and the desktop. */
+export interface AuthDeps {
+  /** The stored session's user id, or null; rejects when the session cannot be read. */
+  storedUserId(): Promise<string | null>;
+  onAuthChange(handler: (userId: string | null) => void): Unsubscribe;
+  /** Resolves with the new session's user id (null when none resulted); rejects with the failure. */
+  setSession(accessToken: string, refreshToken: string): Promise<string | null>;
+  refreshSession(): Promise<void>;
+  loadMyProfile(): Promise<Profile | null>;
+  isVerified(): Promise<boolean>;
+  takeSignOutReason(): SignOutReason | null;
+  storage: { get(key: string): string | null; set(key: string, value: string): void; remove(key: string): void };
+  /** The link that started the program; asked of the desktop once per page load. */
+  takePendingDeepLink(): Promise<string | null>;
+  listenDeepLinks(handler: (link: string) => void): Promise<() => Promise<void>>;
+}
+
+const initial: AuthState = {
+  status: 'loading',
+  userId: null,
+  profile: null,
+  isVerified: false,
+  isRecovering: false,
+  signedOutNotice: null,
+  deepLinkPrompt: null,
+};
+
+// The start link is taken from the desktop once per page load, even when the provider is mounted
+// twice (React's development double mount); whichever mount is alive imports it.
+let pendingLink: Promise<string | null> | null = null;
+let pendingLinkUsed = false;
+
+export function resetPendingLinkForTests(): void {
+  pendingLink = null;
+  pendingLinkUsed = false;
+}
+
+export class AuthStore {
+  private state: AuthState = initial;
+  private readonly listeners = new Set<() => void>();
+  private generation = 0;
+  private heldLink: DeepLinkTokens | null = null;
+
+  constructor(private readonly deps: AuthDeps) {}
+
+  getState = (): AuthState => this.state;
+
+  subscribe = (listener: () => void): (() => void) => {
+    this.listeners.add(listener);
+    return () => this.listeners.delete(listener);
+  };
+
+  private set(patch: Partial<AuthState>): void {
+    this.state = { ...this.state, ...patch };
+    for (const l of this.listeners) l();
+  }
+
+  /** Runs `apply` with the result only while the start that asked for it is still alive. */
+  private alive(gen: number): boolean {
+    return gen === this.generation;
+  }
+
+  private safeStorage(op: () => void): void {
+    try {
+      op();
+    } catch {
+      // Local storage failures are ignored.
+    }
+  }
+
+  /** Starts the sign-in state; the returned function ends it and drops every answer still to come. */
+  start(): () => void {
+    const gen = ++this.generation;
+    const { deps } = this;
+
+    deps.storedUserId().then(
+      (userId) => {
+        if (!this.alive(gen)) return;
+        if (userId) {
+          let recovering = false;
+          this.safeStorage(() => (recovering = deps.storage.get(RECOVERING_KEY) === '1'));
+          this.signedIn(gen, userId, recovering ? { isRecovering: true } : {});
+        } else {
+          this.safeStorage(() => deps.storage.remove(RECOVERING_KEY));
+          this.set({ status: 'signedOut' });
+        }
+      },
+      (e) => {
+        if (!this.alive(gen)) return;
+        console.error('getSession failed:', e);
+        this.set({ status: 'signedOut' });
+      },
+    );
+
+    const unsubscribeAuth = deps.onAuthChange((userId) => {
+      if (!this.alive(gen)) return;
+      if (userId) this.signedIn(gen, userId, { signedOutNotice: null });
+      else this.signedOut();
+    });
+
+    let unlisten: (() => Promise<void>) | null = null;
+    let ended = false;
+    deps
+      .listenDeepLinks((link) => {
+        if (this.alive(gen)) void this.importDeepLink(gen, link);
+      })
+      .then((stop) => {
+        if (ended) void stop().catch(() => undefined);
+        else unlisten = stop;
+      })
+      .catch(() => undefined);
+
+    if (!pendingLink) pendingLink = deps.takePendingDeepLink().catch(() => null);
+    void pendingLink.then((link) => {
+      if (!this.alive(gen) || pendingLinkUsed || !link) return;
+      pendingLinkUsed = true;
+      void this.importDeepLink(gen, link);
+    });
+
+    return () => {
+      ended = true;
+      if (this.alive(gen)) this.generation++;
+      unsubscribeAuth();
+      if (unlisten) void unlisten().catch(() => undefined);
+    };
+  }
+
+  private signedIn(gen: number, userId: string, patch: Partial<AuthState>): void {
+    const changedUser = this.state.userId !== userId;
+    this.set({ ...patch, status: 'signedIn', userId, ...(changedUser ? { profile: null } : {}) });
+    this.checkVerified(gen);
+    void this.loadProfile(gen);
+  }
+
+  private signedOut(): void {
+    const reason = this.deps.takeSignOutReason();
+    this.safeStorage(() => this.deps.storage.remove(RECOVERING_KEY));
+    this.heldLink = null;
+    this.set({
+      status: 'signedOut',
+      userId: null,
+      profile: null,
+      isVerified: false,
+      isRecovering: false,
+      deepLinkPrompt: null,
+      ...(reason === 'revoked' ? { signedOutNotice: REVOKED_NOTICE } : {}),
+    });
+  }
+
+  private checkVerified(gen: number): void {
+    this.deps.isVerified().then(
+      (v) => this.alive(gen) && this.set({ isVerified: v }),
+      () => this.alive(gen) && this.set({ isVerified: false }),
+    );
+  }
+
+  private async loadProfile(gen: number): Promise<void> {
+    try {
+      const profile = await this.deps.loadMyProfile();
+      if (this.alive(gen)) this.set({ profile });
+    } catch (e) {
+      if (!this.alive(gen)) return;
+      console.error('loadMyProfile failed:', e);
+      this.set({ profile: null });
+    }
+  }
+
+  /** Signs in with the tokens of a `vorlane:` link; a link for another account waits for the user. */
+  private async importDeepLink(gen: number, link: string): Promise<void> {
+    let tokens: DeepLinkTokens | null;
+    try {
+      tokens = parseDeepLink(link);
+    } catch (e) {
+      console.error('deep-link parse failed:', errorText(e));
+      return;
+    }
+    if (!tokens) return;
+    let current: string | null = null;
+    try {
+      current = await this.deps.storedUserId();
+    } catch {
+      current = null;
+    }
+    if (!this.alive(gen)) return;
+    if (current && tokenAccount(tokens.accessToken).id !== current) {
+      this.heldLink = tokens;
+      this.set({ deepLinkPrompt: { email: tokenAccount(tokens.accessToken).email } });
+      return;
+    }
+    await this.applyTokens(gen, tokens);
+  }
+
+  private async applyTokens(gen: number, tokens: DeepLinkTokens): Promise<void> {
+    const recovery = tokens.type === 'recovery';
+    const wasRecovering = this.state.isRecovering;
+    // Recovery begins before the session is set, so the new session never shows the main screen.
+    if (recovery) this.beginRecovery();
+    let userId: string | null;
+    try {
+      userId = await this.deps.setSession(tokens.accessToken, tokens.refreshToken);
+    } catch (e) {
+      console.error('setSession from deep-link:', errorText(e));
+      if (recovery && !wasRecovering && this.alive(gen)) this.clearRecovery();
+      return;
+    }
+    if (!this.alive(gen)) return;
+    if (userId) this.signedIn(gen, userId, { signedOutNotice: null });
+    else if (recovery && !wasRecovering) this.clearRecovery();
+  }
+
+  confirmDeepLink = (): void => {
+    const tokens = this.heldLink;
+    this.heldLink = null;
+    this.set({ deepLinkPrompt: null });
+    if (tokens) void this.applyTokens(this.generation, tokens);
+  };
+
+  dismissDeepLink = (): void => {
+    this.heldLink = null;
+    this.set({ deepLinkPrompt: null });
+  };
+
+  beginRecovery = (): void => {
+    this.safeStorage(() => this.deps.storage.set(RECOVERING_KEY, '1'));
+    this.set({ isRecovering: true });
+  };
+
+  clearRecovery = (): void => {
+    this.safeStorage(() => this.deps.storage.remove(RECOVERING_KEY));
+    this.set({ isRecovering: false });
+  };
+
+  refreshProfile = (): Promise<void> => this.loadProfile(this.generation);
+
+  refreshSession = async (): Promise<boolean> => {
+    const gen = this.generation;
+    await this.deps.refreshSession().catch(() => undefined);
+    const verified = await this.deps.isVerified().catch(() => false);
+    if (this.alive(gen)) this.set({ isVerified: verified });
+    return verified;
+  };
+
+  clearSignedOutNotice = (): void => {
+    if (this.state.signedOutNotice !== null) this.set({ signedOutNotice: null });
+  };
+}
