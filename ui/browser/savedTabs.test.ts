@@ -1,0 +1,72 @@
+import { describe, expect, it } from 'vitest';
+import { parseSavedTabs, restoredStrip, serializeTabs, type SettingRow } from './savedTabs';
+
+const rows = (list: unknown, active?: string): SettingRow[] => [
+  { key: 'landing_page', value: 'https://x.test/' },
+  { key: 'tabs.list', value: typeof list === 'string' ? list : JSON.stringify(list) },
+  ...(active === undefined ? [] : [{ key: 'tabs.active', value: active }]),
+];
+
+describe('parseSavedTabs', () => {
+  it.each([
+    ['no rows', [] as SettingRow[]],
+    ['empty list text', rows('')],
+    ['invalid JSON', rows('[{')],
+    ['not an array', rows({ id: 'a', url: 'u' })],
+    ['no usable entry', rows([{ id: 1, url: 'u' }, { id: 'a' }, null, 'x'])],
+  ])('%s: nothing saved', (_name, input) => {
+    expect(parseSavedTabs(input)).toBeNull();
+  });
+
+  it('keeps usable entries in order, fills missing titles and checks the active id', () => {
+    const list = [{ id: 'a', url: 'https://www.a.test/' }, { id: 2, url: 'x' }, { id: 'b', url: 'https://b.test/', title: 'B' }];
+    expect(parseSavedTabs(rows(list, 'b'))).toEqual({
+      tabs: [
+        { id: 'a', url: 'https://www.a.test/', title: 'a.test' },
+        { id: 'b', url: 'https://b.test/', title: 'B' },
+      ],
+      activeId: 'b',
+    });
+    expect(parseSavedTabs(rows(list, 'gone'))?.activeId).toBe('a');
+  });
+
+  it('round-trips the saved form with the keys in order', () => {
+    const tabs = [{ id: 'initial', url: 'https://a.test/', title: 'a.test' }];
+    expect(serializeTabs(tabs)).toBe('[{"id":"initial","url":"https://a.test/","title":"a.test"}]');
+    expect(parseSavedTabs(rows(serializeTabs(tabs), 'initial'))?.tabs).toEqual(tabs);
+  });
+});
+
+describe('restoredStrip', () => {
+  let n = 0;
+  const fresh = () => `fresh${++n}`;
+  it.each([
+    {
+      name: 'the first entry becomes initial and its active id maps to initial',
+      saved: { tabs: [{ id: 'a', url: 'u1', title: 'A' }, { id: 'b', url: 'u2', title: '' }], activeId: 'a' },
+      ids: ['initial', 'b'],
+      active: 'initial',
+    },
+    {
+      name: 'a later entry saved as initial gets a fresh id',
+      saved: { tabs: [{ id: 'a', url: 'u1', title: 'A' }, { id: 'initial', url: 'u2', title: 'B' }], activeId: 'b' },
+      ids: ['initial', 'fresh'],
+      active: 'initial',
+    },
+    {
+      name: 'a duplicate id gets a fresh id and a later active id stays',
+      saved: {
+        tabs: [{ id: 'initial', url: 'u1', title: 'A' }, { id: 'c', url: 'u2', title: 'B' }, { id: 'c', url: 'u3', title: 'C' }],
+        activeId: 'c',
+      },
+      ids: ['initial', 'c', 'fresh'],
+      active: 'c',
+    },
+  ])('$name', ({ saved, ids, active }) => {
+    const strip = restoredStrip(saved, fresh);
+    expect(strip.tabs.map((t) => t.id.replace(/\d+$/, ''))).toEqual(ids);
+    expect(strip.tabs.map((t) => t.url)).toEqual(saved.tabs.map((t) => t.url));
+    expect(strip.activeId).toBe(active);
+    expect(strip.tabs.every((t) => t.title !== '')).toBe(true);
+  });
+});

@@ -1,0 +1,65 @@
+// The saved form of the tab strip (two user settings) and how a saved list becomes the strip.
+import { INITIAL_TAB_ID, newTabId } from './tabId';
+import type { TabEntry } from './tabEntry';
+import { tabTitle } from './tabTitle';
+
+export const TABS_LIST_KEY = 'tabs.list';
+export const TABS_ACTIVE_KEY = 'tabs.active';
+
+export interface SettingRow {
+  readonly key: string;
+  readonly value: string;
+}
+
+export interface SavedTabs {
+  readonly tabs: TabEntry[];
+  readonly activeId: string;
+}
+
+/** The saved list in the user's setting rows, or null when there is none that can be read. */
+export function parseSavedTabs(rows: readonly SettingRow[]): SavedTabs | null {
+  const listText = rows.find((r) => r.key === TABS_LIST_KEY)?.value;
+  const active = rows.find((r) => r.key === TABS_ACTIVE_KEY)?.value;
+  if (typeof listText !== 'string' || listText === '') return null;
+  let parsed: unknown;
+  try {
+    parsed = JSON.parse(listText);
+  } catch {
+    return null;
+  }
+  if (!Array.isArray(parsed)) return null;
+  const tabs: TabEntry[] = [];
+  for (const item of parsed) {
+    if (typeof item !== 'object' || item === null) continue;
+    const { id, url, title } = item as Record<string, unknown>;
+    if (typeof id !== 'string' || typeof url !== 'string') continue;
+    tabs.push({ id, url, title: typeof title === 'string' ? title : tabTitle(url) });
+  }
+  const first = tabs[0];
+  if (!first) return null;
+  const activeId = typeof active === 'string' && tabs.some((t) => t.id === active) ? active : first.id;
+  return { tabs, activeId };
+}
+
+/** The JSON text of `tabs.list`: objects with the keys id, url, title in this order. */
+export function serializeTabs(tabs: readonly TabEntry[]): string {
+  return JSON.stringify(tabs.map(({ id, url, title }) => ({ id, url, title })));
+}
+
+/**
+ * The strip built from a saved list: the first entry becomes the native first tab "initial"; a later
+ * entry that was saved as "initial", or under an id already used, gets a fresh id. The saved active id stays active when it names a
+ * restored tab, else "initial" (which covers an active id that belonged to the first entry).
+ */
+export function restoredStrip(saved: SavedTabs, makeId: () => string = newTabId): SavedTabs {
+  const seen = new Set<string>();
+  const tabs = saved.tabs.map((entry, index) => {
+    let id = index === 0 ? INITIAL_TAB_ID : entry.id;
+    // Two strip entries must never share one native tab.
+    if (seen.has(id)) id = makeId();
+    seen.add(id);
+    return { id, url: entry.url, title: entry.title === '' ? tabTitle(entry.url) : entry.title };
+  });
+  const activeId = tabs.some((t) => t.id === saved.activeId) ? saved.activeId : INITIAL_TAB_ID;
+  return { tabs, activeId };
+}

@@ -1,0 +1,232 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { SettingsAccess } from './ports';
+import { serializeTabs, type SettingRow } from './savedTabs';
+import type { TabEntry } from './tabEntry';
+import { TAB_SAVE_DELAY, TabStore } from './tabStore';
+import { FakeNative, settle } from './testing/fakeNative';
+
+const HOME = 'https://home.test/';
+
+class FakeSettings implements SettingsAccess {
+  rows: SettingRow[] = [];
+  failRead = false;
+  saves: Array<[string, string]> = [];
+  async readRows() {
+    if (this.failRead) throw new Error('backend down');
+    return this.rows;
+  }
+  async save(key: string, value: string) {
+    this.saves.push([key, value]);
+  }
+  saveList(tabs: TabEntry[], active: string) {
+    this.rows = [
+      { key: 'tabs.list', value: serializeTabs(tabs) },
+      { key: 'tabs.active', value: active },
+    ];
+  }
+}
+
+const tab = (id: string, url: string): TabEntry => ({ id, url, title: url });
+
+function setup() {
+  const native = new FakeNative();
+  const settings = new FakeSettings();
+  const address: string[] = [];
+  let n = 0;
+  const store = new TabStore({
+    native,
+    settings,
+    defaultLandingPage: HOME,
+    landingPage: async () => 'https://landing.test/',
+    setAddressText: (t) => address.push(t),
+    newId: () => `id${++n}`,
+    log: () => {},
+  });
+  return { native, settings, store, address };
+}
+
+const ids = (store: TabStore) => store.getState().tabs.map((t) => t.id);
+
+beforeEach(() => {
+  vi.useFakeTimers();
+});
+afterEach(() => {
+  vi.useRealTimers();
+});
+
+describe('sign-in', () => {
+  it('switches to initial, navigates the landing page, then restores in order with the saved active tab', async () => {
+    const { native, settings, store, address } = setup();
+    settings.saveList([tab('a', 'https://1.test/'), tab('b', 'https://2.test/'), tab('c', 'https://3.test/')], 'b');
+    await store.start();
+    await settle();
+    expect(native.tabCalls()).toEqual([
+      'tab_switch initial',
+      'browser_navigate https://landing.test/',
+      'browser_navigate https://1.test/',
+      'tab_create b',
+      'tab_create c',
+      'tab_switch b',
+    ]);
+    expect(store.getState()).toMatchObject({ activeId: 'b' });
+    expect(ids(store)).toEqual(['initial', 'b', 'c']);
+    expect(address).toEqual(['https://landing.test/', 'https://2.test/']);
+  });
+
+  it('with nothing saved keeps the single first tab and makes no tab call beyond the switch', async () => {
+    const { native, store } = setup();
+    await store.start();
+    await settle();
+    expect(native.tabCalls()).toEqual(['tab_switch initial', 'browser_navigate https://landing.test/']);
+    expect(ids(store)).toEqual(['initial']);
+  });
+
+  it('does not create natively a tab closed while the restore runs, and the latest active choice wins', async () => {
+    const { native, settings, store } = setup();
+    settings.saveList([tab('a', 'u1'), tab('b', 'u2'), tab('c', 'u3'), tab('d', 'u4')], 'd');
+    native.holdNames.add('tab_create');
+    await store.start();
+    await settle();
+    expect(native.tabCalls().at(-1)).toBe('tab_create b');
+    await store.closeTab('c');
+    await store.switchTab('b');
+    native.holdNames.clear();
+    native.release('tab_create');
+    await settle();
+    expect(ids(store)).toEqual(['initial', 'b', 'd']);
+    expect(native.tabCalls().slice(3)).toEqual(['tab_create b', 'tab_create d', 'tab_switch b']);
+    expect([...native.tabs]).toEqual(['initial', 'b', 'd']);
+  });
+
+  it('closes a tab whose creation was under way when it was closed', async () => {
+    const { native, settings, store } = setup();
+    settings.saveList([tab('a', 'u1'), tab('b', 'u2')], 'a');
+    native.holdNames.add('tab_create');
+    await store.start();
+    await settle();
+    await store.closeTab('b');
+    native.holdNames.clear();
+    native.release('tab_create');
+    await settle();
+    expect(native.tabCalls().slice(3)).toEqual(['tab_create b', 'tab_close b']);
+    expect([...native.tabs]).toEqual(['initial']);
+  });
+
+  it('a second sign-in in the same run ignores ids that still exist natively', async () => {
+    const { native, settings, store } = setup();
+    native.tabs.add('b');
+    settings.saveList([tab('a', 'u1'), tab('b', 'u2')], 'b');
+    await store.start();
+    await settle();
+    expect(native.tabCalls().slice(-2)).toEqual(['tab_create b', 'tab_switch b']);
+    expect(store.getState().activeId).toBe('b');
+  });
+});
+
+describe('saving', () => {
+  it('saves once, 800 ms after the last of several changes, list then active id', async () => {
+    const { settings, store } = setup();
+    await store.start();
+    await settle();
+    await store.newTab('https://x.test/');
+    vi.advanceTimersByTime(TAB_SAVE_DELAY - 1);
+    await store.newTab('https://y.test/');
+    store.moveTab('id2', 0);
+    vi.advanceTimersByTime(TAB_SAVE_DELAY - 1);
+    expect(settings.saves).toEqual([]);
+    vi.advanceTimersByTime(1);
+    await settle();
+    expect(settings.saves.map(([k]) => k)).toEqual(['tabs.list', 'tabs.active']);
+    expect(JSON.parse(settings.saves[0]?.[1] ?? '').map((t: TabEntry) => t.id)).toEqual(['id2', 'initial', 'id1']);
+    expect(settings.saves[1]?.[1]).toBe('id2');
+  });
+
+  it('never saves during a sign-in whose read of the saved list failed', async () => {
+    const { settings, store } = setup();
+    settings.failRead = true;
+    await store.start();
+    await store.newTab();
+    await store.switchTab('initial');
+    vi.advanceTimersByTime(10 * TAB_SAVE_DELAY);
+    await settle();
+    expect(settings.saves).toEqual([]);
+  });
+
+  it('does not save before the restore has run, and sign-out cancels a pending save', async () => {
+    const { native, settings, store } = setup();
+    native.holdNames.add('browser_navigate');
+    const started = store.start();
+    await settle();
+    await store.newTab();
+    vi.advanceTimersByTime(TAB_SAVE_DELAY);
+    expect(settings.saves).toEqual([]);
+    native.holdNames.clear();
+    native.release('browser_navigate');
+    await started;
+    await store.switchTab('initial');
+    store.dispose();
+    vi.advanceTimersByTime(TAB_SAVE_DELAY);
+    await settle();
+    expect(settings.saves).toEqual([]);
+  });
+});
+
+describe('tab actions', () => {
+  async function withTabs(count: number, active: string) {
+    const s = setup();
+    s.settings.saveList(Array.from({ length: count }, (_, i) => tab(`t${i}`, `https://${i}.test/`)), active);
+    await s.store.start();
+    await settle();
+    s.native.calls.length = 0;
+    return s;
+  }
+
+  it.each([
+    { name: 'active in the middle activates its left neighbour', close: 't2', active: 't2', next: 't1' },
+    { name: 'active leftmost activates its right neighbour', close: 'initial', active: 'initial', next: 't1' },
+    { name: 'a background tab keeps the active tab', close: 't1', active: 't3', next: 't3' },
+  ])('closing: $name', async ({ close, active, next }) => {
+    const { store, native } = await withTabs(4, active);
+    await store.closeTab(close);
+    expect(store.getState().activeId).toBe(next);
+    expect(ids(store)).not.toContain(close);
+    const switched = next !== active ? [`tab_switch ${next}`] : [];
+    expect(native.tabCalls()).toEqual([`tab_close ${close}`, ...switched]);
+  });
+
+  it('closing the only tab navigates it to the default page and keeps it', async () => {
+    const { store, native, address } = setup();
+    await store.closeTab('whatever');
+    expect(native.tabCalls()).toEqual([`browser_navigate ${HOME}`]);
+    expect(store.getState().tabs).toEqual([{ id: 'initial', url: HOME, title: 'home.test' }]);
+    expect(address.at(-1)).toBe(HOME);
+  });
+
+  it('a failed tab command leaves the strip unchanged', async () => {
+    const { store, native } = await withTabs(2, 't1');
+    native.fail = new Set(['tab_create', 'tab_switch', 'tab_close']);
+    const before = store.getState();
+    await store.newTab();
+    await store.switchTab('initial');
+    await store.closeTab('t1');
+    expect(store.getState()).toBe(before);
+  });
+
+  it('follows tab-navigated for tabs of the strip only', async () => {
+    const { store, native } = await withTabs(2, 't1');
+    native.emitNavigated({ tab_id: 't1', url: 'https://www.next.test/p' });
+    native.emitNavigated({ tab_id: 'stranger', url: 'https://x.test/' });
+    expect(store.getState().tabs[1]).toEqual({ id: 't1', url: 'https://www.next.test/p', title: 'next.test' });
+    expect(ids(store)).toEqual(['initial', 't1']);
+  });
+
+  it('sign-out closes the tabs this sign-in opened, keeping the first tab', async () => {
+    const { store, native } = await withTabs(3, 't1');
+    await store.newTab();
+    native.calls.length = 0;
+    store.dispose();
+    await settle();
+    expect(native.tabCalls()).toEqual(['tab_close t1', 'tab_close t2', 'tab_close id1']);
+    expect([...native.tabs]).toEqual(['initial']);
+  });
+});
