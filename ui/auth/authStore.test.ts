@@ -1,0 +1,166 @@
+import { beforeEach, describe, expect, it, vi } from 'vitest';
+import type { SignOutReason } from '../backend/signOutReason';
+import { AuthStore, RECOVERING_KEY, REVOKED_NOTICE, resetPendingLinkForTests, type AuthDeps } from './authStore';
+
+const jwt = (sub: string, email = `${sub}@example.com`) =>
+  ['h', Buffer.from(JSON.stringify({ sub, email })).toString('base64url'), 's'].join('.');
+const link = (sub: string, type = '') =>
+  `vorlane://auth-callback#access_token=${jwt(sub)}&refresh_token=r-${sub}${type ? `&type=${type}` : ''}`;
+
+const flush = () => new Promise((r) => setTimeout(r, 0));
+
+function fakeDeps(opts: { stored?: string | null; pending?: string | null; setSessionFails?: boolean } = {}) {
+  let stored = opts.stored ?? null;
+  let authHandler: ((id: string | null) => void) | null = null;
+  let deepLinkHandler: ((l: string) => void) | null = null;
+  const storage = new Map<string, string>();
+  const log: string[] = [];
+  let reason: SignOutReason | null = null;
+  const deps: AuthDeps = {
+    storedUserId: async () => stored,
+    onAuthChange: (h) => {
+      authHandler = h;
+      return () => (authHandler = null);
+    },
+    setSession: async (access) => {
+      log.push(`setSession recovering=${storage.get(RECOVERING_KEY) ?? '-'}`);
+      if (opts.setSessionFails) throw new Error('Invalid Refresh Token');
+      stored = JSON.parse(Buffer.from(access.split('.')[1] ?? '', 'base64url').toString()).sub;
+      return stored;
+    },
+    refreshSession: async () => undefined,
+    loadMyProfile: async () => null,
+    isVerified: async () => false,
+    takeSignOutReason: () => {
+      const r = reason;
+      reason = null;
+      return r;
+    },
+    storage: { get: (k) => storage.get(k) ?? null, set: (k, v) => void storage.set(k, v), remove: (k) => void storage.delete(k) },
+    takePendingDeepLink: async () => {
+      log.push('take_pending_deep_link');
+      return opts.pending ?? null;
+    },
+    listenDeepLinks: async (h) => {
+      deepLinkHandler = h;
+      return async () => void (deepLinkHandler = null);
+    },
+  };
+  return {
+    deps,
+    storage,
+    log,
+    signOut(why: SignOutReason | null) {
+      reason = why;
+      stored = null;
+      authHandler?.(null);
+    },
+    openLink: (l: string) => deepLinkHandler?.(l),
+  };
+}
+
+describe('AuthStore', () => {
+  beforeEach(() => {
+    resetPendingLinkForTests();
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+  });
+
+  it('starts signed in and recovering when the stored flag says so; without a session the flag goes', async () => {
+    const a = fakeDeps({ stored: 'u1' });
+    a.storage.set(RECOVERING_KEY, '1');
+    const s1 = new AuthStore(a.deps);
+    s1.start();
+    await flush();
+    expect(s1.getState()).toMatchObject({ status: 'signedIn', userId: 'u1', isRecovering: true });
+
+    const b = fakeDeps({ stored: null });
+    b.storage.set(RECOVERING_KEY, '1');
+    const s2 = new AuthStore(b.deps);
+    s2.start();
+    await flush();
+    expect(s2.getState().status).toBe('signedOut');
+    expect(b.storage.has(RECOVERING_KEY)).toBe(false);
+  });
+
+  it.each([
+    ['revoked', REVOKED_NOTICE],
+    ['user', null],
+    [null, null],
+  ] as const)('a sign-out for reason %s shows notice %s', async (why, notice) => {
+    const f = fakeDeps({ stored: 'u1' });
+    const store = new AuthStore(f.deps);
+    store.start();
+    await flush();
+    f.signOut(why);
+    expect(store.getState()).toMatchObject({ status: 'signedOut', signedOutNotice: notice, isRecovering: false });
+  });
+
+  it('takes the start link once per page, also when started twice (double mount)', async () => {
+    const f = fakeDeps({ pending: link('u1') });
+    const store = new AuthStore(f.deps);
+    const stopFirst = store.start();
+    stopFirst();
+    store.start();
+    await flush();
+    expect(f.log.filter((l) => l === 'take_pending_deep_link')).toHaveLength(1);
+    expect(f.log.filter((l) => l.startsWith('setSession'))).toHaveLength(1);
+    expect(store.getState()).toMatchObject({ status: 'signedIn', userId: 'u1' });
+  });
+
+  it('begins recovery before the session of a recovery link is set, and ends it when that fails', async () => {
+    const ok = fakeDeps();
+    const store = new AuthStore(ok.deps);
+    store.start();
+    await flush();
+    ok.openLink(link('u1', 'recovery'));
+    await flush();
+    expect(ok.log).toContain('setSession recovering=1');
+    expect(store.getState()).toMatchObject({ status: 'signedIn', isRecovering: true });
+
+    const bad = fakeDeps({ setSessionFails: true });
+    const failing = new AuthStore(bad.deps);
+    failing.start();
+    await flush();
+    bad.openLink(link('u1', 'recovery'));
+    await flush();
+    expect(failing.getState()).toMatchObject({ status: 'signedOut', isRecovering: false });
+    expect(bad.storage.has(RECOVERING_KEY)).toBe(false);
+  });
+
+  it.each([
+    ['one token only', 'vorlane://x#access_token=abc'],
+    ['not a URL', 'nonsense'],
+  ])('ignores a link with %s', async (_name, l) => {
+    const f = fakeDeps();
+    const store = new AuthStore(f.deps);
+    store.start();
+    await flush();
+    f.openLink(l);
+    await flush();
+    expect(f.log.some((x) => x.startsWith('setSession'))).toBe(false);
+    expect(store.getState().status).toBe('signedOut');
+  });
+
+  it('asks before a link for another account replaces the signed-in one', async () => {
+    const f = fakeDeps({ stored: 'u1' });
+    const store = new AuthStore(f.deps);
+    store.start();
+    await flush();
+
+    f.openLink(link('u1'));
+    await flush();
+    expect(store.getState().deepLinkPrompt).toBeNull(); // same account: no question
+
+    f.openLink(link('u2'));
+    await flush();
+    expect(store.getState()).toMatchObject({ userId: 'u1', deepLinkPrompt: { email: 'u2@example.com' } });
+    store.dismissDeepLink();
+    expect(store.getState()).toMatchObject({ userId: 'u1', deepLinkPrompt: null });
+
+    f.openLink(link('u2'));
+    await flush();
+    store.confirmDeepLink();
+    await flush();
+    expect(store.getState()).toMatchObject({ userId: 'u2', deepLinkPrompt: null, status: 'signedIn' });
+  });
+});
