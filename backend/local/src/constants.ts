@@ -1,0 +1,58 @@
+// Every tunable number and fixed name of the local backend, in one place.
+
+export const HOST = '127.0.0.1';
+export const DEFAULT_PORT = 54321;
+export const PG_BIN = '/usr/lib/postgresql/15/bin';
+export const PG_SYSTEM_USER = 'postgres';
+export const PG_SUPERUSER = 'postgres';
+export const PG_REQUEST_ROLE = 'authenticator';
+export const PG_PORT = 5432; // only names the socket file; there is no TCP listener
+
+// Data folder layout.
+export const DATA = {
+  cluster: 'pg',
+  socketDir: 'run',
+  pgLog: 'postgres.log',
+  serverLog: 'server.log',
+  serverState: 'server.json',
+  secrets: 'secrets.json',
+  objects: 'objects',
+} as const;
+
+// Auth.
+export const ACCESS_TOKEN_TTL_S = 3600;
+export const MIN_PASSWORD_LENGTH = 8;
+export const OTP_LENGTH = 6;
+export const OTP_TTL_S = 3600;
+export const OTP_ATTEMPTS = { max: 10, windowMs: 10 * 60_000 };
+export const EMAIL_SENDS = { max: 5, windowMs: 10 * 60_000 };
+export const SITE_URL = 'vorlane://auth-callback';
+export const REDIRECT_SCHEME = 'vorlane:';
+export const GOTRUE_API_VERSION = '2024-01-01';
+
+// Request bodies.
+export const JSON_BODY_LIMIT = 1024 * 1024;
+export const STORAGE_BODY_LIMIT = 8 * 1024 * 1024;
+
+// Storage.
+export const STORAGE_PATH_MAX = 1024;
+export const STORAGE_LIST_MAX = 1000;
+
+// Realtime.
+export const REALTIME_FRAME_LIMIT = 256 * 1024;
+export const REALTIME_PAYLOAD_LIMIT = 64 * 1024;
+export const REALTIME_TOPIC_LIMIT = 255;
+export const REALTIME_TOPIC_PREFIX = 'realtime:';
+export const REALTIME_NOTIFY_CHANNEL = 'realtime_broadcast';
+export const REALTIME_SENDS_PER_SECOND = 20;
+export const PHOENIX_TOPIC = 'phoenix';
+
+// Functions.
+export const VERIFICATION_COOLDOWN_S = 60;
+
+export const CORS_ALLOW_HEADERS = [
+  'apikey', 'authorization', 'x-client-info', 'content-type', 'accept', 'accept-profile',
+  'content-profile', 'prefer', 'x-upsert', 'x-supabase-api-version', 'x-retry-count',
+  'cache-control', 'range',
+].join(', ');
+export const CORS_ALLOW_METHODS = 'GET, POST, PATCH, PUT, DELETE, OPTIONS, HEAD';

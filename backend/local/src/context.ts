@@ -1,0 +1,17 @@
+// What every request handler may use.
+import type { Catalog } from './catalog.ts';
+import type { LiveSessions } from './caller.ts';
+import type { Pools } from './db.ts';
+import type { Hub } from './realtime/registry.ts';
+import type { Secrets } from './secrets.ts';
+
+export interface Ctx {
+  dataDir: string;
+  /** http://127.0.0.1:<port>, known once the server listens. */
+  publicUrl: string;
+  secrets: Secrets;
+  pools: Pools;
+  sessions: LiveSessions;
+  catalog: Catalog;
+  hub: Hub;
+}

@@ -1,0 +1,159 @@
+// The one place where failures become protocol errors. Each API area answers in its own shape:
+// GoTrue {code, error_code, msg}, PostgREST {code, details, hint, message}, storage
+// {statusCode, error, message}, and plain {message} for the rest.
+
+export type Area = 'auth' | 'rest' | 'storage' | 'functions' | 'realtime' | 'plain';
+
+export class ApiError extends Error {
+  constructor(
+    readonly status: number,
+    readonly body: unknown,
+    readonly headers: Record<string, string> = {},
+  ) {
+    super(messageOf(body) ?? `HTTP ${status}`);
+  }
+}
+
+function messageOf(body: unknown): string | undefined {
+  if (body && typeof body === 'object') {
+    const b = body as Record<string, unknown>;
+    const m = b.msg ?? b.message;
+    if (typeof m === 'string') return m;
+  }
+  return undefined;
+}
+
+export function authError(status: number, errorCode: string, msg: string): ApiError {
+  return new ApiError(status, { code: status, error_code: errorCode, msg });
+}
+
+export function restError(
+  status: number, code: string, message: string, details: string | null = null, hint: string | null = null,
+): ApiError {
+  return new ApiError(status, { code, details, hint, message });
+}
+
+export function storageError(status: number, statusCode: string, error: string, message: string): ApiError {
+  return new ApiError(status, { statusCode, error, message });
+}
+
+export function plainError(status: number, message: string): ApiError {
+  return new ApiError(status, { message });
+}
+
+/** A PostgreSQL error as node-pg reports it. */
+export interface PgError {
+  code: string;
+  message: string;
+  detail?: string;
+  hint?: string;
+}
+
+export function isPgError(err: unknown): err is PgError {
+  const code = err instanceof Error ? (err as { code?: unknown }).code : undefined;
+  return typeof code === 'string' && /^[0-9A-Z]{5}$/.test(code);
+}
+
+/** HTTP status for a SQLSTATE, as PostgREST maps them. */
+export function restStatus(sqlstate: string, anonymous: boolean): number {
+  const exact: Record<string, number> = {
+    '23503': 409, '23505': 409, '25006': 405, 'P0001': 400, '42883': 404, '42P01': 404,
+  };
+  if (sqlstate in exact) return exact[sqlstate]!;
+  if (sqlstate === '42501') return anonymous ? 401 : 403;
+  const byClass: Record<string, number> = {
+    '08': 503, '09': 500, '0L': 403, '0P': 403, '25': 500, '28': 403, '2D': 500, '38': 500,
+    '39': 500, '3B': 500, '40': 500, '53': 503, '54': 500, '55': 500, '57': 500, '58': 500,
+    'F0': 500, 'HV': 500, 'P0': 500, 'XX': 500,
+  };
+  return byClass[sqlstate.slice(0, 2)] ?? 400;
+}
+
+export function pgToRest(err: PgError, anonymous: boolean): ApiError {
+  return restError(restStatus(err.code, anonymous), err.code, err.message, err.detail ?? null, err.hint ?? null);
+}
+
+export function pgToStorage(err: PgError): ApiError {
+  if (err.code === '23505') return storageError(400, '409', 'Duplicate', 'The resource already exists');
+  if (err.code === '42501') return storageError(400, '403', 'Unauthorized', err.message);
+  if (err.code === '22023' && err.message.includes('maximum allowed size')) {
+    return storageError(413, '413', 'Payload too large', err.message);
+  }
+  if (err.code === '22023') return storageError(415, '415', 'invalid_mime_type', err.message);
+  return storageError(400, '400', 'Invalid Request', err.message);
+}
+
+/** Whatever reached the top of a request becomes an answer in that area's shape. */
+export function toApiError(err: unknown, area: Area, anonymous: boolean): ApiError {
+  if (err instanceof ApiError) return err;
+  if (err instanceof BadJson) return badJsonError(area, err.message);
+  if (err instanceof BodyTooLarge) return tooLargeError(area);
+  if (isPgError(err)) {
+    switch (area) {
+      case 'rest': return pgToRest(err, anonymous);
+      case 'storage': return pgToStorage(err);
+      case 'auth': return authError(500, 'unexpected_failure', 'Database error');
+      default: return plainError(500, 'Database error');
+    }
+  }
+  switch (area) {
+    case 'auth': return authError(500, 'unexpected_failure', 'Internal server error');
+    case 'rest': return restError(500, 'PGRST000', 'Internal server error');
+    case 'storage': return storageError(500, '500', 'internal', 'Internal server error');
+    default: return plainError(500, 'Internal server error');
+  }
+}
+
+/** A request body that is not valid JSON. */
+export class BadJson extends Error {}
+/** A request body larger than the route accepts. */
+export class BodyTooLarge extends Error {}
+
+export function badJsonError(area: Area, detail: string): ApiError {
+  switch (area) {
+    case 'auth': return authError(400, 'bad_json', `Could not parse request body as JSON: ${detail}`);
+    case 'rest': return restError(400, 'PGRST102', 'Empty or invalid json', detail);
+    case 'storage': return storageError(400, '400', 'Invalid JSON', `Could not parse request body as JSON: ${detail}`);
+    default: return plainError(400, `Could not parse request body as JSON: ${detail}`);
+  }
+}
+
+export function tooLargeError(area: Area): ApiError {
+  const close = { connection: 'close' };
+  switch (area) {
+    case 'auth': return new ApiError(413, { code: 413, error_code: 'request_too_large', msg: 'Request body too large' }, close);
+    case 'rest': return new ApiError(413, { code: 'PGRST413', details: null, hint: null, message: 'Request body too large' }, close);
+    case 'storage': return new ApiError(413, { statusCode: '413', error: 'Payload too large', message: 'The object exceeded the maximum allowed size' }, close);
+    default: return new ApiError(413, { message: 'Request body too large' }, close);
+  }
+}
+
+export type CallerFailureReason = 'no_apikey' | 'apikey' | 'malformed' | 'signature' | 'expired' | 'session';
+
+/** A refused API key or bearer token, in the area's shape. */
+export function callerError(area: Area, reason: CallerFailureReason): ApiError {
+  if (reason === 'no_apikey') {
+    return new ApiError(401, { message: 'No API key found in request', hint: 'No `apikey` request header or url param was found.' });
+  }
+  if (reason === 'apikey') {
+    return new ApiError(401, { message: 'Invalid API key', hint: 'Double check your Supabase `anon` or `service_role` API key.' });
+  }
+  const text = {
+    malformed: 'token is malformed',
+    signature: 'signature is invalid',
+    expired: 'token has invalid claims: token is expired',
+    session: 'Session from session_id claim in JWT does not exist',
+  }[reason];
+  switch (area) {
+    case 'auth':
+      return reason === 'session'
+        ? authError(403, 'session_not_found', text)
+        : authError(403, 'bad_jwt', `invalid JWT: unable to parse or verify signature, ${text}`);
+    case 'rest':
+      return reason === 'expired' ? restError(401, 'PGRST303', 'JWT expired') : restError(401, 'PGRST301', text);
+    case 'storage':
+      return storageError(400, '403', 'Unauthorized', reason === 'expired' ? 'jwt expired' : text);
+    default:
+      return plainError(401, reason === 'expired' ? 'JWT expired' : 'Invalid JWT');
+  }
+}

@@ -1,0 +1,78 @@
+// Small HTTP helpers shared by every API area.
+import type { IncomingMessage, ServerResponse } from 'node:http';
+import { BadJson, BodyTooLarge } from './errors.ts';
+
+/**
+ * Reads the whole body, refusing more than `limit` bytes. An oversized body is still drained (up to a
+ * hard cap) so the client reads our 413 instead of a reset connection.
+ */
+export function readBody(req: IncomingMessage, limit: number): Promise<Buffer> {
+  const hardCap = limit * 8;
+  const declared = Number(req.headers['content-length'] ?? NaN);
+  return new Promise((resolve, reject) => {
+    if (declared > hardCap) {
+      req.resume();
+      reject(new BodyTooLarge());
+      return;
+    }
+    const chunks: Buffer[] = [];
+    let size = 0;
+    let over = false;
+    req.on('data', (chunk: Buffer) => {
+      size += chunk.length;
+      if (size > limit) {
+        over = true;
+        chunks.length = 0;
+        if (size > hardCap) {
+          req.destroy();
+          reject(new BodyTooLarge());
+        }
+        return;
+      }
+      chunks.push(chunk);
+    });
+    req.on('end', () => (over ? reject(new BodyTooLarge()) : resolve(Buffer.concat(chunks))));
+    req.on('error', reject);
+  });
+}
+
+/** Parses a JSON body; an empty body is `undefined`. */
+export function parseJson(buf: Buffer): unknown {
+  const text = buf.toString('utf8');
+  if (text.trim() === '') return undefined;
+  try {
+    return JSON.parse(text);
+  } catch (e) {
+    throw new BadJson(e instanceof Error ? e.message : 'invalid JSON');
+  }
+}
+
+export async function readJson(req: IncomingMessage, limit: number): Promise<unknown> {
+  return parseJson(await readBody(req, limit));
+}
+
+export function isObject(v: unknown): v is Record<string, unknown> {
+  return typeof v === 'object' && v !== null && !Array.isArray(v);
+}
+
+export function send(
+  res: ServerResponse, status: number, body: string | Buffer | null,
+  headers: Record<string, string> = {},
+): void {
+  res.writeHead(status, headers);
+  res.end(body ?? undefined);
+}
+
+export function sendJson(res: ServerResponse, status: number, body: unknown, headers: Record<string, string> = {}): void {
+  send(res, status, JSON.stringify(body), { 'content-type': 'application/json; charset=utf-8', ...headers });
+}
+
+/** Raw JSON text produced by PostgreSQL, sent as is. */
+export function sendJsonText(res: ServerResponse, status: number, text: string, headers: Record<string, string> = {}): void {
+  send(res, status, text, { 'content-type': 'application/json; charset=utf-8', ...headers });
+}
+
+export function header(req: IncomingMessage, name: string): string | undefined {
+  const v = req.headers[name];
+  return Array.isArray(v) ? v[0] : v;
+}

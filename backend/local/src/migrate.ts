@@ -1,0 +1,59 @@
+// Applies the platform schemas, the server's own plumbing and then every migration, each once and
+// in filename order, recording what was applied.
+import { createHash } from 'node:crypto';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import type pg from 'pg';
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const LOCAL_ROOT = resolve(here, '..');
+
+export const SQL_SOURCES: { label: string; dir: string }[] = [
+  { label: 'platform', dir: join(LOCAL_ROOT, 'platform') },
+  { label: 'server', dir: join(LOCAL_ROOT, 'server-sql') },
+  { label: 'migrations', dir: resolve(LOCAL_ROOT, '../supabase/migrations') },
+];
+
+export interface SqlFile {
+  name: string;
+  sql: string;
+}
+
+export function sqlFiles(): SqlFile[] {
+  return SQL_SOURCES.flatMap(({ label, dir }) =>
+    existsSync(dir)
+      ? readdirSync(dir).filter((f) => f.endsWith('.sql')).sort().map((f) => ({ name: `${label}/${f}`, sql: readFileSync(join(dir, f), 'utf8') }))
+      : []);
+}
+
+const sha256 = (s: string): string => createHash('sha256').update(s).digest('hex');
+
+/** Returns the names applied now; throws naming the file that failed (its changes rolled back). */
+export async function migrate(db: pg.Client, files: SqlFile[]): Promise<string[]> {
+  await db.query(`create schema if not exists local_backend;
+    create table if not exists local_backend.applied_migrations (
+      name text primary key, sha256 text not null, applied_at timestamptz not null default now())`);
+  const applied = new Map((await db.query<{ name: string; sha256: string }>('select name, sha256 from local_backend.applied_migrations'))
+    .rows.map((r) => [r.name, r.sha256]));
+  const done: string[] = [];
+  for (const f of files) {
+    const hash = sha256(f.sql);
+    const known = applied.get(f.name);
+    if (known !== undefined) {
+      if (known !== hash) console.warn(`warning: ${f.name} changed after it was applied; add a new migration instead`);
+      continue;
+    }
+    try {
+      await db.query('begin');
+      await db.query(f.sql);
+      await db.query('insert into local_backend.applied_migrations (name, sha256) values ($1, $2)', [f.name, hash]);
+      await db.query('commit');
+      done.push(f.name);
+    } catch (e) {
+      await db.query('rollback');
+      throw new Error(`${f.name}: ${e instanceof Error ? e.message : String(e)}`);
+    }
+  }
+  return done;
+}

@@ -1,0 +1,172 @@
+// One realtime WebSocket: joins, leaves, token updates, heartbeats and client broadcasts. Frames
+// of a socket are handled one after another, so a broadcast never overtakes its own join.
+import type WebSocket from 'ws';
+import { callerFromToken, type Caller } from '../caller.ts';
+import {
+  PHOENIX_TOPIC, REALTIME_PAYLOAD_LIMIT, REALTIME_SENDS_PER_SECOND, REALTIME_TOPIC_LIMIT, REALTIME_TOPIC_PREFIX,
+} from '../constants.ts';
+import type { Ctx } from '../context.ts';
+import { RateLimiter } from '../ratelimit.ts';
+import { mayRead, mayWrite } from './authorize.ts';
+import { decode, encode, type Frame, type Vsn } from './codec.ts';
+import type { Subscriber, Subscription } from './registry.ts';
+
+type Reply = { status: 'ok' | 'error'; response: Record<string, unknown> };
+
+const TOKEN_TEXT = {
+  no_apikey: 'No API key', apikey: 'Invalid API key', malformed: 'InvalidJWTToken: token is malformed',
+  signature: 'InvalidJWTToken: signature is invalid', expired: 'InvalidJWTToken: Token has expired',
+  session: 'InvalidJWTToken: session has ended',
+} as const;
+
+export class Connection implements Subscriber {
+  private readonly subs = new Map<string, Subscription>();
+  private queue: Promise<void> = Promise.resolve();
+  private token: string | undefined;
+  private readonly sends = new RateLimiter(REALTIME_SENDS_PER_SECOND, 1000);
+
+  constructor(
+    private readonly ctx: Ctx,
+    private readonly ws: WebSocket,
+    readonly vsn: Vsn,
+    private readonly apikey: string,
+  ) {
+    ws.on('message', (data: Buffer, isBinary: boolean) => {
+      this.queue = this.queue.then(() => this.onFrame(data, isBinary)).catch((e: unknown) => {
+        console.error('realtime frame failed:', e instanceof Error ? e.message : e);
+      });
+    });
+    ws.on('close', () => this.dropAll());
+    ws.on('error', () => this.dropAll());
+  }
+
+  sendText(text: string): void {
+    if (this.ws.readyState === this.ws.OPEN) this.ws.send(text);
+  }
+
+  private push(f: Frame): void {
+    this.sendText(encode(f, this.vsn));
+  }
+
+  private reply(f: Frame, reply: Reply): void {
+    this.push({ joinRef: f.joinRef, ref: f.ref, topic: f.topic, event: 'phx_reply', payload: reply });
+  }
+
+  private refuse(f: Frame, reason: string): void {
+    this.reply(f, { status: 'error', response: { reason } });
+  }
+
+  private close(sub: Subscription): void {
+    this.ctx.hub.remove(sub);
+    this.subs.delete(sub.topic);
+    this.push({ joinRef: sub.joinRef, ref: null, topic: REALTIME_TOPIC_PREFIX + sub.topic, event: 'phx_close', payload: {} });
+  }
+
+  private dropAll(): void {
+    for (const sub of this.subs.values()) this.ctx.hub.remove(sub);
+    this.subs.clear();
+  }
+
+  private async onFrame(data: Buffer, isBinary: boolean): Promise<void> {
+    const d = decode(data, isBinary, this.vsn);
+    if (!d.ok) {
+      // Answer on the socket's own topic and keep the connection: nothing else is affected.
+      this.push({ joinRef: null, ref: null, topic: PHOENIX_TOPIC, event: 'phx_error', payload: { reason: `malformed frame: ${d.reason}` } });
+      return;
+    }
+    const f = d.frame;
+    if (f.topic === PHOENIX_TOPIC) {
+      if (f.event === 'heartbeat') this.reply(f, { status: 'ok', response: {} });
+      else this.refuse(f, `unknown event ${f.event}`);
+      return;
+    }
+    if (!f.topic.startsWith(REALTIME_TOPIC_PREFIX)) return this.refuse(f, 'Topic must start with realtime:');
+    const topic = f.topic.slice(REALTIME_TOPIC_PREFIX.length);
+    if (topic === '' || Buffer.byteLength(topic) > REALTIME_TOPIC_LIMIT) return this.refuse(f, 'Invalid topic');
+    switch (f.event) {
+      case 'phx_join': return this.join(f, topic);
+      case 'phx_leave': return this.leave(f, topic);
+      case 'access_token': return this.accessToken(f, topic);
+      case 'broadcast': return this.broadcast(f, topic);
+      default: return this.refuse(f, `unsupported event ${f.event}`);
+    }
+  }
+
+  private resolve(token: string | undefined): { ok: true; caller: Caller } | { ok: false; reason: string } {
+    const r = callerFromToken(token, this.apikey, this.ctx.secrets, this.ctx.sessions);
+    return r.ok ? r : { ok: false, reason: TOKEN_TEXT[r.reason] };
+  }
+
+  private async join(f: Frame, topic: string): Promise<void> {
+    const config = (typeof f.payload.config === 'object' && f.payload.config) as Record<string, unknown> | false;
+    if (!config || config.private !== true) return this.refuse(f, 'Only private channels are served: join with config.private = true');
+    if (typeof f.payload.access_token === 'string') this.token = f.payload.access_token;
+    const who = this.resolve(this.token);
+    if (!who.ok) return this.refuse(f, who.reason);
+    if (!(await mayRead(this.ctx.pools, who.caller, topic))) {
+      return this.refuse(f, `Unauthorized: You do not have permissions to read from this Channel topic: ${topic}`);
+    }
+    const old = this.subs.get(topic);
+    if (old) this.ctx.hub.remove(old);
+    const broadcast = (typeof config.broadcast === 'object' && config.broadcast) as Record<string, unknown> | false;
+    const sub: Subscription = {
+      conn: this, topic, joinRef: f.joinRef, caller: who.caller, canSend: new Map(),
+      self: !!broadcast && broadcast.self === true, ack: !!broadcast && broadcast.ack === true,
+    };
+    this.subs.set(topic, sub);
+    this.ctx.hub.add(sub);
+    this.reply(f, { status: 'ok', response: { postgres_changes: [] } });
+  }
+
+  private leave(f: Frame, topic: string): void {
+    const sub = this.subs.get(topic);
+    this.reply(f, { status: 'ok', response: {} });
+    if (sub) this.close(sub);
+  }
+
+  private async accessToken(f: Frame, topic: string): Promise<void> {
+    const sub = this.subs.get(topic);
+    if (!sub) return;
+    const token = typeof f.payload.access_token === 'string' ? f.payload.access_token : undefined;
+    const who = this.resolve(token);
+    if (!who.ok) {
+      this.refuse(f, who.reason);
+      return this.close(sub);
+    }
+    this.token = token;
+    if (!(await mayRead(this.ctx.pools, who.caller, topic))) return this.close(sub);
+    sub.caller = who.caller;
+    sub.canSend.clear();
+  }
+
+  private async broadcast(f: Frame, topic: string): Promise<void> {
+    const sub = this.subs.get(topic);
+    const event = f.payload.event;
+    const answer = (reply: Reply): void => {
+      if (f.ref !== null && (sub?.ack || reply.status === 'error')) this.reply(f, reply);
+    };
+    if (!sub) return answer({ status: 'error', response: { reason: 'Join the channel before sending' } });
+    if (typeof event !== 'string' || event === '' || Buffer.byteLength(event) > REALTIME_TOPIC_LIMIT) {
+      return answer({ status: 'error', response: { reason: 'broadcast needs an event name' } });
+    }
+    if (Buffer.byteLength(JSON.stringify(f.payload.payload ?? {})) > REALTIME_PAYLOAD_LIMIT) {
+      return answer({ status: 'error', response: { reason: 'Payload too large' } });
+    }
+    const exp = sub.caller.claims.exp;
+    if (typeof exp === 'number' && exp <= Date.now() / 1000) {
+      answer({ status: 'error', response: { reason: TOKEN_TEXT.expired } });
+      return this.close(sub);
+    }
+    if (!this.sends.take('send')) return answer({ status: 'error', response: { reason: 'Too many messages per second' } });
+    let allowed = sub.canSend.get(event);
+    if (allowed === undefined) {
+      allowed = await mayWrite(this.ctx.pools, sub.caller, topic, event, f.payload.payload);
+      sub.canSend.set(event, allowed);
+    }
+    if (!allowed) {
+      return answer({ status: 'error', response: { reason: `Unauthorized: You do not have permissions to write to this Channel topic: ${topic}` } });
+    }
+    this.ctx.hub.fanout(topic, event, f.payload.payload ?? {}, sub);
+    answer({ status: 'ok', response: {} });
+  }
+}

@@ -1,0 +1,140 @@
+// Realtime entry points: the WebSocket upgrade, the REST broadcast route, and broadcasts that the
+// database publishes with realtime.send (LISTEN realtime_broadcast).
+import type { IncomingMessage, ServerResponse } from 'node:http';
+import type { Duplex } from 'node:stream';
+import pg from 'pg';
+import { WebSocketServer } from 'ws';
+import { apikeyOf, checkApikey, resolveCaller } from '../caller.ts';
+import { JSON_BODY_LIMIT, PG_SUPERUSER, REALTIME_FRAME_LIMIT, REALTIME_NOTIFY_CHANNEL, REALTIME_TOPIC_LIMIT } from '../constants.ts';
+import type { Ctx } from '../context.ts';
+import { connectionConfig } from '../db.ts';
+import { callerError, plainError } from '../errors.ts';
+import { isObject, readJson, send } from '../http.ts';
+import { mayWrite } from './authorize.ts';
+import type { Vsn } from './codec.ts';
+import { Connection } from './connection.ts';
+
+export const WEBSOCKET_PATH = '/realtime/v1/websocket';
+export const BROADCAST_PATH = '/realtime/v1/api/broadcast';
+
+export function realtimeUpgrade(ctx: Ctx): (req: IncomingMessage, socket: Duplex, head: Buffer) => void {
+  const wss = new WebSocketServer({ noServer: true, maxPayload: REALTIME_FRAME_LIMIT });
+  return (req, socket, head) => {
+    const url = new URL(req.url ?? '/', 'http://localhost');
+    const refuse = (status: number, text: string): void => {
+      socket.end(`HTTP/1.1 ${status} ${text}\r\ncontent-type: text/plain\r\nconnection: close\r\n\r\n${text}\n`);
+    };
+    if (url.pathname.replace(/\/$/, '') !== WEBSOCKET_PATH) return refuse(404, 'Not Found');
+    const apikey = apikeyOf(req, url.searchParams);
+    if (checkApikey(apikey, ctx.secrets)) return refuse(401, 'Invalid API key');
+    const vsnParam = url.searchParams.get('vsn') ?? '1.0.0';
+    if (vsnParam !== '1.0.0' && vsnParam !== '2.0.0') return refuse(400, 'Unsupported vsn');
+    const vsn: Vsn = vsnParam;
+    wss.handleUpgrade(req, socket, head, (ws) => new Connection(ctx, ws, vsn, apikey!));
+  };
+}
+
+interface OutgoingMessage {
+  topic: string;
+  event: string;
+  payload: unknown;
+}
+
+function parseMessages(body: unknown): OutgoingMessage[] {
+  if (!isObject(body) || !Array.isArray(body.messages)) throw plainError(400, 'Body must be {"messages": [...]}');
+  return body.messages.map((m: unknown) => {
+    if (!isObject(m) || typeof m.topic !== 'string' || typeof m.event !== 'string' || m.topic === '' ||
+      Buffer.byteLength(m.topic) > REALTIME_TOPIC_LIMIT || m.event === '') {
+      throw plainError(400, 'Each message needs a topic and an event');
+    }
+    if (m.private === false) throw plainError(400, 'Only private channels are served');
+    return { topic: m.topic, event: m.event, payload: m.payload ?? {} };
+  });
+}
+
+/** POST /realtime/v1/api/broadcast: every message is authorised before any is sent. */
+export async function handleBroadcastRoute(ctx: Ctx, req: IncomingMessage, res: ServerResponse, query: URLSearchParams): Promise<void> {
+  if (req.method !== 'POST') throw plainError(405, 'Method not allowed');
+  const who = resolveCaller(req, ctx.secrets, ctx.sessions, query);
+  if (!who.ok) throw callerError('realtime', who.reason);
+  const messages = parseMessages(await readJson(req, JSON_BODY_LIMIT));
+  for (const m of messages) {
+    if (!(await mayWrite(ctx.pools, who.caller, m.topic, m.event, m.payload))) {
+      throw plainError(403, `Unauthorized: You do not have permissions to write to this Channel topic: ${m.topic}`);
+    }
+  }
+  for (const m of messages) ctx.hub.fanout(m.topic, m.event, m.payload);
+  send(res, 202, null);
+}
+
+interface Note {
+  id: string;
+  topic: string;
+  event: string;
+  payload?: unknown;
+}
+
+/** Fans out what realtime.send published; reconnects when the listening connection drops. */
+export class DatabaseBroadcasts {
+  private client: pg.Client | null = null;
+  private stopped = false;
+  private retryMs = 100;
+  private sweep: NodeJS.Timeout | null = null;
+
+  constructor(private readonly ctx: Ctx) {}
+
+  async start(): Promise<void> {
+    await this.connect();
+    // Broadcast rows are only a relay; keep the table small.
+    this.sweep = setInterval(() => {
+      this.ctx.pools.admin.query(`delete from realtime.messages where inserted_at < now() - interval '10 minutes'`)
+        .catch((e: Error) => console.error('realtime sweep failed:', e.message));
+    }, 60_000);
+    this.sweep.unref();
+  }
+
+  private async connect(): Promise<void> {
+    const client = new pg.Client(connectionConfig(this.ctx.dataDir, PG_SUPERUSER));
+    client.on('notification', (n) => void this.onNote(n.payload));
+    client.on('error', () => this.reconnect(client));
+    client.on('end', () => this.reconnect(client));
+    await client.connect();
+    await client.query(`listen ${REALTIME_NOTIFY_CHANNEL}`);
+    this.client = client;
+    this.retryMs = 100;
+  }
+
+  private reconnect(old: pg.Client): void {
+    if (this.stopped || this.client !== old) return;
+    this.client = null;
+    const retry = (): void => {
+      if (this.stopped) return;
+      this.connect().catch(() => {
+        this.retryMs = Math.min(this.retryMs * 2, 5000);
+        setTimeout(retry, this.retryMs);
+      });
+    };
+    setTimeout(retry, this.retryMs);
+  }
+
+  private async onNote(text: string | undefined): Promise<void> {
+    try {
+      const note = JSON.parse(text ?? '') as Note;
+      let payload = note.payload;
+      if (!('payload' in note)) {
+        const r = await this.ctx.pools.admin.query<{ payload: unknown }>('select payload from realtime.messages where id = $1', [note.id]);
+        payload = r.rows[0]?.payload;
+      }
+      this.ctx.hub.fanout(note.topic, note.event, payload ?? {});
+    } catch (e) {
+      console.error('realtime note dropped:', e instanceof Error ? e.message : e);
+    }
+  }
+
+  async stop(): Promise<void> {
+    this.stopped = true;
+    if (this.sweep) clearInterval(this.sweep);
+    await this.client?.end().catch(() => undefined);
+  }
+}
+
