@@ -1,0 +1,112 @@
+import { useEffect, type ReactNode } from 'react';
+import { useChatState } from '../hooks/useChatState';
+import { useMessageMenu } from '../hooks/useMessageMenu';
+import { useScrollToBottom } from '../hooks/useScrollToBottom';
+import type { RoomInfo } from '../roomInfo';
+import type { ChatSession } from '../store/chatSession';
+import { freePostsUsedUp, isStaff, mayPost, type ChatState } from '../store/chatState';
+import { ComposeRow } from './ComposeRow';
+import { MessageContextMenu } from './MessageContextMenu';
+import { MessageList } from './MessageList';
+import { ReasonPopover } from './ReasonPopover';
+import { ReplyBar } from './ReplyBar';
+import { TrayHead } from './TrayHead';
+import { FreePostsBanner, VerifyBanner } from './VerifyBanners';
+import '../chat.css';
+
+export interface ChatPanelProps {
+  session: ChatSession;
+  /** The active tab's room, or null before the first answer. */
+  room: RoomInfo | null;
+  /** The tray-open flag as last reported by `tray-state`. */
+  open: boolean;
+  /** The private room, drawn over the tray once that feature exists. */
+  privateRoom?: ReactNode;
+}
+
+function Placeholder({ room, chattable }: { room: RoomInfo | null; chattable: boolean }) {
+  const text = chattable
+    ? 'No messages yet. Say something — everyone viewing this page will see it.'
+    : `This page can't host a chat${room?.reason ? ` (${room.reason})` : ''}. Navigate to a normal web page to start chatting.`;
+  return (
+    <div className="chat-placeholder">
+      <p className="muted">{text}</p>
+    </div>
+  );
+}
+
+function TrayBody({ state, session, room, chattable }: { state: ChatState; session: ChatSession; room: RoomInfo | null; chattable: boolean }) {
+  const bodyRef = useScrollToBottom(state.messages);
+  const menuRef = useMessageMenu(session, state.menu);
+  const staff = isStaff(state);
+  return (
+    <div className="tray-body" ref={bodyRef}>
+      {!chattable || state.messages.length === 0 ? (
+        <Placeholder room={room} chattable={chattable} />
+      ) : (
+        <>
+          <MessageList state={state} session={session} />
+          {state.menu !== null && (
+            <MessageContextMenu
+              menu={state.menu}
+              menuRef={menuRef}
+              own={state.menu.message.userId === state.profile?.id}
+              staff={staff}
+              canAddFriend={session.canSendFriendRequests}
+              onReact={(message, emoji) => void session.reactToMessage(message.id, emoji)}
+              onReply={(message) => session.startReply(message)}
+              onAsk={(kind, message) => session.askReason(kind, message)}
+              onUnhide={(message) => void session.unhideFromMenu(message)}
+            />
+          )}
+          {state.reasonPrompt !== null && (
+            <ReasonPopover
+              prompt={state.reasonPrompt}
+              text={state.reasonText}
+              skip={state.skipReasons}
+              onText={(text) => session.setReasonText(text)}
+              onSkip={(skip) => session.setSkipReasons(skip)}
+              onCancel={() => session.cancelReason()}
+              onConfirm={() => session.confirmReason()}
+            />
+          )}
+        </>
+      )}
+    </div>
+  );
+}
+
+/**
+ * The chat tray. Mount it for the whole sign-in: it joins the room's channel only while `open`
+ * is true and the room has a hash, and draws nothing while closed.
+ */
+export function ChatPanel({ session, room, open, privateRoom }: ChatPanelProps) {
+  const state = useChatState(session);
+  const roomHash = room?.roomHash ?? null;
+  useEffect(() => session.setView(open, roomHash), [session, open, roomHash]);
+  if (!open) return null;
+
+  const chattable = roomHash !== null;
+  const posting = mayPost(state);
+  const usedUp = freePostsUsedUp(state);
+  const showPrivate = state.trayMode === 'private' && chattable && state.profile !== null && privateRoom !== undefined;
+  return (
+    <aside className="tray" aria-label="Room chat">
+      {showPrivate && privateRoom}
+      <TrayHead
+        chattable={chattable}
+        staff={isStaff(state)}
+        roomHash={roomHash}
+        {...(privateRoom !== undefined ? { onOpenPrivate: () => session.setTrayMode('private') } : {})}
+      />
+      <TrayBody state={state} session={session} room={room} chattable={chattable} />
+      {!state.isVerified && !state.gate.bannerHidden && !(chattable && usedUp) && (
+        <VerifyBanner gate={state.gate} session={session} />
+      )}
+      {state.error !== null && <div className="chat-error" role="alert">{state.error}</div>}
+      {posting && state.replyTarget !== null && <ReplyBar target={state.replyTarget} onCancel={() => session.cancelReply()} />}
+      {posting && <ComposeRow state={state} session={session} chattable={chattable} />}
+      {chattable && usedUp && <FreePostsBanner gate={state.gate} session={session} />}
+    </aside>
+  );
+}

@@ -1,0 +1,55 @@
+import type { KeyboardEvent } from 'react';
+import { MAX_MESSAGE_LENGTH } from '../model/chatMessage';
+import { useComposeInput } from '../hooks/useComposeInput';
+import type { ChatSession } from '../store/chatSession';
+import type { ChatState } from '../store/chatState';
+import { EmotePicker } from './EmotePicker';
+
+interface Props {
+  state: ChatState;
+  session: ChatSession;
+  chattable: boolean;
+}
+
+/** Enter sends, Shift+Enter does not, and neither does Enter that ends an IME composition. */
+function isSendKey(event: KeyboardEvent<HTMLInputElement>): boolean {
+  return event.key === 'Enter' && !event.shiftKey && !event.nativeEvent.isComposing && event.keyCode !== 229;
+}
+
+export function ComposeRow({ state, session, chattable }: Props) {
+  const { inputRef, insertEmote } = useComposeInput(session);
+  const blank = state.compose.trim() === '';
+  return (
+    <div className="tray-compose">
+      {state.pickerOpen && (
+        <EmotePicker emotes={state.usableEmotes} onPick={insertEmote} onClose={() => session.closePicker()} />
+      )}
+      <button type="button" className="emote-btn" title="Emotes" disabled={!chattable} onClick={() => session.togglePicker()}>
+        <span className="emote-btn-icon">☺</span>
+      </button>
+      <input
+        ref={inputRef}
+        className="compose-input"
+        aria-label="Message"
+        placeholder={chattable ? 'Message…' : 'Chat unavailable here'}
+        disabled={!chattable || state.sending}
+        maxLength={MAX_MESSAGE_LENGTH}
+        value={state.compose}
+        onChange={(event) => session.setCompose(event.target.value)}
+        onKeyDown={(event) => {
+          if (!isSendKey(event)) return;
+          event.preventDefault();
+          void session.sendComposed();
+        }}
+      />
+      <button
+        type="button"
+        className="compose-send"
+        disabled={!chattable || state.sending || blank}
+        onClick={() => void session.sendComposed()}
+      >
+        Send
+      </button>
+    </div>
+  );
+}

@@ -1,0 +1,25 @@
+import type { ReactionEntry } from '../model/reactions';
+
+interface Props {
+  reactions: ReactionEntry;
+  onReact(emoji: string): void;
+}
+
+export function ReactionChips({ reactions, onReact }: Props) {
+  if (reactions.size === 0) return null;
+  return (
+    <div className="msg-reactions">
+      {[...reactions].map(([emoji, { count, mine }]) => (
+        <button
+          key={emoji}
+          type="button"
+          className={mine ? 'reaction-chip mine' : 'reaction-chip'}
+          title={mine ? 'Remove your reaction' : 'React'}
+          onClick={() => onReact(emoji)}
+        >
+          {`${emoji} ${count}`}
+        </button>
+      ))}
+    </div>
+  );
+}

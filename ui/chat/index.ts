@@ -1,0 +1,13 @@
+export { ChatPanel, type ChatPanelProps } from './components/ChatPanel';
+export { ChatToggle } from './components/ChatToggle';
+export { ProfilePill } from './components/ProfilePill';
+export { useChatSession, type ChatSessionOptions } from './hooks/useChatSession';
+export { channelRegistryFor } from './realtime/registryFor';
+export type { ChannelLease, ChannelRegistry } from './realtime/channelRegistry';
+export { createRoomChatApi, type RoomChatApi, type BlockedUser } from './api/roomChatApi';
+export type { ChatMessage, ReplyTarget } from './model/chatMessage';
+export type { ReactionMap } from './model/reactions';
+export type { ChatSession } from './store/chatSession';
+export type { ChatProfile } from './store/chatState';
+export type { RoomInfo } from './roomInfo';
+export { replaceEmojiShortcodes } from './text/emoji';

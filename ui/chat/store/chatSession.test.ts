@@ -1,0 +1,219 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { message, ROOM } from '../model/fixtures';
+import { ChatSession, HELD_NOTICE } from './chatSession';
+import { freePostsUsedUp, INITIAL_CHAT_STATE, isVisible, mayPost, type ChatState } from './chatState';
+import { FakeRoomChatApi } from './fakeApi';
+
+const ROOM_B = 'b'.repeat(64);
+const ME = { id: 'u-me', displayName: 'Me', avatarUrl: null, nameColorPref: '#00ff00' };
+
+const flush = async () => {
+  for (let i = 0; i < 20; i++) await Promise.resolve();
+};
+
+function setup(staffRole: string | null = null) {
+  const api = new FakeRoomChatApi();
+  api.staffRole = staffRole;
+  const toasts: string[] = [];
+  const session = new ChatSession({
+    api,
+    refreshSession: async () => true,
+    resendVerification: async () => undefined,
+    toast: (text) => toasts.push(text),
+    now: () => 1000,
+    random: () => 0.5,
+  });
+  session.setIdentity(ME, true);
+  session.start();
+  return { api, session, toasts, state: () => session.getSnapshot() };
+}
+
+async function openRoom(api: FakeRoomChatApi, session: ChatSession, hash: string, history = [message('m1')]) {
+  session.setView(true, hash);
+  await flush();
+  api.histories.get(hash)?.resolve(history);
+  await flush();
+}
+
+describe('room connection', () => {
+  beforeEach(() => vi.useFakeTimers());
+  afterEach(() => vi.useRealTimers());
+
+  it('loads nothing while the tray is closed, then history, reactions and join in that order', async () => {
+    const { api, session, state } = setup();
+    session.setView(false, ROOM);
+    await flush();
+    expect(api.log).toEqual([]);
+    await openRoom(api, session, ROOM);
+    expect(api.log).toEqual([`history ${ROOM}`, 'reactions m1', `join ${ROOM}`]);
+    expect(state().messages.map((m) => m.id)).toEqual(['m1']);
+    expect(state().channelHeld).toBe(true);
+  });
+
+  it('leaves the old room before joining the new one and drops answers for the room switched away from', async () => {
+    const { api, session, state } = setup();
+    await openRoom(api, session, ROOM);
+    session.setView(true, ROOM_B);
+    session.setView(true, ROOM);
+    session.setView(true, ROOM_B);
+    await flush();
+    api.histories.get(ROOM)?.resolve([message('stale')]);
+    api.histories.get(ROOM_B)?.resolve([message('b1')]);
+    await flush();
+    expect(api.log.slice(3)).toEqual([
+      `leave ${ROOM}`,
+      `history ${ROOM_B}`,
+      `history ${ROOM}`,
+      `history ${ROOM_B}`,
+      'reactions b1',
+      `join ${ROOM_B}`,
+    ]);
+    expect(state().messages.map((m) => m.id)).toEqual(['b1']);
+  });
+
+  it('closing the tray leaves the channel and empties the list; live messages of the old channel are dropped', async () => {
+    const { api, session, state } = setup();
+    await openRoom(api, session, ROOM);
+    const handlers = api.handlers.get(ROOM);
+    session.setView(false, ROOM);
+    handlers?.onMessage(message('late'));
+    expect(api.log.at(-1)).toBe(`leave ${ROOM}`);
+    expect(state().messages).toEqual([]);
+  });
+
+  it('reloads the history when the staff flag arrives', async () => {
+    const { api, session } = setup('moderator');
+    session.setView(true, ROOM);
+    await flush();
+    expect(api.log.filter((l) => l.startsWith('history'))).toHaveLength(2);
+  });
+
+  it('a hide removes the message for a viewer and marks it hidden for staff', async () => {
+    for (const [role, expected] of [
+      [null, []],
+      ['admin', [true]],
+    ] as const) {
+      const { api, session, state } = setup(role);
+      await openRoom(api, session, ROOM);
+      api.histories.get(ROOM)?.resolve([message('m1')]);
+      await flush();
+      api.handlers.get(ROOM)?.onHide?.('m1');
+      expect(state().messages.map((m) => m.isHidden)).toEqual(expected);
+    }
+  });
+
+  it('a react event reloads that message only', async () => {
+    const { api, session } = setup();
+    await openRoom(api, session, ROOM);
+    api.handlers.get(ROOM)?.onReact?.({ messageId: 'm1', emoji: '🔥', userId: 'x' });
+    await flush();
+    expect(api.log.at(-1)).toBe('reactions m1');
+  });
+});
+
+describe('sending', () => {
+  beforeEach(() => vi.useFakeTimers());
+  afterEach(() => vi.useRealTimers());
+
+  it('shows a pending copy under a temp id, then the stored id, and ignores the own broadcast', async () => {
+    const { api, session, state } = setup();
+    await openRoom(api, session, ROOM);
+    session.startReply(message('m1', { content: 'x'.repeat(200) }));
+    session.setCompose('  hi  ');
+    const sending = session.sendComposed();
+    expect(state()).toMatchObject({ compose: '', sending: true, replyTarget: null });
+    expect(state().messages[1]).toMatchObject({ id: 'temp_1000_i', content: 'hi', pending: true, authorNameColor: '#00ff00' });
+    expect(state().messages[1]?.replyTo?.content).toHaveLength(120);
+    api.sends[0]?.resolve({ id: 'm2', createdAt: '2026-12-15T10:00:00Z', hidden: false });
+    await sending;
+    api.handlers.get(ROOM)?.onMessage(message('m2', { userId: ME.id, content: 'hi' }));
+    expect(state().messages.map((m) => [m.id, m.pending])).toEqual([
+      ['m1', undefined],
+      ['m2', false],
+    ]);
+    expect(state().sending).toBe(false);
+  });
+
+  it('restores the text and shows the error when the send fails', async () => {
+    const { api, session, state } = setup();
+    await openRoom(api, session, ROOM);
+    session.setCompose('hello');
+    const sending = session.sendComposed();
+    api.sends[0]?.reject(new Error("You're sending messages too fast — slow down."));
+    await sending;
+    expect(state()).toMatchObject({ compose: 'hello', error: "You're sending messages too fast — slow down.", sending: false });
+    expect(state().messages.map((m) => m.id)).toEqual(['m1']);
+  });
+
+  it('keeps a held message hidden with the review notice', async () => {
+    const { api, session, state } = setup();
+    await openRoom(api, session, ROOM);
+    session.setCompose('bad words');
+    const sending = session.sendComposed();
+    api.sends[0]?.resolve({ id: 'm2', createdAt: '2026-12-15T10:00:00Z', hidden: true });
+    await sending;
+    expect(state().error).toBe(HELD_NOTICE);
+    const held = state().messages.find((m) => m.id === 'm2');
+    expect(held?.isHidden).toBe(true);
+    expect(held && isVisible(state(), held)).toBe(false);
+  });
+
+  it('does nothing without a held channel or with a blank text', async () => {
+    const { api, session } = setup();
+    session.setCompose('hi');
+    await session.sendComposed();
+    await openRoom(api, session, ROOM);
+    session.setCompose('   ');
+    await session.sendComposed();
+    expect(api.log.filter((l) => l.startsWith('send'))).toEqual([]);
+  });
+});
+
+describe('menu actions', () => {
+  it.each([
+    ['report-message', '', 'report-message m1 No reason given', 'Message reported. Thank you.'],
+    ['report-user', ' spam ', 'report-user u-other spam m1', 'User reported. Thank you.'],
+    ['ban', '', 'ban u-other null', 'User banned.'],
+    ['block', '', 'block u-other', 'User blocked.'],
+  ] as const)('%s with reason %j', async (kind, reason, call, toast) => {
+    const { api, session, toasts } = setup();
+    await session.performMessageAction(kind, message('m1'), reason);
+    expect(api.log.at(-1)).toBe(call);
+    expect(toasts).toEqual([toast]);
+  });
+
+  it('asks for a reason at the menu point, except for block and after "don\'t ask again"', async () => {
+    const { api, session, state } = setup();
+    session.openMessageMenu(30, 40, message('m1'));
+    session.askReason('report-message', message('m1'));
+    expect(state().reasonPrompt).toMatchObject({ kind: 'report-message', x: 30, y: 40 });
+    expect(state().menu).toBeNull();
+    session.cancelReason();
+    session.askReason('block', message('m1'));
+    session.setSkipReasons(true);
+    session.askReason('report-user', message('m1'));
+    await flush();
+    expect(state().reasonPrompt).toBeNull();
+    expect(api.log.slice(-2)).toEqual(['block u-other', 'report-user u-other No reason given m1']);
+  });
+});
+
+describe('chat gate', () => {
+  const gateState = (fields: Partial<ChatState['gate']>, extra: Partial<ChatState> = {}): ChatState => ({
+    ...INITIAL_CHAT_STATE,
+    gate: { ...INITIAL_CHAT_STATE.gate, ...fields },
+    ...extra,
+  });
+
+  it.each([
+    ['verified', gateState({ unverifiedRemaining: 0 }, { isVerified: true }), true, false],
+    ['staff', gateState({ unverifiedRemaining: 0 }, { staffRole: 'operator' }), true, false],
+    ['free posts left', gateState({ unverifiedRemaining: 1 }), true, false],
+    ['free posts used up', gateState({ unverifiedRemaining: 0 }), false, true],
+    ['used up but free for all', gateState({ unverifiedRemaining: 0, forceFree: true }), true, false],
+    ['unverified posting off', gateState({ unverifiedPostingEnabled: false }), false, false],
+  ])('%s', (_name, state, posts, usedUp) => {
+    expect(mayPost(state)).toBe(posts);
+    expect(freePostsUsedUp(state)).toBe(usedUp);
+  });
+});

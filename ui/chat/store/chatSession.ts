@@ -1,0 +1,417 @@
+import type { RoomChatApi } from '../api/roomChatApi';
+import { makeReplyTarget, makeTempId, type ChatMessage } from '../model/chatMessage';
+import { appendPending, appendReceived, confirmSent, removeMessage, setHidden } from '../model/messageList';
+import { withReloadedEntry } from '../model/reactions';
+import type { ChannelLease } from '../realtime/channelRegistry';
+import { insertToken, type Selection } from './composeText';
+import {
+  INITIAL_CHAT_STATE,
+  isStaff,
+  type ChatProfile,
+  type ChatState,
+  type MessageActionKind,
+} from './chatState';
+
+export const CHAT_GATE_POLL_MS = 30_000;
+export const DEFAULT_PROMPT_POINT = { x: 200, y: 200 } as const;
+
+export const HELD_NOTICE =
+  "Your message is pending review (it may contain filtered content) and isn't visible to others yet.";
+
+export interface ChatSessionDeps {
+  api: RoomChatApi;
+  /** Renews the session and answers whether the e-mail is now verified. */
+  refreshSession(): Promise<boolean>;
+  resendVerification(): Promise<void>;
+  /** The main screen's toast. */
+  toast(text: string): void;
+  /** Present once friend requests exist; "Add to Friends" stays disabled without it. */
+  sendFriendRequest?: (userId: string, sourceRoomHash: string | null) => Promise<void>;
+  now?: () => number;
+  random?: () => number;
+}
+
+interface Connection {
+  readonly roomHash: string;
+  cancelled: boolean;
+  lease: ChannelLease | null;
+}
+
+function errorText(error: unknown): string {
+  if (error instanceof Error) return error.message;
+  return typeof error === 'string' ? error : String(error);
+}
+
+/**
+ * The chat's state for one sign-in: the room connection, the message list, sending, reactions,
+ * moderation and the verification gate. Components read snapshots and call its actions.
+ */
+export class ChatSession {
+  private state: ChatState = INITIAL_CHAT_STATE;
+  private readonly listeners = new Set<() => void>();
+  private connection: Connection | null = null;
+  private gateTimer: ReturnType<typeof setInterval> | null = null;
+  private loadedTextFor: string | null = null;
+  private connectedKey = '';
+  private readonly api: RoomChatApi;
+  private readonly now: () => number;
+  private readonly random: () => number;
+
+  constructor(private readonly deps: ChatSessionDeps) {
+    this.api = deps.api;
+    this.now = deps.now ?? Date.now;
+    this.random = deps.random ?? Math.random;
+  }
+
+  // ----- store plumbing -----
+
+  readonly subscribe = (listener: () => void): (() => void) => {
+    this.listeners.add(listener);
+    return () => this.listeners.delete(listener);
+  };
+
+  readonly getSnapshot = (): ChatState => this.state;
+
+  private set(patch: Partial<ChatState> | ((state: ChatState) => Partial<ChatState>)): void {
+    const change = typeof patch === 'function' ? patch(this.state) : patch;
+    this.state = { ...this.state, ...change };
+    for (const listener of [...this.listeners]) listener();
+  }
+
+  // ----- lifetime -----
+
+  /** Loads what the chat reads once per sign-in and starts the gate poll. */
+  start(): void {
+    if (this.gateTimer !== null) return;
+    void this.api.loadStaffRole().then((role) => {
+      this.set({ staffRole: role });
+      this.syncConnection();
+    });
+    void this.api.listBlockedUsers().then(
+      (users) => this.set({ blocked: new Set(users.map((u) => u.userId)) }),
+      () => undefined,
+    );
+    void this.pollGate();
+    this.gateTimer = setInterval(() => void this.pollGate(), CHAT_GATE_POLL_MS);
+    this.syncConnection();
+  }
+
+  /** Ends the sign-in's chat: stops the poll and leaves the room channel. */
+  dispose(): void {
+    if (this.gateTimer !== null) clearInterval(this.gateTimer);
+    this.gateTimer = null;
+    this.dropConnection();
+    this.connectedKey = '';
+  }
+
+  setIdentity(profile: ChatProfile | null, isVerified: boolean): void {
+    if (profile !== this.state.profile || isVerified !== this.state.isVerified) this.set({ profile, isVerified });
+    if (profile !== null && this.loadedTextFor !== profile.id) {
+      this.loadedTextFor = profile.id;
+      void this.api.loadFilterWords().then((words) => this.set({ filterWords: words }));
+      void this.api.loadUsableEmotes().then((emotes) => this.set({ usableEmotes: emotes }));
+    }
+  }
+
+  /** The tray-open flag and the current room's hash (null on a page without a room). */
+  setView(trayOpen: boolean, roomHash: string | null): void {
+    if (trayOpen !== this.state.trayOpen || roomHash !== this.state.roomHash) this.set({ trayOpen, roomHash });
+    this.syncConnection();
+  }
+
+  // ----- room connection -----
+
+  private syncConnection(): void {
+    if (this.gateTimer === null) return;
+    const { trayOpen, roomHash } = this.state;
+    const key = `${trayOpen}|${roomHash ?? ''}|${isStaff(this.state)}`;
+    if (key === this.connectedKey) return;
+    this.connectedKey = key;
+    this.dropConnection();
+    this.set({ messages: [], error: null });
+    if (!trayOpen || roomHash === null) return;
+    const connection: Connection = { roomHash, cancelled: false, lease: null };
+    this.connection = connection;
+    void this.runConnection(connection);
+  }
+
+  private dropConnection(): void {
+    const previous = this.connection;
+    this.connection = null;
+    if (previous === null) return;
+    previous.cancelled = true;
+    if (previous.lease !== null) void this.api.leaveChannel(previous.lease);
+    previous.lease = null;
+    if (this.state.channelHeld) this.set({ channelHeld: false });
+  }
+
+  private async runConnection(connection: Connection): Promise<void> {
+    const history = await this.api.loadRoomHistory(connection.roomHash);
+    if (connection.cancelled) return;
+    this.set({ messages: history });
+
+    void this.api.loadReactions(history.map((m) => m.id)).then((reactions) => {
+      if (!connection.cancelled) this.set({ reactions });
+    });
+
+    const lease = await this.api.joinRoomChannel(connection.roomHash, {
+      onMessage: (message) => {
+        if (connection.cancelled) return;
+        this.set((s) => ({ messages: appendReceived(s.messages, message, s.profile?.id ?? null) }));
+      },
+      onHide: (id) => {
+        if (connection.cancelled) return;
+        this.set((s) => ({ messages: isStaff(s) ? setHidden(s.messages, id, true) : removeMessage(s.messages, id) }));
+      },
+      onReact: ({ messageId }) => void this.reloadReactions(messageId),
+    });
+    if (connection.cancelled) {
+      void this.api.leaveChannel(lease);
+      return;
+    }
+    connection.lease = lease;
+    this.set({ channelHeld: true });
+  }
+
+  private async reloadReactions(messageId: string): Promise<void> {
+    const reloaded = await this.api.loadReactions([messageId]);
+    this.set((s) => ({ reactions: withReloadedEntry(s.reactions, messageId, reloaded) }));
+  }
+
+  // ----- composing and sending -----
+
+  setCompose(text: string): void {
+    this.set({ compose: text });
+  }
+
+  async sendComposed(): Promise<void> {
+    const { compose, roomHash, profile, replyTarget, isVerified, sending } = this.state;
+    const text = compose.trim();
+    const connection = this.connection;
+    if (text === '' || roomHash === null || profile === null || connection?.lease == null || sending) return;
+
+    const tempId = makeTempId(this.now(), this.random());
+    const copy: ChatMessage = {
+      id: tempId,
+      roomHash,
+      userId: profile.id,
+      displayName: profile.displayName,
+      avatarUrl: profile.avatarUrl,
+      content: text,
+      createdAt: new Date(this.now()).toISOString(),
+      replyTo: replyTarget,
+      isHidden: false,
+      hiddenReason: null,
+      banReason: null,
+      authorRole: null,
+      authorVerified: isVerified,
+      authorNameColor: profile.nameColorPref ?? null,
+      pending: true,
+    };
+    this.set((s) => ({
+      error: null,
+      messages: appendPending(s.messages, copy),
+      compose: '',
+      replyTarget: null,
+      sending: true,
+    }));
+
+    try {
+      const stored = await this.api.sendRoomMessage(roomHash, text, replyTarget);
+      void this.pollGate();
+      this.set((s) => ({
+        messages: confirmSent(s.messages, tempId, stored),
+        ...(stored.hidden ? { error: HELD_NOTICE } : {}),
+      }));
+    } catch (error) {
+      this.set((s) => ({ messages: removeMessage(s.messages, tempId), compose: text, error: errorText(error) }));
+    } finally {
+      this.set({ sending: false });
+    }
+  }
+
+  startReply(message: ChatMessage): void {
+    this.set({ menu: null, replyTarget: makeReplyTarget(message) });
+  }
+
+  cancelReply(): void {
+    this.set({ replyTarget: null });
+  }
+
+  togglePicker(): void {
+    this.set((s) => ({ pickerOpen: !s.pickerOpen }));
+  }
+
+  closePicker(): void {
+    this.set({ pickerOpen: false });
+  }
+
+  /** Inserts ":code:" and answers where the caret goes. The picker stays open. */
+  insertEmoteCode(code: string, selection: Selection | null): number {
+    const { text, caret } = insertToken(this.state.compose, `:${code}:`, selection);
+    this.set({ compose: text });
+    return caret;
+  }
+
+  // ----- reactions -----
+
+  async reactToMessage(messageId: string, emoji: string): Promise<void> {
+    this.set({ menu: null });
+    if (this.state.profile === null || this.connection?.lease == null) return;
+    try {
+      await this.api.toggleReaction(messageId, emoji);
+      await this.reloadReactions(messageId);
+    } catch (error) {
+      this.set({ error: errorText(error) });
+    }
+  }
+
+  // ----- context menu, reasons and moderation -----
+
+  openMessageMenu(x: number, y: number, message: ChatMessage): void {
+    this.set({ menu: { x, y, message } });
+  }
+
+  /** The menu's corrected position once it has been laid out. */
+  placeMenu(x: number, y: number): void {
+    const { menu } = this.state;
+    if (menu !== null && (menu.x !== x || menu.y !== y)) this.set({ menu: { ...menu, x, y } });
+  }
+
+  closeMenu(): void {
+    if (this.state.menu !== null) this.set({ menu: null });
+  }
+
+  askReason(kind: MessageActionKind, message: ChatMessage): void {
+    const point = this.state.menu ?? DEFAULT_PROMPT_POINT;
+    this.set({ menu: null });
+    if (this.state.skipReasons || kind === 'friend' || kind === 'block') {
+      void this.performMessageAction(kind, message, '');
+      return;
+    }
+    this.set({ reasonText: '', reasonPrompt: { kind, message, x: point.x, y: point.y } });
+  }
+
+  setReasonText(text: string): void {
+    this.set({ reasonText: text });
+  }
+
+  setSkipReasons(skip: boolean): void {
+    this.set({ skipReasons: skip });
+  }
+
+  cancelReason(): void {
+    this.set({ reasonPrompt: null, reasonText: '' });
+  }
+
+  confirmReason(): void {
+    const prompt = this.state.reasonPrompt;
+    if (prompt !== null) void this.performMessageAction(prompt.kind, prompt.message, this.state.reasonText);
+  }
+
+  async performMessageAction(kind: MessageActionKind, message: ChatMessage, reason: string): Promise<void> {
+    const trimmed = reason.trim();
+    this.set({ reasonPrompt: null, reasonText: '' });
+    try {
+      await this.runAction(kind, message, trimmed);
+      this.set({ error: null });
+    } catch (error) {
+      this.set({ error: errorText(error) });
+    }
+  }
+
+  private async runAction(kind: MessageActionKind, message: ChatMessage, reason: string): Promise<void> {
+    const given = reason === '' ? null : reason;
+    switch (kind) {
+      case 'report-message':
+        await this.api.reportMessage(message.id, given ?? 'No reason given');
+        this.deps.toast('Message reported. Thank you.');
+        return;
+      case 'report-user':
+        await this.api.reportUser(message.userId, given ?? 'No reason given', message.id);
+        this.deps.toast('User reported. Thank you.');
+        return;
+      case 'hide':
+        if (this.connection?.lease == null) return;
+        await this.api.hideMessage(message.id, given);
+        this.set((s) => ({ messages: setHidden(s.messages, message.id, true, given) }));
+        return;
+      case 'ban':
+        await this.api.banUser(message.userId, given);
+        this.deps.toast('User banned.');
+        return;
+      case 'block':
+        await this.api.blockUser(message.userId);
+        this.set((s) => ({ blocked: new Set([...s.blocked, message.userId]) }));
+        this.deps.toast('User blocked.');
+        return;
+      case 'friend':
+        if (!this.deps.sendFriendRequest) return;
+        await this.deps.sendFriendRequest(message.userId, this.state.roomHash);
+        this.deps.toast('Friend request sent.');
+        return;
+    }
+  }
+
+  async unhideFromMenu(message: ChatMessage): Promise<void> {
+    this.set({ menu: null });
+    try {
+      await this.api.unhideMessage(message.id);
+      this.set((s) => ({ messages: setHidden(s.messages, message.id, false) }));
+    } catch (error) {
+      this.set({ error: `Unhide failed: ${errorText(error)}` });
+    }
+  }
+
+  toggleReveal(messageId: string): void {
+    this.set((s) => {
+      const revealed = new Set(s.revealed);
+      if (!revealed.delete(messageId)) revealed.add(messageId);
+      return { revealed };
+    });
+  }
+
+  get canSendFriendRequests(): boolean {
+    return this.deps.sendFriendRequest !== undefined;
+  }
+
+  // ----- verification gate -----
+
+  async pollGate(): Promise<void> {
+    const row = await this.api.loadChatGate().catch(() => null);
+    if (row === null) return;
+    this.set((s) => ({ gate: { ...s.gate, ...row } }));
+  }
+
+  async checkVerified(): Promise<void> {
+    this.setGateStatus('Checking verification…');
+    const verified = await this.deps.refreshSession().catch(() => false);
+    this.setGateStatus(
+      verified
+        ? "You're verified — thanks!"
+        : 'Not verified yet. Open the link in your verification email (on any device), then tap “I\'ve Verified” again.',
+    );
+  }
+
+  async resendVerification(): Promise<void> {
+    try {
+      await this.deps.resendVerification();
+      this.setGateStatus('Verification email sent — check your inbox.');
+    } catch (error) {
+      const text = error instanceof Error ? error.message : '';
+      this.setGateStatus(text || "Couldn't send email.");
+    }
+  }
+
+  hideVerifyBanner(): void {
+    this.set((s) => ({ gate: { ...s.gate, bannerHidden: true } }));
+  }
+
+  setTrayMode(mode: 'public' | 'private'): void {
+    this.set({ trayMode: mode });
+  }
+
+  private setGateStatus(status: string): void {
+    this.set((s) => ({ gate: { ...s.gate, status } }));
+  }
+}
