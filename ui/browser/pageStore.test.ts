@@ -24,7 +24,7 @@ describe('PageStore', () => {
     expect(store.getState()).toMatchObject({ addressText: 'https://a.test/', room: native.room });
     store.setAddressFocused(true);
     store.setAddressText('typing');
-    const other = { url: 'about:blank', roomHash: null, reason: 'unsupported-scheme' };
+    const other = { url: 'about:blank', roomHash: null, reason: 'unsupported-scheme' as const };
     native.emitRoom(other);
     expect(store.getState()).toMatchObject({ addressText: 'typing', room: other });
     store.setAddressFocused(false);

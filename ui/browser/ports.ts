@@ -1,18 +1,9 @@
 // What the browser chrome needs from the native side and the backend, as small interfaces so that the
 // stores run against fakes in unit tests and against the desktop bridge in the program.
-import type { SettingRow } from './savedTabs';
+import type { RoomInfo, TabNavigated } from '../bridge/types';
+import type { SettingRow, TabSettingKey } from './savedTabs';
 
-/** The room decision for an address, as the native side reports it. */
-export interface RoomInfo {
-  readonly url: string;
-  readonly roomHash: string | null;
-  readonly reason: string | null;
-}
-
-export interface TabNavigated {
-  readonly tab_id: string;
-  readonly url: string;
-}
+export type { RoomInfo, TabNavigated };
 
 export interface DownloadStarted {
   readonly url: string;
@@ -53,5 +44,5 @@ export interface ShellIpc {
 /** The signed-in user's settings rows: `readRows` rejects when the read fails. */
 export interface SettingsAccess {
   readRows(): Promise<readonly SettingRow[]>;
-  save(key: string, value: string): Promise<void>;
+  save(key: TabSettingKey, value: string): Promise<void>;
 }

@@ -3,8 +3,9 @@ import { INITIAL_TAB_ID, newTabId } from './tabId';
 import type { TabEntry } from './tabEntry';
 import { tabTitle } from './tabTitle';
 
-export const TABS_LIST_KEY = 'tabs.list';
-export const TABS_ACTIVE_KEY = 'tabs.active';
+export const TABS_LIST_KEY = 'tabs.list' as const;
+export const TABS_ACTIVE_KEY = 'tabs.active' as const;
+export type TabSettingKey = typeof TABS_LIST_KEY | typeof TABS_ACTIVE_KEY;
 
 export interface SettingRow {
   readonly key: string;

@@ -6,12 +6,15 @@ import { settle } from './testing/fakeNative';
 
 class FakeIpc implements ShellIpc {
   calls: string[] = [];
+  active = new Set<string>();
   failOn: string | null = null;
   handlers = new Map<string, (p: unknown) => void>();
   async invoke<T>(cmd: string, args?: Record<string, unknown>): Promise<T> {
     const shortcut = String(args?.shortcut);
     this.calls.push(`${cmd.split('|')[1]} ${shortcut}`);
     if (cmd.endsWith('|register') && shortcut === this.failOn) throw new Error('taken');
+    if (cmd.endsWith('|register')) this.active.add(shortcut);
+    else this.active.delete(shortcut);
     return null as T;
   }
   async listen<T>(event: string, handler: (p: T) => void): Promise<Unlisten> {
@@ -67,6 +70,16 @@ describe('registerTabHotkeys', () => {
     const registered = ipc.calls.filter((c) => c.startsWith('register'));
     expect(registered.length).toBeLessThan(TAB_HOTKEYS.length);
     expect(ipc.calls.slice(-TAB_HOTKEYS.length)).toEqual(TAB_HOTKEYS.map((s) => `unregister ${s}`));
+  });
+
+  it('a sign-out followed at once by a sign-in leaves all thirteen registered', async () => {
+    const ipc = new FakeIpc();
+    const end = registerTabHotkeys(ipc, noop);
+    await Promise.resolve();
+    end();
+    registerTabHotkeys(ipc, noop);
+    await settle();
+    expect([...ipc.active].sort()).toEqual([...TAB_HOTKEYS].sort());
   });
 });
 

@@ -76,6 +76,14 @@ async function unregisterAll(ipc: ShellIpc): Promise<void> {
   }
 }
 
+// One queue for every registration change, so that the unregistering of one sign-in never overtakes
+// the registering of the next (a fast sign-out and sign-in, or a remount).
+let queue: Promise<void> = Promise.resolve();
+function serial(step: () => Promise<void>): Promise<void> {
+  queue = queue.then(step, step);
+  return queue;
+}
+
 /**
  * Registers the thirteen shortcuts (stale registrations from an earlier sign-in are dropped first) and
  * answers a function that unregisters them all, also when called while registration is under way.
@@ -94,7 +102,7 @@ export function registerTabHotkeys(
       runHotkey(msg.shortcut, handlers);
     }),
   );
-  const done = (async () => {
+  void serial(async () => {
     await unregisterAll(ipc);
     for (const shortcut of TAB_HOTKEYS) {
       if (ended) return;
@@ -106,11 +114,11 @@ export function registerTabHotkeys(
       }
       registered.add(shortcut);
     }
-  })();
+  });
   return () => {
     if (ended) return;
     ended = true;
     endEvents();
-    void done.then(() => unregisterAll(ipc));
+    void serial(() => unregisterAll(ipc));
   };
 }

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { SettingsAccess } from './ports';
-import { serializeTabs, type SettingRow } from './savedTabs';
+import { serializeTabs, type SettingRow, type TabSettingKey } from './savedTabs';
 import type { TabEntry } from './tabEntry';
 import { TAB_SAVE_DELAY, TabStore } from './tabStore';
 import { FakeNative, settle } from './testing/fakeNative';
@@ -15,7 +15,7 @@ class FakeSettings implements SettingsAccess {
     if (this.failRead) throw new Error('backend down');
     return this.rows;
   }
-  async save(key: string, value: string) {
+  async save(key: TabSettingKey, value: string) {
     this.saves.push([key, value]);
   }
   saveList(tabs: TabEntry[], active: string) {

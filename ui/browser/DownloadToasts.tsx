@@ -1,0 +1,49 @@
+import type { CSSProperties } from 'react';
+import type { DownloadToast } from './downloadStore';
+import type { ShellIpc } from './ports';
+import { useDownloadToasts } from './useBrowser';
+
+const column: CSSProperties = {
+  position: 'fixed',
+  right: 14,
+  bottom: 14,
+  display: 'flex',
+  flexDirection: 'column',
+  gap: 8,
+  maxWidth: 340,
+  zIndex: 99999,
+  pointerEvents: 'none',
+};
+
+const ICONS = { downloading: '⬇', done: '✓', failed: '⚠' } as const;
+
+function statusText(t: DownloadToast): string {
+  if (t.phase === 'downloading') return 'Downloading…';
+  if (t.phase === 'failed') return 'Download failed';
+  return t.path ? `Saved to ${t.path}` : 'Saved';
+}
+
+function Notice({ toast }: { toast: DownloadToast }) {
+  return (
+    <div className="dl-toast" role="status">
+      <div className="dl-toast-head">
+        <span className="dl-toast-icon">{ICONS[toast.phase]}</span>
+        <span className="dl-toast-name">{toast.filename}</span>
+      </div>
+      <div className="dl-toast-sub">{statusText(toast)}</div>
+    </div>
+  );
+}
+
+/** The download notices at the bottom right; mount once at the interface's root. */
+export function DownloadToasts({ ipc }: { ipc: () => Pick<ShellIpc, 'listen'> }) {
+  const toasts = useDownloadToasts(ipc);
+  if (toasts.length === 0) return null;
+  return (
+    <div className="dl-toasts" style={column}>
+      {toasts.map((t) => (
+        <Notice key={t.id} toast={t} />
+      ))}
+    </div>
+  );
+}

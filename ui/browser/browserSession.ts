@@ -1,0 +1,65 @@
+// Everything the browser chrome keeps for one sign-in: the tab strip, the current page, the shortcuts.
+import { PageStore } from './pageStore';
+import type { BrowserNative, SettingsAccess, ShellIpc } from './ports';
+import type { KeyValueStorage } from './searchEngines';
+import { tabHotkeyHandlers } from './tabHotkeyActions';
+import { hotkeyOfKeyEvent, registerTabHotkeys, runHotkey } from './tabHotkeys';
+import { TabStore } from './tabStore';
+
+/** Where key presses in the interface's own page arrive. */
+export interface KeyTarget {
+  addEventListener(type: 'keydown', listener: (e: KeyboardEvent) => void, capture: boolean): void;
+  removeEventListener(type: 'keydown', listener: (e: KeyboardEvent) => void, capture: boolean): void;
+}
+
+export interface BrowserSessionDeps {
+  native: BrowserNative;
+  ipc: ShellIpc;
+  settings: SettingsAccess;
+  defaultLandingPage: string;
+  /** The user's landing page; the session navigates it before restoring the saved tabs. */
+  landingPage: () => Promise<string>;
+  storage: KeyValueStorage | null;
+  keyTarget: KeyTarget | null;
+}
+
+export class BrowserSession {
+  readonly page: PageStore;
+  readonly tabs: TabStore;
+  private readonly deps: BrowserSessionDeps;
+  private endHotkeys: () => void = () => {};
+  private readonly onKeyDown = (e: KeyboardEvent) => {
+    const hotkey = hotkeyOfKeyEvent(e);
+    if (!hotkey) return;
+    e.preventDefault();
+    if (!e.repeat) runHotkey(hotkey, tabHotkeyHandlers(this.tabs));
+  };
+
+  constructor(deps: BrowserSessionDeps) {
+    this.deps = deps;
+    this.page = new PageStore({ native: deps.native, storage: deps.storage });
+    this.tabs = new TabStore({
+      native: deps.native,
+      settings: deps.settings,
+      defaultLandingPage: deps.defaultLandingPage,
+      landingPage: deps.landingPage,
+      setAddressText: this.page.setAddressText,
+    });
+  }
+
+  start(): void {
+    void this.page.start();
+    void this.tabs.start();
+    this.endHotkeys = registerTabHotkeys(this.deps.ipc, tabHotkeyHandlers(this.tabs));
+    // The shell delivers the shortcuts while a tab's page has the focus; while the interface's own
+    // page has it, the keys arrive here.
+    this.deps.keyTarget?.addEventListener('keydown', this.onKeyDown, true);
+  }
+
+  dispose(): void {
+    this.deps.keyTarget?.removeEventListener('keydown', this.onKeyDown, true);
+    this.endHotkeys();
+    this.tabs.dispose();
+    this.page.dispose();
+  }
+}

@@ -1,0 +1,10 @@
+// The browser chrome's public face for the main screen and the interface root.
+import './browser.css';
+
+export { AddressBar } from './AddressBar';
+export { BrowserSession, type BrowserSessionDeps } from './browserSession';
+export { DownloadToasts } from './DownloadToasts';
+export { isChattable } from './pageStore';
+export { programBrowserDeps } from './programDeps';
+export { TabStrip } from './TabStrip';
+export { BrowserContext, useBrowser, useBrowserSession, useCurrentRoom, usePageState, useTabState } from './useBrowser';
