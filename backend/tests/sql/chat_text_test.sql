@@ -42,7 +42,7 @@ select tests.login('alice');
 select public.create_my_emote('Wave', pg_temp.emote_object('alice', 'Wave-1.png'));
 select tests.login('bob');
 select public.create_my_emote('BobFace', pg_temp.emote_object('bob', 'BobFace-2.png'));
-select tests.eq((select string_agg(code, ',') from public.usable_emotes()), 'Wave,BobFace', 'usable');
+select tests.eq((select string_agg(code, ',' order by code) from public.usable_emotes()), 'BobFace,Wave', 'usable');
 reset role;
 insert into public.user_bans (user_id) values (tests.id('bob'));
 select tests.login('alice');

@@ -1,0 +1,137 @@
+-- Friend requests, the friend list with presence, join permissions and the pair broadcast rule.
+select tests.create_user('alice');
+select tests.create_user('bob');
+select tests.create_user('carol');
+select tests.create_user('eve');
+create function pg_temp.befriend(_a text, _b text) returns void language sql security definer as $$
+  insert into public.friendships (requester_id, addressee_id, status) values (tests.id(_a), tests.id(_b), 'accepted')
+$$;
+create function pg_temp.pair(_a text, _b text) returns text language sql as $$
+  select 'vorlane:pair:' || least(tests.id(_a)::text, tests.id(_b)::text) || '__' || greatest(tests.id(_a)::text, tests.id(_b)::text)
+$$;
+grant execute on all functions in schema pg_temp to authenticated;
+
+-- case: a request shows as outgoing and incoming, without presence, and accepting makes friends
+update private.profiles set presence_status = 'dnd' where id in (tests.id('alice'), tests.id('bob'));
+select tests.login('alice');
+select public.friend_request(tests.id('bob'), repeat('a', 64));
+select tests.eq((select rel || '/' || status || '/' || display_name from public.list_friends()), 'outgoing/offline/bob', 'requester');
+select tests.login('bob');
+select tests.eq((select rel || '/' || status from public.list_friends()), 'incoming/offline', 'addressee');
+select public.friend_accept((select friendship_id from public.list_friends()));
+select tests.eq((select rel || '/' || status from public.list_friends()), 'friend/dnd', 'friends see presence');
+reset role;
+select tests.eq((select source_room_hash from public.friendships), repeat('a', 64), 'source room');
+
+-- case: hidden presence shows as offline
+select pg_temp.befriend('alice', 'bob');
+update private.profiles set presence_status = 'online', show_status = false where id = tests.id('bob');
+select tests.login('alice');
+select tests.eq((select status from public.list_friends()), 'offline', 'hidden');
+
+-- case: request errors: self, unknown, blocked either way, already friends, already sent
+select pg_temp.befriend('alice', 'carol');
+insert into public.user_blocks (blocker_id, blocked_id) values (tests.id('eve'), tests.id('alice'));
+select tests.login('alice');
+select public.friend_request(tests.id('bob'), null);
+select tests.throws(c.sql, c.expected) from (values
+  (format('select public.friend_request(%L, null)', tests.id('alice')), 'You can''t add yourself.'),
+  ($$select public.friend_request('00000000-0000-4000-8000-00000000ffff', null)$$, 'User not found.'),
+  (format('select public.friend_request(%L, null)', tests.id('eve')), 'Can''t send a friend request to this user.'),
+  (format('select public.friend_request(%L, null)', tests.id('carol')), 'You''re already friends.'),
+  (format('select public.friend_request(%L, null)', tests.id('bob')), 'Friend request already sent.')) c(sql, expected);
+
+-- case: asking back accepts a pending request; invalid room hashes are stored as none
+select tests.login('alice');
+select public.friend_request(tests.id('bob'), 'not a hash');
+select tests.login('bob');
+select public.friend_request(tests.id('alice'), null);
+reset role;
+select tests.eq((select status || coalesce(source_room_hash, '-') from public.friendships), 'accepted-', 'accepted');
+
+-- case: only the addressee accepts; a banned user cannot ask; more than 20 requests an hour are refused
+select tests.login('alice');
+select public.friend_request(tests.id('bob'), null);
+select tests.throws(format('select public.friend_accept(%L)', (select friendship_id from public.list_friends())), 'Friend request not found.');
+select tests.login('carol');
+select tests.throws(format('select public.friend_accept(%L)', (select id from public.friendships limit 1)), 'Friend request not found.');
+reset role;
+insert into public.user_bans (user_id) values (tests.id('eve'));
+select tests.login('eve');
+select tests.throws(format('select public.friend_request(%L, null)', tests.id('bob')), 'You are banned from chat.');
+reset role;
+insert into private.rate_events (user_id, kind) select tests.id('carol'), 'friend_request' from generate_series(1, 20);
+select tests.login('carol');
+select tests.throws(format('select public.friend_request(%L, null)', tests.id('bob')), 'Too many friend requests — try again later.');
+
+-- case: join permissions default to off, general settings and per-friend overrides combine
+select pg_temp.befriend('alice', 'bob');
+select tests.login('alice');
+select tests.eq((select allow_joins::text || allow_invites::text from public.my_join_perms()), 'falsefalse', 'defaults');
+select tests.eq(public.effective_perm(tests.id('alice'), tests.id('bob'), 'joins'), false, 'default off');
+select public.set_join_perms(true, false);
+select tests.login('bob');
+select tests.eq(public.effective_perm(tests.id('alice'), tests.id('bob'), 'joins'), true, 'general on');
+select tests.eq(public.effective_perm(tests.id('alice'), tests.id('bob'), 'invites'), false, 'invites off');
+select tests.login('alice');
+select public.set_friend_override(tests.id('bob'), 'joins', false);
+select public.set_friend_override(tests.id('bob'), 'invites', true);
+select tests.eq((select coalesce(my_allow_joins::text, '-') || coalesce(my_allow_invites::text, '-') from public.list_friends()), 'falsetrue', 'overrides');
+select tests.login('bob');
+select tests.eq(public.effective_perm(tests.id('alice'), tests.id('bob'), 'joins') :: text
+  || public.effective_perm(tests.id('alice'), tests.id('bob'), 'invites')::text, 'falsetrue', 'override wins');
+
+-- case: effective_perm answers false to anyone but the two, for non-friends, blocks and bad kinds
+select pg_temp.befriend('alice', 'bob');
+insert into public.join_perms (user_id, allow_joins, allow_invites) values (tests.id('alice'), true, true);
+select tests.login('carol');
+select tests.eq(public.effective_perm(tests.id('alice'), tests.id('bob'), 'joins'), false, 'third party probe');
+select tests.login('eve');
+select tests.eq(public.effective_perm(tests.id('alice'), tests.id('eve'), 'joins'), false, 'not friends');
+select tests.login('bob');
+select tests.eq(public.effective_perm(tests.id('alice'), tests.id('bob'), 'anything'), false, 'kind');
+reset role;
+insert into public.user_blocks (blocker_id, blocked_id) values (tests.id('bob'), tests.id('alice'));
+select tests.login('bob');
+select tests.eq(public.effective_perm(tests.id('alice'), tests.id('bob'), 'joins'), false, 'blocked');
+
+-- case: overrides need a friendship and a known kind, and end with it
+select pg_temp.befriend('alice', 'bob');
+select tests.login('alice');
+select tests.throws(format('select public.set_friend_override(%L, %L, true)', tests.id('carol'), 'joins'), 'You''re not friends.');
+select tests.throws(format('select public.set_friend_override(%L, %L, true)', tests.id('bob'), 'all'), 'Invalid permission kind.');
+select public.set_friend_override(tests.id('bob'), 'joins', true);
+delete from public.friendships;
+reset role;
+select tests.eq((select count(*) from public.friend_overrides), 0::bigint, 'override removed');
+
+-- case: status is one of four values and stays private to the owner
+select tests.login('alice');
+select public.set_my_status('away');
+select tests.throws($$select public.set_my_status('busy')$$, 'Invalid status.');
+select public.set_show_status(false);
+select tests.eq((select presence_status || show_status::text from public.profiles where id = tests.id('alice')), 'awayfalse', 'own');
+select tests.login('bob');
+select tests.eq((select presence_status from public.profiles where id = tests.id('alice')), null::text, 'private');
+
+-- case: pair broadcasts must be sys events from the sender to a friend
+select pg_temp.befriend('alice', 'bob');
+select tests.login('alice');
+select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'sys',
+  jsonb_build_object('kind', 'invite', 'fromId', tests.id('alice'), 'fromName', 'alice')), true, 'valid');
+select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'sys',
+  jsonb_build_object('kind', 'invite', 'fromId', tests.id('bob'))), false, 'forged sender');
+select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'msg',
+  jsonb_build_object('kind', 'invite', 'fromId', tests.id('alice'))), false, 'other event');
+select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'sys',
+  jsonb_build_object('kind', 'rm -rf', 'fromId', tests.id('alice'))), false, 'unknown kind');
+select tests.login('carol');
+select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'sys',
+  jsonb_build_object('kind', 'invite', 'fromId', tests.id('carol'))), false, 'outsider');
+
+-- case: anon may call none of the friend procedures
+select tests.anon();
+select tests.throws(c.sql, 'permission denied') from (values
+  ($$select * from public.list_friends()$$), ($$select public.friend_request(gen_random_uuid(), null)$$),
+  ($$select public.set_my_status('online')$$), ($$select public.effective_perm(gen_random_uuid(), gen_random_uuid(), 'joins')$$),
+  ($$select * from public.my_join_perms()$$)) c(sql);
