@@ -148,12 +148,13 @@ export function createRoomChatApi(
 
     leaveChannel: (channel) => channel.leave().catch(() => undefined),
 
-    // The stored row is broadcast to the room by the backend itself; clients never send on room topics.
-    async sendRoomMessage(roomHash, text, _replyTo) {
+    // The backend broadcasts the stored row (with the live quote of `p_reply_to`) to the room itself;
+    // clients never send on room topics.
+    async sendRoomMessage(roomHash, text, replyTo) {
       const checked = checkMessageText(text);
       if (!checked.ok) throw new ChatApiError(checked.error);
       const { data, error } = await client
-        .rpc('send_message', { p_room_hash: roomHash, p_content: checked.text })
+        .rpc('send_message', { p_room_hash: roomHash, p_content: checked.text, p_reply_to: replyTo?.id ?? null })
         .single();
       if (error) fail(error);
       const row = firstRow(data);

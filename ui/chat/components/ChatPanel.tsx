@@ -2,7 +2,7 @@ import { useEffect, type ReactNode } from 'react';
 import { useChatState } from '../hooks/useChatState';
 import { useMessageMenu } from '../hooks/useMessageMenu';
 import { useScrollToBottom } from '../hooks/useScrollToBottom';
-import type { RoomInfo } from '../roomInfo';
+import type { RoomInfo } from '../../bridge/types';
 import type { ChatSession } from '../store/chatSession';
 import { freePostsUsedUp, isStaff, mayPost, type ChatState } from '../store/chatState';
 import { ComposeRow } from './ComposeRow';
