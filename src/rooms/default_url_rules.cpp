@@ -1,7 +1,6 @@
 #include "rooms/default_url_rules.h"
 
 #include <array>
-#include <string_view>
 
 #ifndef SHOP_RULE_DOMAIN
 #error "SHOP_RULE_DOMAIN must be defined by the build"
@@ -11,7 +10,7 @@ namespace vorlane::rooms {
 namespace {
 
 struct BuiltInRule {
-  std::string_view pattern;
+  const char* pattern;
   MatchType match_type;
   RuleScope scope;
   bool keep;
@@ -92,13 +91,14 @@ constexpr std::array<BuiltInRule, 61> kBuiltInRules = {{
 std::vector<UrlRule> default_url_rules() {
   std::vector<UrlRule> rules;
   rules.reserve(kBuiltInRules.size());
+  // Each rule is constructed in place from the table's C strings: temporaries and moves of the
+  // texts would cost more than the rest of a derivation's rule handling.
   for (const BuiltInRule& row : kBuiltInRules) {
-    UrlRule& rule = rules.emplace_back();
-    rule.pattern = row.pattern;
-    if (row.shop_only) rule.domain = SHOP_RULE_DOMAIN;
-    rule.keep = row.keep;
-    rule.match_type = row.match_type;
-    rule.scope = row.scope;
+    if (row.shop_only) {
+      rules.emplace_back(row.pattern, SHOP_RULE_DOMAIN, row.keep, row.match_type, row.scope);
+    } else {
+      rules.emplace_back(row.pattern, std::nullopt, row.keep, row.match_type, row.scope);
+    }
   }
   return rules;
 }

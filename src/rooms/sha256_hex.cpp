@@ -25,7 +25,8 @@ const EVP_MD* sha256() {
 
 std::optional<std::string> sha256_hex(std::string_view text) {
   const EVP_MD* md = sha256();
-  const std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());
+  // One context per thread, reset by every digest: a new one per call costs two allocations.
+  thread_local const std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());
   std::array<unsigned char, 32> digest{};
   unsigned int length = 0;
   if (md == nullptr || !ctx || EVP_DigestInit_ex2(ctx.get(), md, nullptr) != 1 ||

@@ -8,12 +8,21 @@
 namespace vorlane::rooms {
 namespace {
 
+// Runs once per rule and name, so it is kept small enough to be inlined into the vote.
+inline bool name_matches(std::string_view pattern, MatchType match_type, std::string_view name) {
+  if (match_type == MatchType::Exact) return name == pattern;
+  if (name.size() >= pattern.size()) return name.starts_with(pattern);
+  // Shorter than the pattern, the name can only be the pattern without its trailing "_"s.
+  return pattern.starts_with(name) && (name.empty() || name.back() != '_') &&
+         pattern.find_first_not_of('_', name.size()) == std::string_view::npos;
+}
+
 // `lowered_name` stays unless a strip rule takes part and no keep rule does.
 bool name_stays(std::span<const UrlRule> rules, RuleScope scope, std::string_view host,
                 std::string_view lowered_name) {
   bool stripped = false;
   for (const UrlRule& rule : rules) {
-    if (rule.scope != scope || !rule_matches_name(rule, lowered_name) ||
+    if (rule.scope != scope || !name_matches(rule.pattern, rule.match_type, lowered_name) ||
         !rule_matches_domain(rule, host)) {
       continue;
     }
@@ -34,11 +43,7 @@ bool rule_matches_domain(const UrlRule& rule, std::string_view host) {
 }
 
 bool rule_matches_name(const UrlRule& rule, std::string_view name) {
-  const std::string_view pattern = rule.pattern;
-  if (rule.match_type == MatchType::Exact) return name == pattern;
-  // find_last_not_of gives npos for an all-"_" pattern, and npos + 1 is 0: the empty stem.
-  const std::string_view stem = pattern.substr(0, pattern.find_last_not_of('_') + 1);
-  return name == stem || name.starts_with(pattern);
+  return name_matches(rule.pattern, rule.match_type, name);
 }
 
 bool keep_path_segment(std::span<const UrlRule> rules, std::string_view host,
