@@ -121,6 +121,15 @@ describe('sign-in', () => {
     expect(native.tabCalls().slice(-2)).toEqual(['tab_create b', 'tab_switch b']);
     expect(store.getState().activeId).toBe('b');
   });
+
+  it('makes the first tab again when an earlier sign-in closed it', async () => {
+    const { native, store } = setup();
+    native.tabs.delete('initial');
+    await store.start();
+    await settle();
+    expect(native.tabCalls().slice(0, 2)).toEqual(['tab_switch initial', 'tab_create initial']);
+    expect([...native.tabs]).toEqual(['initial']);
+  });
 });
 
 describe('saving', () => {

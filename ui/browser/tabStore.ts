@@ -70,8 +70,11 @@ export class TabStore {
     this.endNavigated = subscribe(() =>
       native.onTabNavigated(({ tab_id, url }) => this.followNavigation(tab_id, url)),
     );
-    // Native tabs may remain from an earlier sign-in in this run; the strip starts with "initial" only.
-    await native.tabSwitch(INITIAL_TAB_ID).catch(ignore);
+    // Native tabs may remain from an earlier sign-in in this run; the strip starts with "initial" only,
+    // and that tab is made again if the user closed it then.
+    await native.tabSwitch(INITIAL_TAB_ID).catch(() =>
+      native.tabCreate(INITIAL_TAB_ID, this.deps.defaultLandingPage).catch(ignore),
+    );
     if (this.disposed) return;
     await this.openLandingPage();
     if (this.disposed) return;
