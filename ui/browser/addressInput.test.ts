@@ -23,6 +23,7 @@ describe('urlOrSearch', () => {
     ['a&b #c+d', `${g}a%26b%20%23c%2Bd`],
     ["it's (ok)!~*", `${g}it's%20(ok)!~*`],
     ['ünï', `${g}%C3%BCn%C3%AF`],
+    ['a\uD800b 😀', `${g}a%EF%BF%BDb%20%F0%9F%98%80`],
   ])('%j opens %j', (text, expected) => {
     expect(urlOrSearch(text, 'google')).toBe(expected);
   });

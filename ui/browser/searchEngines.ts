@@ -25,9 +25,12 @@ function engineFor(key: string): SearchEngine {
   return found ?? (SEARCH_ENGINES.find((e) => e.key === DEFAULT_SEARCH_ENGINE) as SearchEngine);
 }
 
+// A lone surrogate (pasted from a broken source) would make encodeURIComponent throw.
+const LONE_SURROGATE = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
+
 /** The engine's search address for a query (encodeURIComponent leaves only the unreserved marks). */
 export function searchAddress(query: string, engineKey: string): string {
-  return engineFor(engineKey).searchPrefix + encodeURIComponent(query);
+  return engineFor(engineKey).searchPrefix + encodeURIComponent(query.replace(LONE_SURROGATE, '\uFFFD'));
 }
 
 /** Minimal view of the page's local storage, so that a storage failure can be injected in tests. */
