@@ -1,0 +1,96 @@
+-- Direct messages, magnet groups and trending.
+select tests.create_user('alice');
+select tests.create_user('bob');
+select tests.create_user('carol');
+select tests.create_user('eve');
+insert into public.friendships (requester_id, addressee_id, status) values
+  (tests.id('alice'), tests.id('bob'), 'accepted'), (tests.id('alice'), tests.id('carol'), 'accepted');
+create function pg_temp.pair(_a text, _b text) returns text language sql as $$
+  select 'vorlane:pair:' || least(tests.id(_a)::text, tests.id(_b)::text) || '__' || greatest(tests.id(_a)::text, tests.id(_b)::text)
+$$;
+
+-- case: a DM is stored trimmed and read by both parties, newest first, and by nobody else
+select tests.login('alice');
+select id as dm from public.send_dm(tests.id('bob'), '  hi bob  ') \gset
+select public.send_dm(tests.id('bob'), 'second');
+select tests.login('bob');
+select tests.eq((select string_agg(content, ',') from public.fetch_dm_thread(tests.id('alice'), 200)), 'second,hi bob', 'thread');
+select tests.eq((select display_name || ':' || last_content from public.list_dm_threads()), 'alice:second', 'threads');
+select tests.eq((select count(*) from public.fetch_dm_thread(tests.id('alice'), 1)), 1::bigint, 'limit');
+select tests.login('eve');
+select tests.eq((select count(*) from public.fetch_dm_thread(tests.id('alice'), 200))
+              + (select count(*) from public.list_dm_threads()), 0::bigint, 'stranger');
+select tests.throws($$select * from public.direct_messages$$, 'permission denied');
+
+-- case: DM errors: self, unknown, empty, too long, blocked either way, banned, too fast
+insert into public.user_blocks (blocker_id, blocked_id) values (tests.id('carol'), tests.id('alice'));
+select tests.login('alice');
+select tests.throws(c.sql, c.expected) from (values
+  (format('select public.send_dm(%L, %L)', tests.id('alice'), 'x'), 'You can''t message yourself.'),
+  ($$select public.send_dm('00000000-0000-4000-8000-00000000ffff', 'x')$$, 'User not found.'),
+  (format('select public.send_dm(%L, %L)', tests.id('bob'), '   '), 'Empty message.'),
+  (format('select public.send_dm(%L, %L)', tests.id('bob'), repeat('x', 2001)), 'Message too long (max 2000).'),
+  (format('select public.send_dm(%L, %L)', tests.id('carol'), 'x'), 'You can''t message this user.')) c(sql, expected);
+select public.send_dm(tests.id('bob'), 'm' || g) from generate_series(1, 10) g;
+select tests.throws(format('select public.send_dm(%L, %L)', tests.id('bob'), 'eleventh'), 'You''re sending messages too fast — slow down.');
+reset role;
+insert into public.user_bans (user_id) values (tests.id('eve'));
+select tests.login('eve');
+select tests.throws(format('select public.send_dm(%L, %L)', tests.id('bob'), 'x'), 'You are banned from chat.');
+
+-- case: a dm notice on the pair topic must name the sender's stored message with its text
+select tests.login('alice');
+select id as dm from public.send_dm(tests.id('bob'), 'hello') \gset
+select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'sys',
+  jsonb_build_object('kind', 'dm', 'fromId', tests.id('alice'), 'dmId', :'dm', 'content', 'hello')), true, 'stored dm');
+select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'sys',
+  jsonb_build_object('kind', 'dm', 'fromId', tests.id('alice'), 'dmId', :'dm', 'content', 'forged')), false, 'other text');
+select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'sys',
+  jsonb_build_object('kind', 'dm', 'fromId', tests.id('alice'), 'dmId', gen_random_uuid(), 'content', 'hello')), false, 'unknown dm');
+
+-- case: groups are created, listed with members and deleted by their owner only
+select tests.login('alice');
+select public.magnet_group_create('  Squad  ') as grp \gset
+select public.magnet_group_add_member(:'grp', tests.id('bob'));
+select public.magnet_group_add_member(:'grp', tests.id('bob'));
+select tests.eq((select name || ':' || jsonb_array_length(members) || ':' || (members -> 0 ->> 'display_name') from public.magnet_groups_list()),
+  'Squad:1:bob', 'list');
+select tests.login('bob');
+select tests.eq((select count(*) from public.magnet_groups_list()), 0::bigint, 'not the owner''s');
+select tests.throws(format('select public.magnet_group_delete(%L)', :'grp'), 'Group not found.');
+select tests.throws(format('select public.magnet_group_add_member(%L, %L)', :'grp', tests.id('carol')), 'Group not found.');
+select tests.throws(format('select public.magnet_group_remove_member(%L, %L)', :'grp', tests.id('bob')), 'Group not found.');
+select tests.login('alice');
+select public.magnet_group_remove_member(:'grp', tests.id('carol'));
+select public.magnet_group_delete(:'grp');
+select tests.eq((select count(*) from public.magnet_groups_list()), 0::bigint, 'deleted');
+
+-- case: group rules: names, the group cap, friends only, members leave with the friendship
+select tests.login('alice');
+select tests.throws($$select public.magnet_group_create('  ')$$, 'Group name can''t be empty.');
+select tests.throws(format('select public.magnet_group_create(%L)', repeat('g', 41)), 'Group name is too long (max 40).');
+select public.magnet_group_create('g' || g) from generate_series(1, 10) g;
+select tests.throws($$select public.magnet_group_create('eleventh')$$, 'You can have at most 10 groups.');
+select id as grp from public.magnet_groups_list() limit 1 \gset
+select tests.throws(format('select public.magnet_group_add_member(%L, %L)', :'grp', tests.id('eve')), 'You can only add friends.');
+select public.magnet_group_add_member(:'grp', tests.id('bob'));
+select tests.login('bob');
+delete from public.friendships where tests.id('alice') in (requester_id, addressee_id);
+select tests.login('alice');
+select tests.eq((select sum(jsonb_array_length(members)) from public.magnet_groups_list()), 0::numeric, 'left the group');
+
+-- case: trending counts visible hashtags case-insensitively and listed sites only
+insert into public.site_directory (room_hash, label, url) values (repeat('1', 64), 'Example', 'https://example.org/');
+insert into public.room_messages (room_hash, user_id, content, is_hidden, created_at) values
+  (repeat('1', 64), tests.id('alice'), '#Cats and #dogs', false, now()),
+  (repeat('1', 64), tests.id('bob'), '#cats#x again', false, now()),
+  (repeat('2', 64), tests.id('bob'), '#cats elsewhere', false, now() - interval '3 days'),
+  (repeat('1', 64), tests.id('bob'), '#hidden', true, now()),
+  (repeat('1', 64), tests.id('eve'), '#banned', false, now());
+insert into public.user_bans (user_id) values (tests.id('eve'));
+select tests.login('carol');
+select tests.eq((select string_agg(lower(tag) || total, ',') from public.trending_hashtags(1, 25)), 'cats2,dogs1', '24h');
+select tests.eq((select string_agg(lower(tag) || total, ',') from public.trending_hashtags(0, 1)), 'cats3', 'all time, limit');
+select tests.eq((select string_agg(label || total, ',') from public.trending_sites(7, 25)), 'Example2', 'sites');
+select tests.anon();
+select tests.throws($$select * from public.trending_sites(1, 25)$$, 'permission denied');
