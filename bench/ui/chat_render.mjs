@@ -1,0 +1,54 @@
+// Chat panel render benchmark: a 500-message room history drawn by the chat panel, against 500
+// plain divs drawn in the same page and run. Prints the medians and their ratio.
+//   node bench/ui/chat_render.mjs [rounds]
+import { createRequire } from 'node:module';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const uiDir = resolve(here, '../../ui');
+const require = createRequire(join(uiDir, 'package.json'));
+const esbuild = require('esbuild');
+const { chromium } = require('playwright-core');
+
+const rounds = Number(process.argv[2] ?? 15);
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+const bundle = await esbuild.build({
+  entryPoints: [join(here, 'chatRenderEntry.tsx')],
+  bundle: true,
+  write: false,
+  format: 'iife',
+  jsx: 'automatic',
+  minify: true,
+  define: { 'process.env.NODE_ENV': '"production"' },
+  nodePaths: [join(uiDir, 'node_modules')],
+  loader: { '.css': 'css' },
+  outdir: 'out',
+  logLevel: 'error',
+});
+const script = bundle.outputFiles.find((f) => f.path.endsWith('.js')).text;
+const styles = bundle.outputFiles.filter((f) => f.path.endsWith('.css')).map((f) => f.text).join('\n');
+const { readFileSync } = await import('node:fs');
+const appCss = readFileSync(join(uiDir, 'styles/app.css'), 'utf8');
+
+const browser = await chromium.launch({
+  executablePath: '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+    '--disable-sync', '--disable-quic', '--no-first-run'],
+});
+try {
+  const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+  await page.setContent(`<!doctype html><html><head><style>${appCss}\n${styles}</style></head><body></body></html>`);
+  await page.addScriptTag({ content: script });
+  const { panel, baseline, drawn } = await page.evaluate((n) => window.runChatRenderBench(n), rounds);
+  if (drawn !== 500) throw new Error(`the panel drew ${drawn} messages, expected 500`);
+  const p = median(panel);
+  const b = median(baseline);
+  console.log(`chat panel, 500-message history: median ${p.toFixed(1)} ms over ${rounds} rounds (goal < 100 ms)`);
+  console.log(`baseline, 500 plain divs:        median ${b.toFixed(1)} ms`);
+  console.log(`ratio panel / baseline: ${(p / b).toFixed(2)}`);
+} finally {
+  await browser.close();
+}
