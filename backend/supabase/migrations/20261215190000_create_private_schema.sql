@@ -3,7 +3,8 @@
 create schema if not exists private;
 revoke all on schema private from public;
 grant usage on schema private to anon, authenticated, service_role;
-alter default privileges in schema private revoke execute on functions from public;
+-- Functions are executable by PUBLIC by default in every schema; each one here is revoked and
+-- granted explicitly.
 
 -- The caller of a procedure; every procedure starts with it.
 create or replace function private.require_uid() returns uuid
@@ -50,5 +51,7 @@ as $$
   select regexp_replace(_text, '^[\s\u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000\ufeff]+|[\s\u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000\ufeff]+$', '', 'g')
 $$;
 
+revoke execute on function private.require_uid(), private.utf16_length(text), private.utf16_left(text, integer),
+  private.trim_space(text) from public, anon;
 grant execute on function private.require_uid(), private.utf16_length(text), private.utf16_left(text, integer),
   private.trim_space(text) to authenticated, service_role;

@@ -55,6 +55,8 @@ as $$
   from (select rtrim(private.setting_text('public_storage_origin', ''), '/') as o) s
 $$;
 
+revoke execute on function private.check_name(text), private.is_own_avatar_url(text, uuid) from public, anon, authenticated;
+
 -- Enforces what the interface only pre-checks: trimmed names, unique case-insensitively with the
 -- interface's texts, the name-change cooldown with the change time set here, bio length, avatar
 -- address. Names are locked per lower-cased value so that two writers cannot both pass the check.

@@ -1,0 +1,45 @@
+-- Whole-schema rules: row security everywhere, the API roles' exact rights, definer procedures
+-- pinned to an empty search path.
+
+-- case: every table of public and private has row security enabled
+select tests.eq((select string_agg(n.nspname || '.' || c.relname, ',') from pg_class c join pg_namespace n on n.oid = c.relnamespace
+                 where n.nspname in ('public', 'private') and c.relkind in ('r', 'p') and not c.relrowsecurity), null, 'tables without RLS');
+
+-- case: signed-in users hold exactly the table rights the interface needs
+select tests.eq((
+  select string_agg(t.relname || ':' || p.priv, ',' order by t.relname, p.priv)
+  from pg_class t join pg_namespace n on n.oid = t.relnamespace
+  cross join unnest(array['SELECT', 'INSERT', 'UPDATE', 'DELETE', 'TRUNCATE', 'REFERENCES', 'TRIGGER']) p(priv)
+  where n.nspname in ('public', 'private') and t.relkind in ('r', 'v', 'p')
+    and case when has_table_privilege('authenticated', t.oid, p.priv) then true
+             when p.priv in ('SELECT', 'INSERT', 'UPDATE', 'REFERENCES') then has_any_column_privilege('authenticated', t.oid, p.priv)
+             else false end),
+  'app_settings:SELECT,friendships:DELETE,friendships:SELECT,profiles:SELECT,profiles:UPDATE,reports:INSERT,'
+  || 'staff_members:SELECT,url_rules:SELECT,user_blocks:DELETE,user_blocks:INSERT,user_blocks:SELECT', 'authenticated rights');
+
+-- case: visitors hold no table right but reading the (for them empty) profiles view
+select tests.eq((
+  select string_agg(t.relname || ':' || p.priv, ',')
+  from pg_class t join pg_namespace n on n.oid = t.relnamespace
+  cross join unnest(array['SELECT', 'INSERT', 'UPDATE', 'DELETE', 'TRUNCATE', 'REFERENCES', 'TRIGGER']) p(priv)
+  where n.nspname in ('public', 'private') and t.relkind in ('r', 'v', 'p')
+    and case when has_table_privilege('anon', t.oid, p.priv) then true
+             when p.priv in ('SELECT', 'INSERT', 'UPDATE', 'REFERENCES') then has_any_column_privilege('anon', t.oid, p.priv)
+             else false end),
+  'profiles:SELECT', 'anon rights');
+
+-- case: visitors may call only the name check; private procedures are closed to them
+select tests.eq((select string_agg(p.proname, ',') from pg_proc p join pg_namespace n on n.oid = p.pronamespace
+                 where n.nspname = 'public' and has_function_privilege('anon', p.oid, 'execute')), 'name_available', 'anon functions');
+select tests.eq((select string_agg(p.proname, ',' order by p.proname) from pg_proc p join pg_namespace n on n.oid = p.pronamespace
+                 where n.nspname = 'private' and has_function_privilege('anon', p.oid, 'execute')), null, 'anon private functions');
+
+-- case: server-only procedures are closed to signed-in users
+select tests.eq((select string_agg(p.proname, ',' order by p.proname) from pg_proc p join pg_namespace n on n.oid = p.pronamespace
+                 where n.nspname = 'private' and p.prosecdef and has_function_privilege('authenticated', p.oid, 'execute')),
+  'has_free_emote_slot,may_use_pair_topic,pair_broadcast_allowed', 'authenticated definer helpers');
+
+-- case: every security definer function has an empty search path
+select tests.eq((select string_agg(n.nspname || '.' || p.proname, ',') from pg_proc p join pg_namespace n on n.oid = p.pronamespace
+                 where n.nspname in ('public', 'private') and p.prosecdef
+                   and not coalesce('search_path=""' = any (p.proconfig), false)), null, 'definer without search_path');
