@@ -45,7 +45,17 @@ function TrayBody({ state, session, room, chattable }: { state: ChatState; sessi
         <Placeholder room={room} chattable={chattable} />
       ) : (
         <>
-          <MessageList state={state} session={session} />
+          <MessageList
+            session={session}
+            messages={state.messages}
+            reactions={state.reactions}
+            revealed={state.revealed}
+            blocked={state.blocked}
+            myId={state.profile?.id ?? null}
+            staff={staff}
+            filterWords={state.filterWords}
+            emotes={state.usableEmotes}
+          />
           {state.menu !== null && (
             <MessageContextMenu
               menu={state.menu}

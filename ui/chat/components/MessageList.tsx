@@ -1,41 +1,54 @@
-import type { MouseEvent } from 'react';
+import { memo, useCallback, type MouseEvent } from 'react';
 import type { ChatMessage } from '../model/chatMessage';
-import { reactionsOf } from '../model/reactions';
-import { isStaff, isVisible, type ChatState } from '../store/chatState';
+import { reactionsOf, type ReactionMap } from '../model/reactions';
 import type { ChatSession } from '../store/chatSession';
+import { isDrawn } from '../store/chatState';
+import type { UsableEmotes } from '../text/tokenize';
 import { MessageRow } from './MessageRow';
 
 interface Props {
-  state: ChatState;
   session: ChatSession;
+  messages: readonly ChatMessage[];
+  reactions: ReactionMap;
+  revealed: ReadonlySet<string>;
+  blocked: ReadonlySet<string>;
+  myId: string | null;
+  staff: boolean;
+  filterWords: readonly string[];
+  emotes: UsableEmotes;
 }
 
-export function MessageList({ state, session }: Props) {
-  const staff = isStaff(state);
-  const myId = state.profile?.id ?? null;
-  const openMenu = (event: MouseEvent, message: ChatMessage) => {
-    event.preventDefault();
-    session.openMessageMenu(event.clientX, event.clientY, message);
-  };
+// Memoised on its own inputs, so typing in the compose row does not redraw the list.
+export const MessageList = memo(function MessageList(props: Props) {
+  const { session, messages, reactions, revealed, myId, staff, filterWords, emotes } = props;
+  const onMenu = useCallback(
+    (event: MouseEvent, message: ChatMessage) => {
+      event.preventDefault();
+      session.openMessageMenu(event.clientX, event.clientY, message);
+    },
+    [session],
+  );
+  const onReact = useCallback((id: string, emoji: string) => void session.reactToMessage(id, emoji), [session]);
+  const onToggleReveal = useCallback((id: string) => session.toggleReveal(id), [session]);
   return (
     <div className="msg-list">
-      {state.messages
-        .filter((message) => isVisible(state, message))
+      {messages
+        .filter((message) => isDrawn(message, props))
         .map((message) => (
           <MessageRow
             key={message.id}
             message={message}
             mine={message.userId === myId}
             staff={staff}
-            revealed={state.revealed.has(message.id)}
-            reactions={reactionsOf(state.reactions, message.id)}
-            filterWords={state.filterWords}
-            emotes={state.usableEmotes}
-            onMenu={openMenu}
-            onReact={(id, emoji) => void session.reactToMessage(id, emoji)}
-            onToggleReveal={(id) => session.toggleReveal(id)}
+            revealed={revealed.has(message.id)}
+            reactions={reactionsOf(reactions, message.id)}
+            filterWords={filterWords}
+            emotes={emotes}
+            onMenu={onMenu}
+            onReact={onReact}
+            onToggleReveal={onToggleReveal}
           />
         ))}
     </div>
   );
-}
+});

@@ -1,4 +1,4 @@
-import type { MouseEvent } from 'react';
+import { memo, type MouseEvent } from 'react';
 import { formatChatTime, type ChatMessage } from '../model/chatMessage';
 import type { ReactionEntry } from '../model/reactions';
 import type { UsableEmotes } from '../text/tokenize';
@@ -72,7 +72,7 @@ function HiddenBubble({ message, revealed, filterWords, emotes, onToggleReveal }
   );
 }
 
-export function MessageRow(props: MessageRowProps) {
+export const MessageRow = memo(function MessageRow(props: MessageRowProps) {
   const { message, mine, staff, reactions, filterWords, emotes, onMenu, onReact } = props;
   return (
     <div className={mine ? 'msg mine' : 'msg'} data-message-id={message.id} onContextMenu={(e) => onMenu(e, message)}>
@@ -97,4 +97,4 @@ export function MessageRow(props: MessageRowProps) {
       )}
     </div>
   );
-}
+});

@@ -103,9 +103,18 @@ export function freePostsUsedUp(state: ChatState): boolean {
   return !isStaff(state) && !state.isVerified && gate.unverifiedPostingEnabled && !gate.forceFree && gate.unverifiedRemaining <= 0;
 }
 
+export interface Viewer {
+  blocked: ReadonlySet<string>;
+  myId: string | null;
+  staff: boolean;
+}
+
 /** Whether a message is drawn: blocked authors (except oneself) and, for non-staff, hidden ones are not. */
+export function isDrawn(message: ChatMessage, { blocked, myId, staff }: Viewer): boolean {
+  if (message.userId !== myId && blocked.has(message.userId)) return false;
+  return !message.isHidden || staff;
+}
+
 export function isVisible(state: ChatState, message: ChatMessage): boolean {
-  const mine = state.profile !== null && message.userId === state.profile.id;
-  if (!mine && state.blocked.has(message.userId)) return false;
-  return !message.isHidden || isStaff(state);
+  return isDrawn(message, { blocked: state.blocked, myId: state.profile?.id ?? null, staff: isStaff(state) });
 }
