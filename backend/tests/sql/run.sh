@@ -17,6 +17,9 @@ if [ "$(id -u)" -eq 0 ]; then
   as_pg=(runuser -u postgres --)
 fi
 chmod 700 "$tmp"
+# The server user may not be able to see the checkout: run from the temp folder and feed every file
+# through standard input.
+cd "$tmp"
 
 cleanup() {
   "${as_pg[@]}" "$pgbin/pg_ctl" -D "$tmp/data" -m immediate stop >/dev/null 2>&1
@@ -36,7 +39,7 @@ psql_run() {  # psql arguments...
 }
 
 for f in "$backend"/local/platform/*.sql "$backend"/supabase/migrations/*.sql "$here"/lib/*.sql; do
-  if ! psql_run -f "$f" >"$tmp/apply.log" 2>&1; then
+  if ! psql_run <"$f" >"$tmp/apply.log" 2>&1; then
     echo "FAILED to apply ${f#"$backend"/}:"; cat "$tmp/apply.log"
     echo "0 passed, 1 failed"; exit 1
   fi
