@@ -1,0 +1,151 @@
+import type { Browser, Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { emitNative, launchBrowser, mainScreen, nativeCalls, newUser, openApp, signIn, signOut, signUp } from './fixtures';
+
+let browser: Browser;
+beforeAll(async () => {
+  browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser?.close();
+});
+
+type Call = [string, Record<string, unknown> | null];
+
+const calls = async (page: Page, from = 0) => ((await nativeCalls(page)) as Call[]).slice(from);
+const tabTitles = (page: Page) => page.locator('.tab-strip .tab .tab-title').allTextContents();
+const activeTitle = (page: Page) => page.locator('.tab-strip .tab.active .tab-title').textContent();
+
+/** Opens a tab with "+" and gives it its own page, as the native side would report it. */
+async function openTab(page: Page, url: string): Promise<string> {
+  const before = (await calls(page)).length;
+  await page.getByTitle('New tab').click();
+  await expect.poll(async () => (await calls(page, before)).find(([c]) => c === 'tab_create')).toBeTruthy();
+  const id = String((await calls(page, before)).find(([c]) => c === 'tab_create')?.[1]?.tabId);
+  await emitNative(page, 'tab-navigated', { tab_id: id, url });
+  await page.locator(`.tab[data-tab-id="${id}"] .tab-title`, { hasText: new URL(url).hostname }).waitFor();
+  return id;
+}
+
+/** Waits for the save of the tab list whose active id is `activeId`. */
+function savedActive(page: Page, activeId: string) {
+  return page.waitForRequest((r) => r.url().endsWith('/rpc/set_my_setting') && r.postDataJSON()?.p_key === 'tabs.active' && r.postDataJSON()?.p_value === activeId);
+}
+
+/** Waits until the address poll has ticked `n` more times (each tick is 1.5 s apart). */
+async function pollTicks(page: Page, n: number): Promise<void> {
+  const count = async () => (await calls(page)).filter(([c]) => c === 'browser_current_url').length;
+  const start = await count();
+  await expect.poll(count, { timeout: 10_000 }).toBeGreaterThanOrEqual(start + n);
+}
+
+async function dragTab(page: Page, from: string, to: string): Promise<void> {
+  const a = await page.locator(`.tab[data-tab-id="${from}"]`).boundingBox();
+  const b = await page.locator(`.tab[data-tab-id="${to}"]`).boundingBox();
+  if (!a || !b) throw new Error('tab not shown');
+  const y = a.y + a.height / 2;
+  await page.mouse.move(a.x + 10, y);
+  await page.mouse.down();
+  await page.mouse.move(a.x + 30, y, { steps: 3 });
+  await page.mouse.move(b.x + b.width / 2, y, { steps: 5 });
+  await page.mouse.up();
+}
+
+describe('tab strip', () => {
+  it('opens, reorders and closes tabs, and restores them in order with the right active tab', async () => {
+    const user = newUser();
+    const page = await openApp(browser);
+    await signUp(page, user);
+    await page.locator('.tab-strip .tab').first().waitFor();
+
+    const a = await openTab(page, 'https://alpha.test/');
+    const b = await openTab(page, 'https://beta.test/');
+    const c = await openTab(page, 'https://gamma.test/');
+    expect(await tabTitles(page)).toEqual(['landing.example', 'alpha.test', 'beta.test', 'gamma.test']);
+
+    await dragTab(page, c, a);
+    expect(await tabTitles(page)).toEqual(['landing.example', 'gamma.test', 'alpha.test', 'beta.test']);
+
+    await page.locator(`.tab[data-tab-id="${a}"]`).click();
+    await expect.poll(() => activeTitle(page)).toBe('alpha.test');
+
+    // Closing the active tab in the middle activates its left neighbour, in the strip's new order.
+    const saved = savedActive(page, c);
+    const closeAt = (await calls(page)).length;
+    await page.locator(`.tab[data-tab-id="${a}"] .tab-close`).click();
+    await expect.poll(() => tabTitles(page)).toEqual(['landing.example', 'gamma.test', 'beta.test']);
+    await expect.poll(async () => (await calls(page, closeAt)).filter(([cmd]) => cmd.startsWith('tab_'))).toEqual([
+      ['tab_close', { tabId: a }],
+      ['tab_switch', { tabId: c }],
+    ]);
+    await saved;
+    expect(await activeTitle(page)).toBe('gamma.test');
+
+    await signOut(page);
+    const signInAt = (await calls(page)).length;
+    await signIn(page, user.email, user.password);
+    await mainScreen(page, user);
+    await expect.poll(() => tabTitles(page)).toEqual(['landing.example', 'gamma.test', 'beta.test']);
+    expect(await activeTitle(page)).toBe('gamma.test');
+    const restoreCalls = async () => (await calls(page, signInAt)).filter(([cmd]) => cmd.startsWith('tab_'));
+    await expect.poll(async () => (await restoreCalls()).at(-1)).toEqual(['tab_switch', { tabId: c }]);
+    const restore = await restoreCalls();
+    expect(restore[0]).toEqual(['tab_switch', { tabId: 'initial' }]);
+    expect(restore.filter(([cmd]) => cmd === 'tab_create')).toEqual([
+      ['tab_create', { tabId: c, url: 'https://gamma.test/' }],
+      ['tab_create', { tabId: b, url: 'https://beta.test/' }],
+    ]);
+  });
+
+  it('does not overwrite the saved list after a failed settings read', async () => {
+    const user = newUser();
+    const page = await openApp(browser);
+    await signUp(page, user);
+    const saved = savedActive(page, 'initial');
+    await openTab(page, 'https://kept.test/');
+    await page.locator('.tab[data-tab-id="initial"]').click();
+    await saved;
+    await signOut(page);
+
+    await page.route('**/rest/v1/rpc/my_settings', (route) => route.fulfill({ status: 500, body: '{"message":"down"}' }));
+    const writes: string[] = [];
+    page.on('request', (r) => {
+      if (r.url().endsWith('/rpc/set_my_setting')) writes.push(String(r.postDataJSON()?.p_key));
+    });
+    await signIn(page, user.email, user.password);
+    await mainScreen(page, user);
+    await openTab(page, 'https://fresh.test/');
+    // Two address-poll ticks are well past the save delay.
+    await pollTicks(page, 2);
+    expect(writes).toEqual([]);
+
+    await page.unroute('**/rest/v1/rpc/my_settings');
+    await signOut(page);
+    await signIn(page, user.email, user.password);
+    await mainScreen(page, user);
+    await expect.poll(() => tabTitles(page)).toEqual(['landing.example', 'kept.test']);
+  });
+
+  it('acts once per shortcut press, from the shell and from the page itself', async () => {
+    const user = newUser();
+    const page = await openApp(browser);
+    await signUp(page, user);
+    await expect
+      .poll(async () => (await calls(page)).filter(([c]) => c === 'plugin:global-shortcut|register').length)
+      .toBe(13);
+
+    await emitNative(page, 'global-shortcut', { shortcut: 'CommandOrControl+T', id: 1, state: 'Pressed' });
+    await emitNative(page, 'global-shortcut', { shortcut: 'CommandOrControl+T', id: 1, state: 'Released' });
+    await expect.poll(async () => (await tabTitles(page)).length).toBe(2);
+
+    const active = () => page.locator('.tab.active').getAttribute('data-tab-id');
+    const opened = await page.locator('.tab').nth(1).getAttribute('data-tab-id');
+    await page.keyboard.press('Control+1');
+    await expect.poll(active).toBe('initial');
+    await page.keyboard.press('Control+Tab');
+    await expect.poll(active).toBe(opened);
+    await page.keyboard.press('Control+W');
+    await expect.poll(async () => (await tabTitles(page)).length).toBe(1);
+    expect((await calls(page)).filter(([c]) => c === 'tab_create')).toHaveLength(1);
+  });
+});
