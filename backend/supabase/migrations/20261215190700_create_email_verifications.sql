@@ -57,9 +57,9 @@ begin
     return query select 'already_verified'::text, _email, null::text;
     return;
   end if;
-  perform 1 from public.email_verifications v
-  where v.user_id = _uid and v.sent_at > now() - interval '60 seconds' for update;
-  if found then
+  perform pg_advisory_xact_lock(hashtext('email_verifications'), hashtext(_uid::text));
+  if exists (select 1 from public.email_verifications v
+             where v.user_id = _uid and v.sent_at > now() - interval '60 seconds') then
     raise exception 'Please wait a minute before requesting another email.';
   end if;
   insert into public.email_verifications (user_id, pending_email, token_hash, sent_at)
