@@ -19,6 +19,7 @@ run "native tests" ctest --test-dir build -j "$jobs" --output-on-failure
 run "native unit tests (ASan+UBSan)" ctest --test-dir build-asan -L unit -j "$jobs" --output-on-failure
 run "backend SQL rule tests" bash backend/tests/sql/run.sh
 run "ui unit tests" bash -c 'cd ui && npx vitest run'
+run "ui browser tests (headless Chromium, local backend)" bash -c 'cd ui && npm run --silent test:browser'
 
 if [ ${#failed[@]} -gt 0 ]; then
   echo "FAILED: ${failed[*]}"

@@ -17,7 +17,11 @@ export function AppRoot() {
 
   useEffect(() => {
     const known = status !== 'loading' || isRecovering;
-    void browserVisibility.update({ browserScreen: known ? onBrowser && !deepLinkPrompt : null });
+    // Leaving the main screen also forgets its dialogs, in the same update, so no stale value is sent.
+    void browserVisibility.update({
+      browserScreen: known ? onBrowser && !deepLinkPrompt : null,
+      ...(onBrowser ? {} : { dialogOpen: false }),
+    });
   }, [status, isRecovering, onBrowser, deepLinkPrompt]);
 
   useEffect(() => {

@@ -21,7 +21,6 @@ export function MainShell() {
   useEffect(() => {
     void browserVisibility.update({ dialogOpen: anyOverlayOpen(overlays) });
   }, [overlays]);
-  useEffect(() => () => void browserVisibility.update({ dialogOpen: false }), []);
 
   useEffect(() => {
     let live = true;

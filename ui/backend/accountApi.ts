@@ -100,14 +100,13 @@ export function makeAccountApi(client: BackendClient) {
       }
     },
 
-    /** Compared by the backend on whole lower-cased names; no pattern is built from user text. */
-    async isNameAvailable(column: NameColumn, name: string, excludeId?: string): Promise<boolean> {
+    /**
+     * True when no other profile has the name. The backend compares whole lower-cased names (no
+     * pattern is built from user text) and leaves out the caller's own row.
+     */
+    async isNameAvailable(column: NameColumn, name: string): Promise<boolean> {
       try {
-        const { data, error } = await client.rpc('is_name_available', {
-          p_column: column,
-          p_name: name.trim(),
-          p_exclude_id: excludeId ?? null,
-        });
+        const { data, error } = await client.rpc('name_available', { p_kind: column, p_name: name.trim() });
         return error ? true : data !== false;
       } catch {
         return true;

@@ -1,0 +1,178 @@
+import type { Browser, Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import {
+  emitNative,
+  expectBrowserVisible,
+  launchBrowser,
+  mainScreen,
+  nativeCalls,
+  newUser,
+  openApp,
+  recoveryCode,
+  signIn,
+  signOut,
+  signUp,
+  tokenLink,
+} from './fixtures';
+
+const REVOKED = 'You were signed out because your account was signed in on another device.';
+
+let browser: Browser;
+beforeAll(async () => {
+  browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser?.close();
+});
+
+const gateError = (page: Page) => page.locator('.gate-error');
+
+describe('sign-in', () => {
+  it('signs up, signs out without a notice and signs in again', async () => {
+    const user = newUser();
+    const page = await openApp(browser);
+    await page.locator('.gate-tagline', { hasText: 'Chat with everyone on the same page.' }).waitFor();
+    await expectBrowserVisible(page, false);
+
+    await signUp(page, user);
+    await expectBrowserVisible(page, true);
+    const calls = await nativeCalls(page);
+    // The rules table is empty: the native rules stay.
+    expect(calls.some(([c]) => c === 'set_url_rules')).toBe(false);
+    expect(calls).toContainEqual(['browser_navigate', { url: 'https://landing.example/' }]);
+
+    const beforeSignOut = (await nativeCalls(page)).length;
+    await signOut(page);
+    await expectBrowserVisible(page, false);
+    const signOutCalls = (await nativeCalls(page)).slice(beforeSignOut);
+    // The profile dialog parks the tabs; signing out from it never shows them again in between.
+    expect(signOutCalls.filter(([c]) => c === 'set_browser_visible')).toEqual([['set_browser_visible', { visible: false }]]);
+    expect(signOutCalls).toContainEqual(['set_tray_open', { open: false }]);
+    expect(await page.getByText(REVOKED).count()).toBe(0);
+
+    await signIn(page, user.email, user.password);
+    await mainScreen(page, user);
+  });
+
+  it('shows the wrong-password text', async () => {
+    const user = newUser();
+    const page = await openApp(browser);
+    await signUp(page, user);
+    await signOut(page);
+    await signIn(page, user.email, 'not-the-password');
+    await expect.poll(() => gateError(page).textContent()).toBe('Wrong email or password.');
+  });
+
+  it('refuses a taken account name before creating anything', async () => {
+    const first = newUser();
+    const page = await openApp(browser);
+    await signUp(page, first);
+    await signOut(page);
+    const second = { ...newUser(), accountName: first.accountName.toUpperCase() };
+    await page.getByRole('button', { name: 'Create one' }).click();
+    await page.getByLabel('Email', { exact: true }).fill(second.email);
+    await page.getByLabel('Password', { exact: true }).fill(second.password);
+    await page.getByLabel('Account name').fill(second.accountName);
+    await page.getByLabel('Profile name').fill(first.profileName);
+    await page.getByRole('button', { name: 'Create account' }).click();
+    await expect.poll(() => gateError(page).textContent()).toBe('That account name is taken.');
+  });
+
+  it('recovers the password with the e-mailed code and signs in with the new one', async () => {
+    const user = newUser();
+    const page = await openApp(browser);
+    await signUp(page, user);
+    await signOut(page);
+
+    await page.getByRole('button', { name: 'Forgot password?' }).click();
+    await page.getByLabel('Email', { exact: true }).fill(user.email);
+    await page.getByRole('button', { name: 'Send code' }).click();
+    await page.getByText('Enter your code').waitFor();
+    await page.getByLabel('Verification code').fill('12ab345');
+    expect(await page.getByLabel('Verification code').inputValue()).toBe('12345');
+    await page.getByRole('button', { name: 'Verify & continue' }).click();
+    await expect.poll(() => gateError(page).textContent()).toBe('Enter the code from your email.');
+
+    const before = (await nativeCalls(page)).length;
+    await page.getByLabel('Verification code').fill(await recoveryCode(user.email));
+    await page.getByRole('button', { name: 'Verify & continue' }).click();
+    await page.getByText('Set a new password').waitFor();
+    // The recovery session never shows the browser.
+    expect((await nativeCalls(page)).slice(before).filter(([c]) => c === 'set_browser_visible')).toEqual([]);
+
+    const fresh = `${user.password}-new`;
+    await page.getByLabel('New password', { exact: true }).fill('short');
+    await page.getByLabel('Confirm new password').fill('short');
+    await page.getByRole('button', { name: 'Set password' }).click();
+    await expect.poll(() => gateError(page).textContent()).toBe('Password must be at least 8 characters.');
+    await page.getByLabel('New password', { exact: true }).fill(fresh);
+    await page.getByLabel('Confirm new password').fill(`${fresh}x`);
+    await page.getByRole('button', { name: 'Set password' }).click();
+    await expect.poll(() => gateError(page).textContent()).toBe("Passwords don't match.");
+    await page.getByLabel('Confirm new password').fill(fresh);
+    await page.getByRole('button', { name: 'Set password' }).click();
+    await page.getByText('Password updated').waitFor();
+    await mainScreen(page, user);
+
+    await signOut(page);
+    await signIn(page, user.email, user.password);
+    await expect.poll(() => gateError(page).textContent()).toBe('Wrong email or password.');
+    await signIn(page, user.email, fresh);
+    await mainScreen(page, user);
+  });
+
+  it('shows the notice when a sign-in elsewhere ended the session, until the next attempt', async () => {
+    const user = newUser();
+    const page = await openApp(browser, { fakeClock: true });
+    await signUp(page, user);
+
+    const other = await openApp(browser);
+    await signIn(other, user.email, user.password);
+    await mainScreen(other, user);
+
+    // Move this window's clock to 110 s before its access token expires: the next session tick
+    // refreshes, the backend refuses the ended session's refresh token, and the notice shows.
+    const { expiresAt, now } = await page.evaluate(() => {
+      const key = Object.keys(localStorage).find((k) => k.endsWith('-auth-token')) ?? '';
+      return { expiresAt: (JSON.parse(localStorage.getItem(key) ?? '{}') as { expires_at: number }).expires_at, now: Date.now() };
+    });
+    await page.clock.fastForward((expiresAt - 110) * 1000 - now);
+    await page.getByText(REVOKED).waitFor();
+    await expectBrowserVisible(page, false);
+
+    await signIn(page, user.email, 'wrong-password');
+    await expect.poll(() => page.getByText(REVOKED).count()).toBe(0);
+  });
+
+  it('signs in with the tokens of the link that started the program', async () => {
+    const user = newUser();
+    const setup = await openApp(browser);
+    await signUp(setup, user);
+    await setup.context().close();
+
+    const page = await openApp(browser, { pendingDeepLink: await tokenLink(user) });
+    await mainScreen(page, user);
+    expect((await nativeCalls(page)).filter(([c]) => c === 'take_pending_deep_link')).toHaveLength(1);
+  });
+
+  it('asks before a link for another account replaces the signed-in one', async () => {
+    const a = newUser();
+    const b = newUser();
+    const page = await openApp(browser);
+    await signUp(page, b);
+    await signOut(page);
+    await signUp(page, a);
+
+    await emitNative(page, 'deep-link', await tokenLink(b));
+    const dialog = page.getByRole('dialog', { name: 'Switch account' });
+    await dialog.getByText(b.email).waitFor();
+    await expectBrowserVisible(page, false);
+    await dialog.getByRole('button', { name: 'Stay signed in' }).click();
+    await mainScreen(page, a);
+    await expectBrowserVisible(page, true);
+
+    await emitNative(page, 'deep-link', await tokenLink(b));
+    await dialog.getByRole('button', { name: 'Switch account' }).click();
+    await mainScreen(page, b);
+  });
+});
