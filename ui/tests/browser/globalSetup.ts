@@ -17,6 +17,8 @@ declare module 'vitest' {
     appUrl: string;
     backendUrl: string;
     backendKey: string;
+    /** The local backend's data folder (its database socket is under run/), for operator-only setup. */
+    backendDataDir: string;
   }
 }
 
@@ -81,6 +83,7 @@ export default async function setup(project: TestProject) {
     project.provide('appUrl', server.url);
     project.provide('backendUrl', backend.url);
     project.provide('backendKey', backend.key);
+    project.provide('backendDataDir', dataDir);
   } catch (e) {
     await teardown();
     throw e;
