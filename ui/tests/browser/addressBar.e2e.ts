@@ -1,0 +1,59 @@
+import type { Browser, Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { emitNative, launchBrowser, nativeCalls, newUser, openApp, signUp } from './fixtures';
+
+let browser: Browser;
+beforeAll(async () => {
+  browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser?.close();
+});
+
+const navigations = async (page: Page) =>
+  (await nativeCalls(page)).filter(([c]) => c === 'browser_navigate').map(([, a]) => (a as { url: string }).url);
+
+const HASH = '0123456789abcdef'.repeat(4);
+
+describe('address bar', () => {
+  it('opens addresses, searches with the chosen engine and shows the room', async () => {
+    const page = await openApp(browser);
+    await signUp(page, newUser());
+    const address = page.getByLabel('Address');
+
+    await address.fill('  Example.org/path  ');
+    await address.press('Enter');
+    await expect.poll(async () => (await navigations(page)).at(-1)).toBe('https://Example.org/path');
+    expect(await address.inputValue()).toBe('  Example.org/path  ');
+
+    await page.getByLabel('Search engine').selectOption('duckduckgo');
+    await address.fill('cats & dogs');
+    await address.press('Enter');
+    await expect.poll(async () => (await navigations(page)).at(-1)).toBe('https://duckduckgo.com/?q=cats%20%26%20dogs');
+    expect(await page.evaluate(() => localStorage.getItem('vorlane:searchEngine'))).toBe('duckduckgo');
+
+    const dot = page.locator('.address-wrap .room-dot');
+    await emitNative(page, 'room-changed', { url: 'https://chat.test/', roomHash: HASH, reason: null });
+    await expect.poll(() => dot.getAttribute('class')).toBe('room-dot on');
+    expect(await dot.getAttribute('title')).toBe('Chat room active (01234567…)');
+    expect(await address.inputValue()).toBe('https://chat.test/');
+
+    // While the user types, a room change moves the dot but not the text.
+    await address.focus();
+    await address.fill('half-typed');
+    await emitNative(page, 'room-changed', { url: 'about:blank', roomHash: null, reason: 'unsupported-scheme' });
+    await expect.poll(() => dot.getAttribute('title')).toBe('Not chattable: unsupported-scheme');
+    expect(await address.inputValue()).toBe('half-typed');
+  });
+
+  it('shows a download notice from start to end', async () => {
+    const page = await openApp(browser);
+    await signUp(page, newUser());
+    await emitNative(page, 'download-started', { url: 'https://files.test/a%20b.zip', filename: null });
+    const notice = page.locator('.dl-toast', { hasText: 'a b.zip' });
+    await notice.getByText('Downloading…').waitFor();
+    await emitNative(page, 'download-finished', { url: 'https://files.test/a%20b.zip', path: '/home/u/Downloads/a b.zip', success: true });
+    await notice.getByText('Saved to /home/u/Downloads').waitFor();
+    expect(await page.locator('.dl-toast').count()).toBe(1);
+  });
+});
