@@ -1,4 +1,5 @@
-// application/x-www-form-urlencoded (https://url.spec.whatwg.org/#application/x-www-form-urlencoded)
+// application/x-www-form-urlencoded
+// (https://url.spec.whatwg.org/#application/x-www-form-urlencoded)
 #include "platform/url/percent_encoding.h"
 #include "platform/url/url.h"
 

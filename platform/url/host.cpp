@@ -11,20 +11,29 @@
 namespace vorlane::url::detail {
 namespace {
 
-// https://url.spec.whatwg.org/#forbidden-host-code-point
-bool is_forbidden_host_code_point(unsigned char c) {
-  switch (c) {
-    case 0x00: case 0x09: case 0x0A: case 0x0D: case ' ': case '#': case '/': case ':':
-    case '<': case '>': case '?': case '@': case '[': case '\\': case ']': case '^': case '|':
-      return true;
-    default:
-      return false;
+enum CodePointClass : std::uint8_t {
+  kForbiddenHost = 1 << 0,    // https://url.spec.whatwg.org/#forbidden-host-code-point
+  kForbiddenDomain = 1 << 1,  // https://url.spec.whatwg.org/#forbidden-domain-code-point
+};
+
+constexpr std::array<std::uint8_t, 256> make_class_table() {
+  std::array<std::uint8_t, 256> table{};
+  for (unsigned char c : std::string_view("\0\t\n\r #/:<>?@[\\]^|", 17)) {
+    table[c] = kForbiddenHost | kForbiddenDomain;
   }
+  for (int c = 0; c < 0x20; ++c) table[c] |= kForbiddenDomain;
+  table['%'] |= kForbiddenDomain;
+  table[0x7F] |= kForbiddenDomain;
+  return table;
 }
 
-// https://url.spec.whatwg.org/#forbidden-domain-code-point
+constexpr std::array<std::uint8_t, 256> kClassTable = make_class_table();
+
+bool is_forbidden_host_code_point(unsigned char c) {
+  return kClassTable[c] & kForbiddenHost;
+}
 bool is_forbidden_domain_code_point(unsigned char c) {
-  return is_forbidden_host_code_point(c) || c < 0x20 || c == '%' || c == 0x7F;
+  return kClassTable[c] & kForbiddenDomain;
 }
 
 // https://url.spec.whatwg.org/#ipv4-number-parser
@@ -186,7 +195,8 @@ std::optional<Ipv6Address> parse_ipv6(std::string_view input) {
           if (ipv4_piece > 255) return std::nullopt;
           ++pointer;
         }
-        address[piece_index] = static_cast<std::uint16_t>(address[piece_index] * 0x100 + ipv4_piece);
+        address[piece_index] =
+            static_cast<std::uint16_t>(address[piece_index] * 0x100 + ipv4_piece);
         ++numbers_seen;
         if (numbers_seen == 2 || numbers_seen == 4) ++piece_index;
       }
@@ -280,10 +290,10 @@ const UIDNA* uts46() {
   // The Standard's flags: CheckBidi, CheckJoiners and Nontransitional_Processing; no STD3 rules.
   static const std::unique_ptr<UIDNA, UidnaCloser> instance = [] {
     UErrorCode status = U_ZERO_ERROR;
-    UIDNA* idna = uidna_openUTS46(UIDNA_CHECK_BIDI | UIDNA_CHECK_CONTEXTJ |
-                                      UIDNA_NONTRANSITIONAL_TO_ASCII |
-                                      UIDNA_NONTRANSITIONAL_TO_UNICODE,
-                                  &status);
+    UIDNA* idna =
+        uidna_openUTS46(UIDNA_CHECK_BIDI | UIDNA_CHECK_CONTEXTJ | UIDNA_NONTRANSITIONAL_TO_ASCII |
+                            UIDNA_NONTRANSITIONAL_TO_UNICODE,
+                        &status);
     return std::unique_ptr<UIDNA, UidnaCloser>(U_SUCCESS(status) ? idna : nullptr);
   }();
   return instance.get();
@@ -323,7 +333,8 @@ std::optional<ParseError> append_domain_to_ascii(std::string& out, std::string_v
   bool ascii = true;
   for (char c : domain) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
   if (ascii) {
-    for (char c : domain) out.push_back(static_cast<char>(ascii_lower(static_cast<unsigned char>(c))));
+    for (char c : domain)
+      out.push_back(static_cast<char>(ascii_lower(static_cast<unsigned char>(c))));
   } else {
     // 2-3. Otherwise run UTS #46 ToASCII.
     const std::optional<std::string> result = uts46_to_ascii(domain);
@@ -349,6 +360,40 @@ bool is_valid_utf8(std::string_view bytes) {
   return true;
 }
 
+// Appends `input` lowercased when it is ASCII without "%" or a forbidden domain code point;
+// otherwise appends nothing and returns false.
+bool append_ascii_domain(std::string& out, std::string_view input) {
+  const std::size_t start = out.size();
+  out.resize(start + input.size());
+  char* dest = out.data() + start;
+  unsigned bits = 0;
+  unsigned classes = 0;
+  for (char ch : input) {
+    const auto c = static_cast<unsigned char>(ch);
+    bits |= c;
+    classes |= kClassTable[c];
+    *dest++ = static_cast<char>(ascii_lower(c));
+  }
+  if (bits < 0x80 && (classes & kForbiddenDomain) == 0 && !input.empty()) return true;
+  out.resize(start);
+  return false;
+}
+
+// Host parser steps 7-8 on the ASCII domain at out[start..].
+HostResult finish_domain(std::string& out, std::size_t start) {
+  // 7. If asciiDomain ends in a number, then return the result of IPv4 parsing asciiDomain.
+  const std::string_view ascii_domain(out.data() + start, out.size() - start);
+  if (ends_in_a_number(ascii_domain)) {
+    const std::optional<std::uint32_t> address = parse_ipv4(ascii_domain);
+    out.resize(start);
+    if (!address) return {HostKind::kNone, ParseError::kInvalidIpv4Address};
+    append_ipv4(out, *address);
+    return {HostKind::kIpv4, std::nullopt};
+  }
+  // 8. Return asciiDomain.
+  return {HostKind::kDomain, std::nullopt};
+}
+
 }  // namespace
 
 // https://url.spec.whatwg.org/#concept-host-parser
@@ -367,7 +412,12 @@ HostResult append_host(std::string& out, std::string_view input, HostSyntax synt
   }
   // 2. If isOpaque is true, then return the result of opaque-host parsing input.
   if (syntax == HostSyntax::kOpaque) return append_opaque_host(out, input);
-  // 4. Let domain be the result of running UTF-8 decode without BOM on the percent-decoding of input.
+  // 4. Let domain be the result of running UTF-8 decode without BOM on the percent-decoding of
+  // input.
+  //    Most hosts are ASCII without "%", where that is input itself and only needs lowercasing
+  //    (domain to ASCII step 1), done here in one pass.
+  const std::size_t start = out.size();
+  if (append_ascii_domain(out, input)) return finish_domain(out, start);
   std::string decoded;
   std::string_view domain = input;
   if (input.find('%') != std::string_view::npos) {
@@ -376,21 +426,10 @@ HostResult append_host(std::string& out, std::string_view input, HostSyntax synt
   }
   if (!is_valid_utf8(domain)) return {HostKind::kNone, ParseError::kIdnaError};
   // 5-6. Let asciiDomain be the result of running domain to ASCII with domain and false.
-  const std::size_t start = out.size();
   if (const std::optional<ParseError> error = append_domain_to_ascii(out, domain)) {
     return {HostKind::kNone, error};
   }
-  // 7. If asciiDomain ends in a number, then return the result of IPv4 parsing asciiDomain.
-  const std::string_view ascii_domain(out.data() + start, out.size() - start);
-  if (ends_in_a_number(ascii_domain)) {
-    const std::optional<std::uint32_t> address = parse_ipv4(ascii_domain);
-    out.resize(start);
-    if (!address) return {HostKind::kNone, ParseError::kInvalidIpv4Address};
-    append_ipv4(out, *address);
-    return {HostKind::kIpv4, std::nullopt};
-  }
-  // 8. Return asciiDomain.
-  return {HostKind::kDomain, std::nullopt};
+  return finish_domain(out, start);
 }
 
 }  // namespace vorlane::url::detail

@@ -7,8 +7,8 @@
 namespace vorlane::url::detail {
 namespace {
 
-constexpr std::array<std::uint8_t, 128> make_set_table() {
-  std::array<std::uint8_t, 128> table{};
+constexpr std::array<std::uint8_t, 256> make_set_table() {
+  std::array<std::uint8_t, 256> table{};
   auto add = [&table](std::string_view chars, std::uint8_t sets) {
     for (char c : chars) table[static_cast<unsigned char>(c)] |= sets;
   };
@@ -16,7 +16,7 @@ constexpr std::array<std::uint8_t, 128> make_set_table() {
                                 kPathSet | kUserinfoSet | kComponentSet | kFormUrlencodedSet;
   // https://url.spec.whatwg.org/#c0-control-percent-encode-set: C0 controls and above U+007E.
   for (int c = 0; c < 0x20; ++c) table[c] = kAll;
-  table[0x7F] = kAll;
+  for (int c = 0x7F; c < 0x100; ++c) table[c] = kAll;
   // https://url.spec.whatwg.org/#fragment-percent-encode-set
   add(" \"<>`", kFragmentSet);
   // https://url.spec.whatwg.org/#query-percent-encode-set, and the sets that contain it.
@@ -36,7 +36,7 @@ constexpr std::array<std::uint8_t, 128> make_set_table() {
   return table;
 }
 
-constexpr std::array<std::uint8_t, 128> kSetTable = make_set_table();
+constexpr std::array<std::uint8_t, 256> kSetTable = make_set_table();
 constexpr char kUpperHex[] = "0123456789ABCDEF";
 
 void append_percent_byte(std::string& out, unsigned char byte) {
@@ -45,8 +45,6 @@ void append_percent_byte(std::string& out, unsigned char byte) {
 }
 
 }  // namespace
-
-bool in_encode_set(unsigned char c, EncodeSet set) { return c >= 0x80 || (kSetTable[c] & set); }
 
 int hex_value(unsigned char c) {
   if (is_ascii_digit(c)) return c - '0';
@@ -113,15 +111,10 @@ void append_percent_encoded(std::string& out, std::string_view input, EncodeSet 
                             SpaceAsPlus space_as_plus) {
   std::size_t i = 0;
   while (i < input.size()) {
-    // Copy the longest run that needs no encoding in one go.
+    // Copy the longest run that needs no encoding in one go (" " is in every set that may
+    // write it as "+").
     std::size_t run = i;
-    while (run < input.size()) {
-      const auto c = static_cast<unsigned char>(input[run]);
-      if (c >= 0x80 || (kSetTable[c] & set) || (c == ' ' && space_as_plus == SpaceAsPlus::kYes)) {
-        break;
-      }
-      ++run;
-    }
+    while (run < input.size() && !(kSetTable[static_cast<unsigned char>(input[run])] & set)) ++run;
     out.append(input.data() + i, run - i);
     i = run;
     if (i == input.size()) break;

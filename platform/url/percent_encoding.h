@@ -1,5 +1,5 @@
-// Percent-encode sets, UTF-8 decoding and percent-encoding (https://url.spec.whatwg.org/#percent-encoded-bytes).
-// Internal to platform/url/.
+// Percent-encode sets, UTF-8 decoding and percent-encoding
+// (https://url.spec.whatwg.org/#percent-encoded-bytes). Internal to platform/url/.
 #pragma once
 
 #include <cstddef>
@@ -22,8 +22,6 @@ enum EncodeSet : std::uint8_t {
   kFormUrlencodedSet = 1 << 7,
 };
 
-bool in_encode_set(unsigned char c, EncodeSet set);
-
 // One step of the Encoding Standard's UTF-8 decoder: the code point at the start of `bytes` (not
 // empty) and how many bytes it takes; an invalid sequence gives U+FFFD and the length of its
 // maximal invalid prefix (at least 1), so an ASCII byte is never swallowed.
@@ -45,12 +43,18 @@ void append_percent_encoded(std::string& out, std::string_view input, EncodeSet 
 // Appends the percent-decoding of `input` to `out`.
 void append_percent_decoded(std::string& out, std::string_view input);
 
-inline bool is_ascii_alpha(unsigned char c) { return (static_cast<unsigned>(c | 0x20) - 'a') < 26u; }
-inline bool is_ascii_digit(unsigned char c) { return (static_cast<unsigned>(c) - '0') < 10u; }
+inline bool is_ascii_alpha(unsigned char c) {
+  return (static_cast<unsigned>(c | 0x20) - 'a') < 26u;
+}
+inline bool is_ascii_digit(unsigned char c) {
+  return (static_cast<unsigned>(c) - '0') < 10u;
+}
 inline bool is_ascii_hex_digit(unsigned char c) {
   return is_ascii_digit(c) || (static_cast<unsigned>(c | 0x20) - 'a') < 6u;
 }
-inline bool is_ascii_alphanumeric(unsigned char c) { return is_ascii_alpha(c) || is_ascii_digit(c); }
+inline bool is_ascii_alphanumeric(unsigned char c) {
+  return is_ascii_alpha(c) || is_ascii_digit(c);
+}
 inline unsigned char ascii_lower(unsigned char c) {
   return (static_cast<unsigned>(c) - 'A') < 26u ? static_cast<unsigned char>(c | 0x20) : c;
 }

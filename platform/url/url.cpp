@@ -34,9 +34,15 @@ std::string_view slice(const std::string& s, std::uint32_t begin, std::uint32_t 
 }
 }  // namespace
 
-const std::string& Url::href() const { return href_; }
-std::string_view Url::protocol() const { return slice(href_, 0, scheme_end_ + 1); }
-std::string_view Url::scheme() const { return slice(href_, 0, scheme_end_); }
+const std::string& Url::href() const {
+  return href_;
+}
+std::string_view Url::protocol() const {
+  return slice(href_, 0, scheme_end_ + 1);
+}
+std::string_view Url::scheme() const {
+  return slice(href_, 0, scheme_end_);
+}
 
 std::string_view Url::username() const {
   if (host_kind_ == HostKind::kNone) return {};
@@ -48,15 +54,21 @@ std::string_view Url::password() const {
   return slice(href_, username_end_ + 1, host_start_ - 1);
 }
 
-std::string_view Url::host() const { return slice(href_, host_start_, port_end_); }
-std::string_view Url::hostname() const { return slice(href_, host_start_, host_end_); }
+std::string_view Url::host() const {
+  return slice(href_, host_start_, port_end_);
+}
+std::string_view Url::hostname() const {
+  return slice(href_, host_start_, host_end_);
+}
 
 std::string_view Url::port() const {
   if (port_end_ == host_end_) return {};
   return slice(href_, host_end_ + 1, port_end_);
 }
 
-std::string_view Url::pathname() const { return slice(href_, path_start_, path_end_); }
+std::string_view Url::pathname() const {
+  return slice(href_, path_start_, path_end_);
+}
 
 std::string_view Url::search() const {
   if (query_end_ - path_end_ <= 1) return {};
@@ -78,10 +90,18 @@ std::optional<std::string_view> Url::fragment() const {
   return std::string_view(href_).substr(query_end_ + 1);
 }
 
-std::optional<std::uint16_t> Url::port_number() const { return port_; }
-HostKind Url::host_kind() const { return host_kind_; }
-bool Url::is_special() const { return special_; }
-bool Url::has_opaque_path() const { return opaque_path_; }
+std::optional<std::uint16_t> Url::port_number() const {
+  return port_;
+}
+HostKind Url::host_kind() const {
+  return host_kind_;
+}
+bool Url::is_special() const {
+  return special_;
+}
+bool Url::has_opaque_path() const {
+  return opaque_path_;
+}
 
 // https://url.spec.whatwg.org/#concept-url-origin, serialised
 // (https://html.spec.whatwg.org/multipage/browsers.html#ascii-serialisation-of-an-origin).

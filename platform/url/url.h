@@ -89,7 +89,8 @@ ParseResult parse(std::string_view input, const Url* base = nullptr);
 // Convenience: the URL, or nullopt on failure.
 std::optional<Url> parse_url(std::string_view input, const Url* base = nullptr);
 
-// application/x-www-form-urlencoded (https://url.spec.whatwg.org/#application/x-www-form-urlencoded)
+// application/x-www-form-urlencoded
+// (https://url.spec.whatwg.org/#application/x-www-form-urlencoded)
 using NameValue = std::pair<std::string, std::string>;
 std::vector<NameValue> form_urlencoded_parse(std::string_view input);
 std::string form_urlencoded_serialize(const std::vector<NameValue>& pairs);

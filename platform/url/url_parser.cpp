@@ -1,7 +1,9 @@
 // The basic URL parser (https://url.spec.whatwg.org/#concept-basic-url-parser), without state
 // override, writing the serialisation directly: every component is appended to one string in
 // serialisation order, so href needs no second pass.
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "platform/url/host.h"
@@ -109,8 +111,46 @@ bool is_double_dot_segment(std::string_view s) {
          equals_ignoring_case(s, "%2e%2e");
 }
 
-bool is_c0_control_or_space(unsigned char c) { return c <= 0x20; }
-bool is_tab_or_newline(unsigned char c) { return c == '\t' || c == '\n' || c == '\r'; }
+bool is_c0_control_or_space(unsigned char c) {
+  return c <= 0x20;
+}
+bool is_tab_or_newline(unsigned char c) {
+  return c < 14 && ((1u << c) & 0x2600u);
+}
+
+// Whether any byte of s is below 0x0E, eight bytes at a time: most addresses have none, and only
+// then can they hold a tab or newline.
+bool has_byte_below_0e(std::string_view s) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighs = 0x8080808080808080;
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + i, 8);
+    if (((word - kOnes * 0x0E) & ~word & kHighs) != 0) return true;
+  }
+  for (; i < s.size(); ++i) {
+    if (static_cast<unsigned char>(s[i]) < 0x0E) return true;
+  }
+  return false;
+}
+
+// Bytes that end an authority component or a path segment (with EOF), by kind.
+enum AuthorityByte : std::uint8_t {
+  kEndsAuthority = 1 << 0,         // "/", "?", "#"
+  kEndsSpecialAuthority = 1 << 1,  // the above and "\"
+  kBracket = 1 << 2,               // "[" or "]", which hide ":" in a host
+};
+
+constexpr std::array<std::uint8_t, 256> make_authority_table() {
+  std::array<std::uint8_t, 256> table{};
+  for (unsigned char c : {'/', '?', '#'}) table[c] = kEndsAuthority | kEndsSpecialAuthority;
+  table['\\'] = kEndsSpecialAuthority;
+  table['['] = table[']'] = kBracket;
+  return table;
+}
+
+constexpr std::array<std::uint8_t, 256> kAuthorityTable = make_authority_table();
 
 }  // namespace
 
@@ -141,7 +181,10 @@ class Parser {
   bool is_special_slash(int ch) const { return ch == '/' || (special_ && ch == '\\'); }
   // The end of an authority component: EOF, "/", "?", "#", or "\" in a special URL.
   bool ends_authority(int ch) const {
-    return ch == kEof || ch == '/' || ch == '?' || ch == '#' || (special_ && ch == '\\');
+    return ch == kEof || (kAuthorityTable[static_cast<unsigned char>(ch)] & authority_end_mask());
+  }
+  std::uint8_t authority_end_mask() const {
+    return special_ ? kEndsSpecialAuthority : kEndsAuthority;
   }
 
   void prepare_input(std::string_view input);
@@ -210,9 +253,7 @@ void Parser::prepare_input(std::string_view input) {
     input.remove_suffix(1);
   }
   // 2. Remove all ASCII tab or newline from input (copying only when there is one).
-  bool has_tab_or_newline = false;
-  for (char ch : input) has_tab_or_newline |= is_tab_or_newline(static_cast<unsigned char>(ch));
-  if (has_tab_or_newline) {
+  if (has_byte_below_0e(input)) {
     cleaned_.reserve(input.size());
     for (char ch : input) {
       if (!is_tab_or_newline(static_cast<unsigned char>(ch))) cleaned_.push_back(ch);
@@ -327,7 +368,8 @@ ParseResult Parser::run() {
     std::optional<ParseError> error;
     switch (state_) {
       case State::kSchemeStart:
-        // 1. If c is an ASCII alpha, append c, lowercased, to buffer, and set state to scheme state.
+        // 1. If c is an ASCII alpha, append c, lowercased, to buffer, and set state to scheme
+        // state.
         if (c() != kEof && is_ascii_alpha(static_cast<unsigned char>(c()))) {
           href_.push_back(static_cast<char>(ascii_lower(static_cast<unsigned char>(c()))));
           state_ = State::kScheme;
@@ -545,10 +587,13 @@ void Parser::relative_slash_state() {
 // https://url.spec.whatwg.org/#authority-state
 // Reads the whole authority at once: everything before its last "@" is credentials.
 std::optional<ParseError> Parser::authority_state() {
-  std::ptrdiff_t end = pointer_;
+  const std::uint8_t end_mask = authority_end_mask();
+  auto end = static_cast<std::size_t>(pointer_);
   std::ptrdiff_t last_at = -1;
-  for (; !ends_authority(at(end)); ++end) {
-    if (at(end) == '@') last_at = end;
+  for (; end < input_.size(); ++end) {
+    const auto byte = static_cast<unsigned char>(input_[end]);
+    if (kAuthorityTable[byte] & end_mask) break;
+    if (byte == '@') last_at = static_cast<std::ptrdiff_t>(end);
   }
   if (last_at >= 0) {
     // 1. c is "@": each earlier "@" becomes "%40"; the first ":" starts the password. Both are in
@@ -565,7 +610,7 @@ std::optional<ParseError> Parser::authority_state() {
     if (href_.size() > host_start_) href_.push_back('@');
     host_start_ = href_.size();
     // 2.1. If atSignSeen is true and buffer is the empty string, host-missing: return failure.
-    if (last_at + 1 == end) return ParseError::kEmptyHost;
+    if (static_cast<std::size_t>(last_at) + 1 == end) return ParseError::kEmptyHost;
   }
   // 2.2. Go back to the start of the host and set state to host state.
   state_ = State::kHost;
@@ -576,14 +621,18 @@ std::optional<ParseError> Parser::authority_state() {
 // https://url.spec.whatwg.org/#host-state
 std::optional<ParseError> Parser::host_state() {
   // 4. Collect the buffer; "[" and "]" toggle insideBrackets, which hides ":".
-  const std::ptrdiff_t start = pointer_;
+  const std::uint8_t end_mask = authority_end_mask();
+  const auto start = static_cast<std::size_t>(pointer_);
+  std::size_t end = start;
   bool inside_brackets = false;
-  for (; !ends_authority(c()) && (c() != ':' || inside_brackets); ++pointer_) {
-    if (c() == '[') inside_brackets = true;
-    if (c() == ']') inside_brackets = false;
+  for (; end < input_.size(); ++end) {
+    const auto byte = static_cast<unsigned char>(input_[end]);
+    const std::uint8_t kind = kAuthorityTable[byte];
+    if ((kind & end_mask) || (byte == ':' && !inside_brackets)) break;
+    if (kind & kBracket) inside_brackets = byte == '[';
   }
-  const std::string_view buffer = input_.substr(
-      static_cast<std::size_t>(start), static_cast<std::size_t>(pointer_ - start));
+  pointer_ = static_cast<std::ptrdiff_t>(end);
+  const std::string_view buffer = input_.substr(start, end - start);
   const bool port_follows = c() == ':';
   // 2.1 / 3.2. An empty host is a failure before a port, and in a special URL.
   if (buffer.empty() && (port_follows || special_)) return ParseError::kEmptyHost;
@@ -681,8 +730,9 @@ void Parser::file_slash_state() {
   // 2.1. With a file base: take its host, and its drive letter unless one starts here.
   if (base_ != nullptr && base_->scheme() == "file") {
     copy_base_authority();
-    const std::string_view base_path = std::string_view(base_->href_).substr(
-        base_->path_start_, base_->path_end_ - base_->path_start_);
+    const std::string_view base_path =
+        std::string_view(base_->href_)
+            .substr(base_->path_start_, base_->path_end_ - base_->path_start_);
     const std::string_view base_first =
         base_path.empty() ? base_path : base_path.substr(1, base_path.find('/', 1) - 1);
     if (!starts_with_windows_drive_letter(from_pointer()) &&
@@ -702,8 +752,8 @@ void Parser::file_slash_state() {
 std::optional<ParseError> Parser::file_host_state() {
   const std::ptrdiff_t start = pointer_;
   while (c() != kEof && c() != '/' && c() != '\\' && c() != '?' && c() != '#') ++pointer_;
-  const std::string_view buffer = input_.substr(
-      static_cast<std::size_t>(start), static_cast<std::size_t>(pointer_ - start));
+  const std::string_view buffer =
+      input_.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(pointer_ - start));
   if (is_windows_drive_letter(buffer)) {
     // 1.1. A drive letter is not a host: path state, which reads the buffer again.
     set_empty_host();
@@ -752,36 +802,40 @@ void Parser::path_start_state() {
 }
 
 // https://url.spec.whatwg.org/#path-state
-// One run reads a whole segment; the segment is written after its "/" and removed again when it
-// is a dot segment.
+// One run reads the whole path, segment by segment (the Standard's runs of this state between
+// slashes); each segment is written after its "/" and removed again when it is a dot segment.
 void Parser::path_state() {
-  href_.push_back('/');
-  const std::size_t segment_start = href_.size();
-  // 2. Percent-encode each code point of the segment with the path percent-encode set.
-  const std::size_t start = static_cast<std::size_t>(pointer_);
-  std::size_t end = start;
-  while (end < input_.size()) {
-    const char ch = input_[end];
-    if (ch == '/' || ch == '?' || ch == '#' || (special_ && ch == '\\')) break;
-    ++end;
-  }
-  detail::append_percent_encoded(href_, input_.substr(start, end - start), detail::kPathSet);
-  pointer_ = static_cast<std::ptrdiff_t>(end);
-  // 1. At EOF, "/", "\" (special), "?" or "#":
-  const std::string_view buffer = std::string_view(href_).substr(segment_start);
-  const bool slash_follows = is_special_slash(c());
-  if (is_double_dot_segment(buffer)) {
-    // 1.2. Double dot: shorten url's path; keep an empty last segment unless a slash follows.
-    href_.resize(segment_start - 1);
-    shorten_path();
-    if (!slash_follows) href_.push_back('/');
-  } else if (is_single_dot_segment(buffer)) {
-    // 1.3. Single dot: drop it; keep an empty last segment unless a slash follows.
-    href_.resize(segment_start - 1);
-    if (!slash_follows) href_.push_back('/');
-  } else if (file_ && segment_start - 1 == path_start_ && is_windows_drive_letter(buffer)) {
-    // 1.4.1. A file URL's first segment that is a drive letter gets ":" as its second code point.
-    href_[segment_start + 1] = ':';
+  const std::uint8_t end_mask = authority_end_mask();
+  while (true) {
+    href_.push_back('/');
+    const std::size_t segment_start = href_.size();
+    // 2. Percent-encode each code point of the segment with the path percent-encode set.
+    const auto start = static_cast<std::size_t>(pointer_);
+    std::size_t end = start;
+    while (end < input_.size() &&
+           !(kAuthorityTable[static_cast<unsigned char>(input_[end])] & end_mask)) {
+      ++end;
+    }
+    detail::append_percent_encoded(href_, input_.substr(start, end - start), detail::kPathSet);
+    pointer_ = static_cast<std::ptrdiff_t>(end);
+    // 1. At EOF, "/", "\" (special), "?" or "#":
+    const std::string_view buffer = std::string_view(href_).substr(segment_start);
+    const bool slash_follows = is_special_slash(c());
+    if (buffer.size() <= 6 && is_double_dot_segment(buffer)) {
+      // 1.2. Double dot: shorten url's path; keep an empty last segment unless a slash follows.
+      href_.resize(segment_start - 1);
+      shorten_path();
+      if (!slash_follows) href_.push_back('/');
+    } else if (buffer.size() <= 3 && is_single_dot_segment(buffer)) {
+      // 1.3. Single dot: drop it; keep an empty last segment unless a slash follows.
+      href_.resize(segment_start - 1);
+      if (!slash_follows) href_.push_back('/');
+    } else if (file_ && segment_start - 1 == path_start_ && is_windows_drive_letter(buffer)) {
+      // 1.4.1. A file URL's first segment that is a drive letter gets ":" as its second code point.
+      href_[segment_start + 1] = ':';
+    }
+    if (!slash_follows) break;
+    ++pointer_;
   }
   if (c() == '?') {
     // 1.6. If c is "?", set url's query to the empty string and state to query state.
@@ -876,6 +930,8 @@ Url Parser::finish() {
   return url;
 }
 
-ParseResult parse(std::string_view input, const Url* base) { return Parser(input, base).run(); }
+ParseResult parse(std::string_view input, const Url* base) {
+  return Parser(input, base).run();
+}
 
 }  // namespace vorlane::url

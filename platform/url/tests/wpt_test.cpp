@@ -118,7 +118,8 @@ TEST(WptUrlTestData, EveryCaseParsesAsExpected) {
     if (problem.empty() && (base || test["base"].is_null())) {
       const std::optional<Url> url = parse_url(input, base ? &*base : nullptr);
       if (expect_failure && url) problem = "  parsed to <" + url->href() + ">, want failure\n";
-      if (!expect_failure && !url) problem = "  failed, want <" + test["href"].get<std::string>() + ">\n";
+      if (!expect_failure && !url)
+        problem = "  failed, want <" + test["href"].get<std::string>() + ">\n";
       if (!expect_failure && url) problem = compare_components(*url, test);
     }
     if (problem.empty()) {
@@ -126,8 +127,8 @@ TEST(WptUrlTestData, EveryCaseParsesAsExpected) {
     } else {
       ++tally.failed;
       ADD_FAILURE() << "input <" << input << "> base <"
-                    << (test["base"].is_null() ? "null" : test["base"].get<std::string>())
-                    << ">\n" << problem;
+                    << (test["base"].is_null() ? "null" : test["base"].get<std::string>()) << ">\n"
+                    << problem;
     }
   }
   report("urltestdata.json", tally);
@@ -165,8 +166,12 @@ void run_domain_cases(const char* file) {
   report(file, tally);
 }
 
-TEST(WptToAscii, EveryCaseMapsAsExpected) { run_domain_cases("toascii.json"); }
-TEST(WptIdnaTestV2, EveryCaseMapsAsExpected) { run_domain_cases("IdnaTestV2.json"); }
+TEST(WptToAscii, EveryCaseMapsAsExpected) {
+  run_domain_cases("toascii.json");
+}
+TEST(WptIdnaTestV2, EveryCaseMapsAsExpected) {
+  run_domain_cases("IdnaTestV2.json");
+}
 
 // UTF-8 percent-encoding in a special URL's query and fragment.
 TEST(WptPercentEncoding, Utf8CasesEncodeAsExpected) {
