@@ -129,6 +129,23 @@ select tests.login('carol');
 select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'sys',
   jsonb_build_object('kind', 'invite', 'fromId', tests.id('carol'))), false, 'outsider');
 
+-- case: private-room messages on the pair topic name their sender and a room, and stop with a ban
+select pg_temp.befriend('alice', 'bob');
+select tests.login('alice');
+select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'pmsg',
+  jsonb_build_object('id', 'priv_1', 'roomHash', repeat('a', 64), 'userId', tests.id('alice'), 'content', 'psst')), true, 'valid');
+select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'pmsg',
+  jsonb_build_object('id', 'priv_1', 'roomHash', repeat('a', 64), 'userId', tests.id('bob'), 'content', 'psst')), false, 'forged');
+select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'pmsg',
+  jsonb_build_object('id', 'priv_1', 'roomHash', 'nope', 'userId', tests.id('alice'), 'content', 'psst')), false, 'room');
+select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'pmsg',
+  jsonb_build_object('id', 'priv_1', 'roomHash', repeat('a', 64), 'userId', tests.id('alice'), 'content', repeat('x', 2001))), false, 'length');
+reset role;
+insert into public.user_bans (user_id) values (tests.id('alice'));
+select tests.login('alice');
+select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'pmsg',
+  jsonb_build_object('id', 'priv_1', 'roomHash', repeat('a', 64), 'userId', tests.id('alice'), 'content', 'psst')), false, 'banned');
+
 -- case: anon may call none of the friend procedures
 select tests.anon();
 select tests.throws(c.sql, 'permission denied') from (values
