@@ -45,6 +45,7 @@ function Strip({ session }: { session: BrowserSession }) {
   return (
     <div
       className="tab-strip"
+      role="tablist"
       ref={stripRef}
       onPointerDown={onPointerDown}
       onPointerMove={(e) => drag.move(e.clientX, tabRects(stripRef.current))}
