@@ -26,30 +26,36 @@ revoke execute on function private.trending_messages(integer) from public, anon,
 
 create or replace function public.trending_hashtags(p_days integer, p_limit integer)
 returns table (tag text, total bigint)
-language sql stable security definer
+language plpgsql stable security definer
 set search_path = ''
 as $$
+begin
+  perform private.require_uid();
+  return query
   select min(t.tag), count(*)
-  from (select private.require_uid()) me,
-       private.trending_messages(p_days) m,
+  from private.trending_messages(p_days) m,
        lateral (select (regexp_matches(m.content, '#([A-Za-z0-9_]{2,50})', 'g'))[1] as tag) t
   group by lower(t.tag)
   order by count(*) desc, lower(t.tag)
-  limit least(greatest(coalesce(p_limit, 25), 1), 100)
+  limit least(greatest(coalesce(p_limit, 25), 1), 100);
+end
 $$;
 
 create or replace function public.trending_sites(p_days integer, p_limit integer)
 returns table (label text, url text, total bigint)
-language sql stable security definer
+language plpgsql stable security definer
 set search_path = ''
 as $$
+begin
+  perform private.require_uid();
+  return query
   select s.label, s.url, count(*)
-  from (select private.require_uid()) me,
-       private.trending_messages(p_days) m
+  from private.trending_messages(p_days) m
        join public.site_directory s on s.room_hash = m.room_hash and s.enabled
   group by s.room_hash, s.label, s.url
   order by count(*) desc, s.label
-  limit least(greatest(coalesce(p_limit, 25), 1), 100)
+  limit least(greatest(coalesce(p_limit, 25), 1), 100);
+end
 $$;
 
 revoke execute on function public.trending_hashtags(integer, integer), public.trending_sites(integer, integer) from public, anon;

@@ -43,3 +43,40 @@ select tests.eq((select string_agg(p.proname, ',' order by p.proname) from pg_pr
 select tests.eq((select string_agg(n.nspname || '.' || p.proname, ',') from pg_proc p join pg_namespace n on n.oid = p.pronamespace
                  where n.nspname in ('public', 'private') and p.prosecdef
                    and not coalesce('search_path=""' = any (p.proconfig), false)), null, 'definer without search_path');
+
+-- case: without an identity no procedure answers data: each raises "Not signed in." or gives nothing
+select tests.create_user('alice', true);
+select tests.create_user('bob', true);
+insert into public.friendships (requester_id, addressee_id, status) values (tests.id('alice'), tests.id('bob'), 'accepted');
+insert into public.user_settings (user_id, key, value) values (tests.id('alice'), 'landing_page', 'https://example.org/');
+insert into public.filter_words (user_id, word) values (tests.id('alice'), 'cat');
+insert into public.room_messages (room_hash, user_id, content) values (repeat('a', 64), tests.id('alice'), '#tag hi');
+insert into public.direct_messages (sender_id, recipient_id, content) values (tests.id('alice'), tests.id('bob'), 'dm');
+insert into public.magnet_groups (owner_id, name) values (tests.id('alice'), 'g');
+set local role authenticated;
+select set_config('request.jwt.claims', '{"role": "authenticated"}', true);
+do $$
+declare
+  _f record;
+  _out jsonb;
+begin
+  for _f in
+    select p.proname, (select string_agg('null::' || format_type(t, null), ', ') from unnest(p.proargtypes::oid[]) t) as args
+    from pg_proc p join pg_namespace n on n.oid = p.pronamespace
+    where n.nspname = 'public' and has_function_privilege('authenticated', p.oid, 'execute')
+  loop
+    begin
+      execute format('select coalesce(jsonb_agg(to_jsonb(t)), ''[]'') from public.%I(%s) t', _f.proname, coalesce(_f.args, ''))
+        into _out;
+    exception when others then
+      if sqlerrm not in ('Not signed in.', 'Unknown name kind.') then
+        raise exception '% raised "%"', _f.proname, sqlerrm;
+      end if;
+      continue;
+    end;
+    if exists (select 1 from jsonb_array_elements(_out) e where e not in ('null', 'false', '[]')) then
+      raise exception '% answered % without an identity', _f.proname, _out;
+    end if;
+  end loop;
+end
+$$;
