@@ -3,7 +3,9 @@ import { DeepLinkPrompt } from '../auth/DeepLinkPrompt';
 import { SetNewPasswordScreen } from '../auth/SetNewPasswordScreen';
 import { SignInGate } from '../auth/SignInGate';
 import { useAuth } from '../auth/useAuth';
+import { DownloadToasts } from '../browser';
 import { desktopBridge } from '../bridge/desktopBridge';
+import { nativeBridge } from '../bridge/nativeBridge';
 import { BootScreen } from './BootScreen';
 import { browserVisibility, injectUrlRules } from './frame';
 import { MainShell } from './MainShell';
@@ -51,6 +53,7 @@ export function AppRoot() {
         {onBrowser && <MainShell key={userId ?? ''} />}
         <DeepLinkPrompt />
       </div>
+      <DownloadToasts ipc={nativeBridge} />
     </>
   );
 }

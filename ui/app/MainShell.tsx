@@ -1,7 +1,8 @@
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { userSettingsApi } from '../backend/services';
+import { BrowserContext, programBrowserDeps, useBrowserSession, useCurrentRoom } from '../browser';
 import { desktopBridge } from '../bridge/desktopBridge';
-import type { RoomInfo } from '../bridge/types';
+import { ChatPanel, useShellChatSession } from '../chat';
 import { browserVisibility } from './frame';
 import { ProfileOverlay } from './ProfileOverlay';
 import { anyOverlayOpen, noOverlays, ShellContext, type Overlay, type OverlayFlags, type ShellValue } from './shellState';
@@ -9,12 +10,22 @@ import { Toast } from './Toast';
 import { makeToastStore } from './toastStore';
 import { TopBar } from './TopBar';
 
-/** The main screen's frame; made afresh at each sign-in. */
+/** The main screen; made afresh at each sign-in. The browser session keeps the tabs and the room. */
 export function MainShell() {
+  const browser = useBrowserSession(programBrowserDeps);
+  return (
+    <BrowserContext.Provider value={browser}>
+      <ShellFrame />
+    </BrowserContext.Provider>
+  );
+}
+
+function ShellFrame() {
   const [overlays, setOverlays] = useState<OverlayFlags>(noOverlays);
-  const [room, setRoom] = useState<RoomInfo | null>(null);
   const [trayOpen, setTrayOpen] = useState(false);
   const [toasts] = useState(makeToastStore);
+  const room = useCurrentRoom();
+  const chat = useShellChatSession(toasts.show);
 
   useEffect(() => () => toasts.dispose(), [toasts]);
 
@@ -24,27 +35,19 @@ export function MainShell() {
 
   useEffect(() => {
     let live = true;
-    const stops: Array<Promise<() => Promise<void>>> = [
-      desktopBridge.onRoomChanged((info) => live && setRoom(info)),
-      desktopBridge.onTrayState((open) => live && setTrayOpen(open)),
-    ];
-    desktopBridge.getCurrentRoom().then(
-      (info) => live && setRoom(info),
-      (e) => console.error('getCurrentRoom failed:', e),
-    );
+    const stop = desktopBridge.onTrayState((open) => live && setTrayOpen(open));
     return () => {
       live = false;
-      for (const stop of stops) stop.then((s) => s()).catch(() => undefined);
+      stop.then((s) => s()).catch(() => undefined);
     };
   }, []);
 
-  // The user's settings apply once per sign-in: the landing page, and the chat panel if asked for.
+  // The chat panel opens at sign-in when the user asked for it (the browser session navigates the
+  // landing page itself).
   useEffect(() => {
     let live = true;
     void userSettingsApi.loadUserSettings().then((s) => {
-      if (!live) return;
-      desktopBridge.browserNavigate(s.landingPage).catch(() => undefined);
-      if (s.openTrayOnLaunch) desktopBridge.setTrayOpen(true).catch(() => undefined);
+      if (live && s.openTrayOnLaunch) desktopBridge.setTrayOpen(true).catch(() => undefined);
     });
     return () => {
       live = false;
@@ -63,7 +66,8 @@ export function MainShell() {
   return (
     <ShellContext.Provider value={value}>
       <div className="shell">
-        <TopBar />
+        <TopBar chat={chat} />
+        <ChatPanel session={chat} room={room} open={trayOpen} />
         {overlays.profile && <ProfileOverlay onClose={() => setOverlay('profile', false)} />}
         <Toast store={toasts} />
       </div>

@@ -1,29 +1,27 @@
 import { useAuth } from '../auth/useAuth';
+import { AddressBar, TabStrip } from '../browser';
 import { desktopBridge } from '../bridge/desktopBridge';
+import { ChatToggle, ProfilePill, type ChatSession } from '../chat';
+import { Avatar } from './Avatar';
 import { useShell } from './shellState';
 
 const BAR_HEIGHT = 80;
 
-export function TopBar() {
-  const { profile } = useAuth();
+export function TopBar({ chat }: { chat: ChatSession }) {
+  const { profile, isVerified } = useAuth();
   const { trayOpen, setOverlay } = useShell();
   return (
-    <div className="bar" style={{ height: BAR_HEIGHT, right: trayOpen ? 'var(--tray-w)' : 0 }}>
-      <div className="tab-strip" />
+    <header className="bar" style={{ height: BAR_HEIGHT, right: trayOpen ? 'var(--tray-w)' : 0 }}>
+      <TabStrip />
       <div className="bar-row">
-        <div className="address-wrap" />
-        <button type="button" className="profile-pill" onClick={() => setOverlay('profile', true)}>
-          {profile?.displayName ?? ''}
-        </button>
-        <button
-          type="button"
-          className={trayOpen ? 'tray-toggle open' : 'tray-toggle'}
-          aria-label="Chat"
-          onClick={() => desktopBridge.toggleTray().catch(() => undefined)}
-        >
-          Chat
-        </button>
+        <AddressBar />
+        <ProfilePill
+          session={chat}
+          avatar={<Avatar url={profile?.avatarUrl ?? null} size={22} status={isVerified ? 'verified' : 'unverified'} />}
+          onOpen={() => setOverlay('profile', true)}
+        />
+        <ChatToggle open={trayOpen} onToggle={() => desktopBridge.toggleTray().catch(() => undefined)} />
       </div>
-    </div>
+    </header>
   );
 }
