@@ -37,8 +37,8 @@ const EmbeddedAsset* AssetTable::find(std::string_view path) const {
 std::optional<ServedAsset> AssetTable::serve(std::string_view path) const {
   if (auto cut = path.find_first_of("?#"); cut != std::string_view::npos)
     path = path.substr(0, cut);
-  std::string key = path.empty() || path == "/" ? "/index.html" : std::string(path);
-  if (!key.starts_with('/')) key.insert(0, "/");
+  while (path.starts_with('/')) path.remove_prefix(1);
+  std::string key = path.empty() ? std::string("/index.html") : "/" + std::string(path);
   const EmbeddedAsset* asset = find(key);
   if (asset == nullptr) asset = find(key + ".html");
   if (asset == nullptr) {

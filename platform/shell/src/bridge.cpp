@@ -1,5 +1,7 @@
 #include "bridge.h"
 
+#include <exception>
+
 #include "vorlane/shell/acl.h"
 #include "vorlane/shell/args.h"
 
@@ -120,8 +122,14 @@ void Bridge::dispatch(Routed routed) {
     core_command(service, command, std::move(routed));
     return;
   }
-  if (invoke_handler_ && invoke_handler_(routed.request)) return;
-  routed.request.reply.send(fail(not_found_text(cmd)));
+  bool handled = false;
+  try {
+    handled = invoke_handler_ && invoke_handler_(app_, routed.request);
+  } catch (const std::exception& e) {
+    routed.request.reply.send(fail(e.what()));
+    return;
+  }
+  if (!handled) routed.request.reply.send(fail(not_found_text(cmd)));
 }
 
 void Bridge::core_command(std::string_view service, std::string_view command, Routed routed) {

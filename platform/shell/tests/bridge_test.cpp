@@ -12,7 +12,7 @@ class BridgeTest : public testing::Test {
  protected:
   void SetUp() override {
     Builder builder;
-    builder.invoke_handler([this](Request& request) {
+    builder.invoke_handler([this](App&, Request& request) {
       if (request.command != "echo") return false;
       handled_.push_back(request.command);
       request.reply.send(Json(request.args));
@@ -111,7 +111,7 @@ TEST_F(BridgeTest, EventsReachOnlyListenersAndKeepOrderWithAnswers) {
 
 TEST_F(BridgeTest, ARequestDroppedUnansweredIsAnsweredWithAnError) {
   Builder builder;
-  builder.invoke_handler([](Request& request) {
+  builder.invoke_handler([](App&, Request& request) {
     Request dropped = std::move(request);
     return true;
   });

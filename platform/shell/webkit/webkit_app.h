@@ -22,8 +22,10 @@ class WebKitWindow;
 
 class WebKitView : public WebView, public std::enable_shared_from_this<WebKitView> {
  public:
-  WebKitView(WebKitApp& app, std::string label, WebKitWebView* view, WebKitWindow* window)
-      : app_(app), label_(std::move(label)), view_(view), window_(window) {}
+  enum class Role { kMain, kChild };
+  WebKitView(WebKitApp& app, std::string label, WebKitWebView* view, WebKitWindow* window,
+             Role role)
+      : app_(app), label_(std::move(label)), view_(view), window_(window), role_(role) {}
 
   const std::string& label() const override { return label_; }
   Status set_bounds(LogicalBounds bounds) override;
@@ -39,6 +41,9 @@ class WebKitView : public WebView, public std::enable_shared_from_this<WebKitVie
   void forget_widget() { view_ = nullptr; }
   WebViewSpec& spec() { return spec_; }
   void set_spec(WebViewSpec spec) { spec_ = std::move(spec); }
+  static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                   WebKitPolicyDecisionType type, gpointer self);
+  static void on_destroy(GtkWidget* widget, gpointer self);
 
  private:
   // Runs op on the loop with the live widget; "webview is closed" once it has gone.
@@ -48,6 +53,7 @@ class WebKitView : public WebView, public std::enable_shared_from_this<WebKitVie
   std::string label_;
   WebKitWebView* view_;  // owned by its GTK container; null once destroyed
   WebKitWindow* window_;
+  Role role_;
   WebViewSpec spec_;
 };
 
@@ -72,6 +78,9 @@ class WebKitWindow : public Window, public std::enable_shared_from_this<WebKitWi
   void set_child_bounds(GtkWidget* child, LogicalBounds bounds);
   void forget_child(GtkWidget* child);
   void present(const std::string& url);
+  // The main view's bridge messages (connected by WebKitApp::create_main_view).
+  static void on_script_message(WebKitUserContentManager*, WebKitJavascriptResult* result,
+                                gpointer self);
 
  private:
   Status on_loop(std::function<void(GtkWindow*)> op);
@@ -80,9 +89,14 @@ class WebKitWindow : public Window, public std::enable_shared_from_this<WebKitWi
   static void on_size_allocate(GtkWidget*, GdkRectangle* allocation, gpointer self);
   static gboolean on_button_press_event(GtkWidget*, GdkEventButton* event, gpointer self);
   static void on_destroy(GtkWidget*, gpointer self);
+  static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
+  static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                   WebKitPolicyDecisionType type, gpointer self);
+  static void on_close(WebKitWebView*, gpointer self);
 
   WebKitApp& app_;
   std::string label_;
+  bool resizable_ = true;
   GtkWindow* window_ = nullptr;  // null once destroyed
   GtkOverlay* overlay_ = nullptr;
   WebKitWebView* main_view_ = nullptr;
@@ -120,6 +134,7 @@ class WebKitApp : public App, public Application {
   Status init_plugins();
 
   // Loop thread only.
+  // A new user-interface view with the bridge scripts; its script messages reach `window`.
   WebKitWebView* create_main_view(WebKitWindow& window);
   Result<std::shared_ptr<WebView>> create_tab_view(WebKitWindow& window, WebViewSpec spec);
   void register_view(std::shared_ptr<WebKitView> view);
@@ -127,15 +142,11 @@ class WebKitApp : public App, public Application {
   void register_window(std::shared_ptr<WebKitWindow> window);
   void unregister_window(const std::string& label);
   Bridge& bridge() { return *bridge_; }
+  std::shared_ptr<WebKitView> view_of(WebKitWebView* widget);
 
  private:
   static gboolean drain(gpointer self);
-  static void on_script_message(WebKitUserContentManager*, WebKitJavascriptResult* result,
-                                gpointer self);
   static void on_scheme_request(WebKitURISchemeRequest* request, gpointer self);
-  static void on_main_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
-  static gboolean on_main_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
-                                        WebKitPolicyDecisionType type, gpointer self);
   static void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session,
                                     gpointer self);
   static WebKitWebView* on_automation_create_web_view(WebKitAutomationSession*, gpointer self);

@@ -61,7 +61,7 @@ struct WebViewSpec {
 };
 
 struct WindowEvent {
-  enum class Kind { kResized, kMoved, kFocusChanged };
+  enum class Kind { kResized };
   Kind kind = Kind::kResized;
   PhysicalSize size;  // kResized: the new inner size
 };
@@ -104,6 +104,8 @@ class Reply {
   Sink sink_;
 };
 
+class App;
+
 // One command call from a page.
 struct Request {
   std::string command;
@@ -114,15 +116,13 @@ struct Request {
 
 // The program's dispatcher, called on the event loop. Returns false, leaving the request untouched,
 // for a name it does not know; the shell then answers "Command NAME not found".
-using InvokeHandler = std::function<bool(Request& request)>;
+using InvokeHandler = std::function<bool(App& app, Request& request)>;
 
 struct EventTarget {
   std::optional<std::string> label;  // absent: every listener
   static EventTarget any() { return {}; }
   static EventTarget labelled(std::string label) { return {std::move(label)}; }
 };
-
-class App;
 
 // A platform service reached by the page as "plugin:<name>|<command>".
 class Plugin {

@@ -1,0 +1,83 @@
+#include "webkit_app.h"
+
+namespace vorlane::shell::webkit {
+
+Status WebKitView::on_loop(std::function<void(WebKitWebView*)> op) {
+  auto self = shared_from_this();
+  bool posted = app_.post([self, op = std::move(op)] {
+    if (self->view_ != nullptr) op(self->view_);
+  });
+  return posted ? ok() : Status(fail("event loop has ended"));
+}
+
+Status WebKitView::set_bounds(LogicalBounds bounds) {
+  if (role_ == Role::kMain) return fail("the main view fills its window");
+  auto self = shared_from_this();
+  bool posted = app_.post([self, bounds] {
+    if (self->view_ != nullptr && self->window_ != nullptr) {
+      self->window_->set_child_bounds(GTK_WIDGET(self->view_), bounds);
+    }
+  });
+  return posted ? ok() : Status(fail("event loop has ended"));
+}
+
+Status WebKitView::navigate(std::string url) {
+  return on_loop(
+      [url = std::move(url)](WebKitWebView* v) { webkit_web_view_load_uri(v, url.c_str()); });
+}
+
+Status WebKitView::reload() {
+  return on_loop([](WebKitWebView* v) { webkit_web_view_reload(v); });
+}
+
+Status WebKitView::run_script(std::string script) {
+  return on_loop([script = std::move(script)](WebKitWebView* v) {
+    webkit_web_view_evaluate_javascript(v, script.c_str(), static_cast<gssize>(script.size()),
+                                        nullptr, nullptr, nullptr, nullptr, nullptr);
+  });
+}
+
+Result<std::string> WebKitView::current_url() {
+  auto self = shared_from_this();
+  return app_.call_on_loop<std::string>([self]() -> Result<std::string> {
+    if (self->view_ == nullptr) return fail("webview is closed");
+    const char* uri = webkit_web_view_get_uri(self->view_);
+    if (uri == nullptr) return fail("webview has no address");
+    return std::string(uri);
+  });
+}
+
+Status WebKitView::close() {
+  return on_loop([](WebKitWebView* v) { gtk_widget_destroy(GTK_WIDGET(v)); });
+}
+
+}  // namespace vorlane::shell::webkit
+
+namespace vorlane::shell::webkit {
+
+gboolean WebKitView::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                      WebKitPolicyDecisionType type, gpointer self) {
+  auto& view = *static_cast<WebKitView*>(self);
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION || !view.spec_.on_navigation) {
+    return FALSE;
+  }
+  auto* action = webkit_navigation_policy_decision_get_navigation_action(
+      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  std::string uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  if (view.spec_.on_navigation(uri)) {
+    webkit_policy_decision_use(decision);
+  } else {
+    webkit_policy_decision_ignore(decision);
+  }
+  return TRUE;
+}
+
+void WebKitView::on_destroy(GtkWidget* widget, gpointer self) {
+  auto& view = *static_cast<WebKitView*>(self);
+  view.view_ = nullptr;
+  if (view.window_ != nullptr) view.window_->forget_child(widget);
+  // Last: the registry may hold the only reference to this object.
+  view.app_.unregister_view(view.label_);
+}
+
+}  // namespace vorlane::shell::webkit

@@ -1,0 +1,257 @@
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <cmath>
+
+#include "webkit_app.h"
+
+namespace vorlane::shell::webkit {
+
+namespace {
+
+// Pixels at the window's border in which a press starts a resize (the window has no frame).
+constexpr int kResizeBorder = 5;
+
+GList* icon_list(const Context& context) {
+  GList* icons = nullptr;
+  for (auto png : context.window_icons_png) {
+    auto loader = GObjectPtr<GdkPixbufLoader>::adopt(gdk_pixbuf_loader_new());
+    if (gdk_pixbuf_loader_write(loader.get(), png.data(), png.size(), nullptr) &&
+        gdk_pixbuf_loader_close(loader.get(), nullptr)) {
+      if (GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get())) {
+        icons = g_list_append(icons, g_object_ref(pixbuf));
+      }
+    }
+  }
+  return icons;
+}
+
+std::optional<GdkWindowEdge> edge_at(double x, double y, int width, int height) {
+  bool left = x < kResizeBorder, right = x >= width - kResizeBorder;
+  bool top = y < kResizeBorder, bottom = y >= height - kResizeBorder;
+  if (top && left) return GDK_WINDOW_EDGE_NORTH_WEST;
+  if (top && right) return GDK_WINDOW_EDGE_NORTH_EAST;
+  if (bottom && left) return GDK_WINDOW_EDGE_SOUTH_WEST;
+  if (bottom && right) return GDK_WINDOW_EDGE_SOUTH_EAST;
+  if (top) return GDK_WINDOW_EDGE_NORTH;
+  if (bottom) return GDK_WINDOW_EDGE_SOUTH;
+  if (left) return GDK_WINDOW_EDGE_WEST;
+  if (right) return GDK_WINDOW_EDGE_EAST;
+  return std::nullopt;
+}
+
+}  // namespace
+
+WebKitWindow::WebKitWindow(WebKitApp& app, const WindowConfig& config)
+    : app_(app), label_(config.label), resizable_(config.resizable) {
+  window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
+  gtk_window_set_title(window_, config.title.c_str());
+  gtk_window_set_default_size(window_, static_cast<int>(config.width),
+                              static_cast<int>(config.height));
+  GdkGeometry hints{};
+  hints.min_width = static_cast<int>(config.min_width);
+  hints.min_height = static_cast<int>(config.min_height);
+  gtk_window_set_geometry_hints(window_, nullptr, &hints, GDK_HINT_MIN_SIZE);
+  gtk_window_set_decorated(window_, config.decorations);
+  gtk_window_set_resizable(window_, config.resizable);
+  if (GList* icons = icon_list(app.context())) {
+    gtk_window_set_icon_list(window_, icons);
+    g_list_free_full(icons, g_object_unref);
+  }
+  overlay_ = GTK_OVERLAY(gtk_overlay_new());
+  gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(overlay_));
+  main_view_ = app.create_main_view(*this);
+  gtk_container_add(GTK_CONTAINER(overlay_), GTK_WIDGET(main_view_));
+
+  g_signal_connect(overlay_, "get-child-position", G_CALLBACK(on_get_child_position), this);
+  g_signal_connect(overlay_, "size-allocate", G_CALLBACK(on_size_allocate), this);
+  g_signal_connect(main_view_, "button-press-event", G_CALLBACK(on_button_press_event), this);
+  g_signal_connect(main_view_, "load-changed", G_CALLBACK(on_load_changed), this);
+  g_signal_connect(main_view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
+  g_signal_connect(main_view_, "close", G_CALLBACK(on_close), this);
+  g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
+}
+
+void WebKitWindow::present(const std::string& url) {
+  webkit_web_view_load_uri(main_view_, url.c_str());
+  gtk_widget_show_all(GTK_WIDGET(window_));
+}
+
+Status WebKitWindow::on_loop(std::function<void(GtkWindow*)> op) {
+  auto self = shared_from_this();
+  bool posted = app_.post([self, op = std::move(op)] {
+    if (self->window_ != nullptr) op(self->window_);
+  });
+  return posted ? ok() : Status(fail("event loop has ended"));
+}
+
+Result<double> WebKitWindow::scale_factor() {
+  return app_.call_on_loop<double>([this]() -> Result<double> {
+    if (window_ == nullptr) return fail("window is closed");
+    return static_cast<double>(gtk_widget_get_scale_factor(GTK_WIDGET(window_)));
+  });
+}
+
+Result<PhysicalSize> WebKitWindow::inner_size() {
+  return app_.call_on_loop<PhysicalSize>([this]() -> Result<PhysicalSize> {
+    if (window_ == nullptr) return fail("window is closed");
+    int width = 0, height = 0;
+    gtk_window_get_size(window_, &width, &height);
+    auto scale = static_cast<std::uint32_t>(gtk_widget_get_scale_factor(GTK_WIDGET(window_)));
+    return PhysicalSize{static_cast<std::uint32_t>(width) * scale,
+                        static_cast<std::uint32_t>(height) * scale};
+  });
+}
+
+Status WebKitWindow::minimize() {
+  return on_loop([](GtkWindow* w) { gtk_window_iconify(w); });
+}
+
+Status WebKitWindow::toggle_maximize() {
+  return on_loop([](GtkWindow* w) {
+    if (gtk_window_is_maximized(w)) {
+      gtk_window_unmaximize(w);
+    } else {
+      gtk_window_maximize(w);
+    }
+  });
+}
+
+Status WebKitWindow::close() {
+  return on_loop([](GtkWindow* w) { gtk_window_close(w); });
+}
+
+Status WebKitWindow::start_dragging() {
+  return app_.call_on_loop<Ok>([this]() -> Status {
+    if (window_ == nullptr) return fail("window is closed");
+    if (!last_press_) return fail("no button press to start dragging from");
+    gtk_window_begin_move_drag(window_, static_cast<gint>(last_press_->button), last_press_->x_root,
+                               last_press_->y_root, last_press_->time);
+    return ok();
+  });
+}
+
+Status WebKitWindow::set_focus() {
+  return on_loop([](GtkWindow* w) { gtk_window_present(w); });
+}
+
+void WebKitWindow::on_event(std::function<void(const WindowEvent&)> handler) {
+  auto self = shared_from_this();
+  app_.post(
+      [self, handler = std::move(handler)]() mutable { self->handler_ = std::move(handler); });
+}
+
+Result<std::shared_ptr<WebView>> WebKitWindow::add_child(WebViewSpec spec, LogicalBounds bounds) {
+  auto self = shared_from_this();
+  return app_.call_on_loop<std::shared_ptr<WebView>>(
+      [self, spec = std::move(spec), bounds]() mutable -> Result<std::shared_ptr<WebView>> {
+        if (self->window_ == nullptr) return fail("window is closed");
+        auto view = self->app_.create_tab_view(*self, std::move(spec));
+        if (!view) return view.error();
+        auto* widget = static_cast<WebKitView&>(*view.value()).widget();
+        gtk_overlay_add_overlay(self->overlay_, GTK_WIDGET(widget));
+        self->set_child_bounds(GTK_WIDGET(widget), bounds);
+        gtk_widget_show(GTK_WIDGET(widget));
+        return view;
+      });
+}
+
+void WebKitWindow::set_child_bounds(GtkWidget* child, LogicalBounds bounds) {
+  // GTK 3 lays out in logical pixels already.
+  child_bounds_[child] = GdkRectangle{
+      static_cast<int>(std::lround(bounds.x)), static_cast<int>(std::lround(bounds.y)),
+      static_cast<int>(std::lround(bounds.width)), static_cast<int>(std::lround(bounds.height))};
+  gtk_widget_queue_resize(child);
+}
+
+void WebKitWindow::forget_child(GtkWidget* child) {
+  child_bounds_.erase(child);
+}
+
+gboolean WebKitWindow::on_get_child_position(GtkOverlay*, GtkWidget* child,
+                                             GdkRectangle* allocation, gpointer self) {
+  auto& window = *static_cast<WebKitWindow*>(self);
+  auto it = window.child_bounds_.find(child);
+  if (it == window.child_bounds_.end()) return FALSE;
+  *allocation = it->second;
+  return TRUE;
+}
+
+void WebKitWindow::on_size_allocate(GtkWidget* widget, GdkRectangle* allocation, gpointer self) {
+  auto& window = *static_cast<WebKitWindow*>(self);
+  auto scale = static_cast<std::uint32_t>(gtk_widget_get_scale_factor(widget));
+  PhysicalSize size{static_cast<std::uint32_t>(allocation->width) * scale,
+                    static_cast<std::uint32_t>(allocation->height) * scale};
+  if (size == window.last_size_) return;
+  window.last_size_ = size;
+  if (window.handler_) window.handler_(WindowEvent{WindowEvent::Kind::kResized, size});
+}
+
+gboolean WebKitWindow::on_button_press_event(GtkWidget* widget, GdkEventButton* event,
+                                             gpointer self) {
+  auto& window = *static_cast<WebKitWindow*>(self);
+  if (event->type != GDK_BUTTON_PRESS || event->button != GDK_BUTTON_PRIMARY) return FALSE;
+  window.last_press_ = Press{event->button, static_cast<gint>(event->x_root),
+                             static_cast<gint>(event->y_root), event->time};
+  if (!window.resizable_ || gtk_window_is_maximized(window.window_)) return FALSE;
+  auto edge = edge_at(event->x, event->y, gtk_widget_get_allocated_width(widget),
+                      gtk_widget_get_allocated_height(widget));
+  if (!edge) return FALSE;
+  gtk_window_begin_resize_drag(window.window_, *edge, static_cast<gint>(event->button),
+                               static_cast<gint>(event->x_root), static_cast<gint>(event->y_root),
+                               event->time);
+  return TRUE;
+}
+
+void WebKitWindow::on_script_message(WebKitUserContentManager*, WebKitJavascriptResult* result,
+                                     gpointer self) {
+  auto& window = *static_cast<WebKitWindow*>(self);
+  if (window.main_view_ == nullptr) return;
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  JSCValue* value = webkit_javascript_result_get_js_value(result);
+  G_GNUC_END_IGNORE_DEPRECATIONS
+  if (!jsc_value_is_string(value)) return;
+  std::unique_ptr<char, GFreeDeleter> text(jsc_value_to_string(value));
+  const char* uri = webkit_web_view_get_uri(window.main_view_);
+  window.app_.bridge().receive(window.app_.view_of(window.main_view_), window.label_,
+                               uri != nullptr ? uri : "", text.get());
+}
+
+void WebKitWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+  auto& window = *static_cast<WebKitWindow*>(self);
+  if (event == WEBKIT_LOAD_COMMITTED) window.app_.bridge().page_reset(window.label_);
+}
+
+gboolean WebKitWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                        WebKitPolicyDecisionType type, gpointer) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+  // The user interface's view stays on the local origin; web pages belong in tabs.
+  auto* action = webkit_navigation_policy_decision_get_navigation_action(
+      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  std::string_view uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  if (is_local_origin_uri(uri) || uri.starts_with("about:")) {
+    webkit_policy_decision_use(decision);
+  } else {
+    webkit_policy_decision_ignore(decision);
+  }
+  return TRUE;
+}
+
+void WebKitWindow::on_close(WebKitWebView*, gpointer self) {
+  auto& window = *static_cast<WebKitWindow*>(self);
+  if (window.window_ != nullptr) gtk_widget_destroy(GTK_WIDGET(window.window_));
+}
+
+void WebKitWindow::on_destroy(GtkWidget*, gpointer self) {
+  auto& window = *static_cast<WebKitWindow*>(self);
+  window.window_ = nullptr;
+  window.main_view_ = nullptr;
+  window.child_bounds_.clear();
+  // The children are destroyed after this handler and still reach this object; drop it later.
+  window.app_.post([app = &window.app_, label = window.label_] { app->unregister_window(label); });
+}
+
+}  // namespace vorlane::shell::webkit

@@ -1,0 +1,66 @@
+#include "lib/run.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string_view>
+
+#include "lib/context_thread.h"
+#include "lib/invoke_handler.h"
+#include "lib/pending_deep_link.h"
+#include "lib/setup_app.h"
+#include "state/app_state.h"
+#include "vorlane/manifest/app_context.h"
+#include "vorlane/shell/webkit.h"
+
+namespace vorlane {
+
+namespace {
+
+constexpr int kFatalStatus = 101;
+
+[[noreturn]] void fatal(std::string_view message) {
+  std::cerr << message << std::endl;
+  std::exit(kFatalStatus);
+}
+
+bool has_flag(int argc, char** argv, std::string_view flag) {
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i] == flag) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void run(int argc, char** argv) {
+  shell::Builder builder;
+  builder.manage(std::make_shared<AppState>());
+  builder.manage(std::make_shared<PendingDeepLink>());
+  // Platform services go here, in this order: single instance (on_second_instance), deep links,
+  // shortcuts, dialogs. There is no updater and no open-with-the-system service.
+  builder.invoke_handler(invoke_handler);
+  builder.setup(setup_app);
+
+  std::optional<shell::Result<shell::Context>> context;
+  if (auto started = run_on_context_thread([&context] { context = manifest::build_app_context(); });
+      !started) {
+    fatal("unable to create thread with 8MiB stack: " + started.error().message);
+  }
+  if (!context || !context->ok()) {
+    fatal("the generated application context failed during creation: " +
+          (context ? context->error().message : std::string("no context")));
+  }
+
+  shell::webkit::Options options{.automation = has_flag(argc, argv, "--automation")};
+  auto built =
+      shell::webkit::build(std::move(builder).take(), std::move(*context).value(), options);
+  if (!built) fatal("error while running Vorlane: " + built.error().message);
+  auto status = built.value()->run();
+  if (!status) {
+    fatal("Failed to setup app: error encountered during setup hook: " + status.error().message);
+  }
+  std::exit(status.value());
+}
+
+}  // namespace vorlane

@@ -1,0 +1,37 @@
+// A fake application with window `main` and the managed AppState, for tests of the state layer.
+#pragma once
+
+#include <memory>
+
+#include "state/app_state.h"
+#include "state/layout_tabs.h"
+#include "vorlane/shell/fake.h"
+
+namespace vorlane {
+
+inline std::unique_ptr<shell::fake::FakeApp> make_fake_app(shell::PhysicalSize size = {1280, 800},
+                                                           double scale = 1.0) {
+  shell::Builder builder;
+  builder.manage(std::make_shared<AppState>());
+  auto app = std::make_unique<shell::fake::FakeApp>(
+      std::move(builder).take(), shell::Context{.product_name = "Vorlane",
+                                                .version = {0, 6, 2},
+                                                .identifier = "app.vorlane.test.desktop",
+                                                .windows = {},
+                                                .acl = shell::Acl(shell::Grant{"main", {}}),
+                                                .assets = shell::AssetTable({}, ""),
+                                                .window_icons_png = {}});
+  app->add_window("main", size, scale);
+  return app;
+}
+
+inline std::shared_ptr<shell::fake::FakeWebView> add_tab(shell::fake::FakeApp& app,
+                                                         const std::string& id) {
+  shell::WebViewSpec spec;
+  spec.label = tab_label(id);
+  spec.url = "https://example.com/";
+  auto made = app.window("main")->add_child(std::move(spec), {0, 0, 1, 1});
+  return made.ok() ? app.fake_webview(tab_label(id)) : nullptr;
+}
+
+}  // namespace vorlane
