@@ -53,6 +53,9 @@ insert into public.filter_words (user_id, word) values (tests.id('alice'), 'cat'
 insert into public.room_messages (room_hash, user_id, content) values (repeat('a', 64), tests.id('alice'), '#tag hi');
 insert into public.direct_messages (sender_id, recipient_id, content) values (tests.id('alice'), tests.id('bob'), 'dm');
 insert into public.magnet_groups (owner_id, name) values (tests.id('alice'), 'g');
+insert into public.emote_entitlements (user_id, slots) values (tests.id('alice'), 1);
+insert into public.emotes (owner_id, code, image_url, storage_path) values (tests.id('alice'), 'Wave', 'u', 'p');
+insert into public.site_directory (room_hash, label, url) values (repeat('a', 64), 'A', 'https://a.example/');
 set local role authenticated;
 select set_config('request.jwt.claims', '{"role": "authenticated"}', true);
 do $$
