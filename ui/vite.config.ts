@@ -13,6 +13,8 @@ export default defineConfig({
     cssCodeSplit: false,
     assetsInlineLimit: 0,
     sourcemap: false,
+    // One bundle by design (the shell's policy hashes exactly one script).
+    chunkSizeWarningLimit: 4096,
     rollupOptions: {
       output: {
         inlineDynamicImports: true,

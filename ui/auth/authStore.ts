@@ -198,7 +198,8 @@ export class AuthStore {
     try {
       tokens = parseDeepLink(link);
     } catch (e) {
-      console.error('deep-link parse failed:', errorText(e));
+      // The parser's message may quote the link, and links carry tokens: log only the kind of error.
+      console.error('deep-link parse failed:', e instanceof Error ? e.name : 'error');
       return;
     }
     if (!tokens) return;
