@@ -1,6 +1,7 @@
 #include "rooms/default_url_rules.h"
 
 #include <array>
+#include <string_view>
 
 #ifndef SHOP_RULE_DOMAIN
 #error "SHOP_RULE_DOMAIN must be defined by the build"
@@ -10,7 +11,7 @@ namespace vorlane::rooms {
 namespace {
 
 struct BuiltInRule {
-  const char* pattern;
+  std::string_view pattern;
   MatchType match_type;
   RuleScope scope;
   bool keep;
@@ -91,14 +92,11 @@ constexpr std::array<BuiltInRule, 61> kBuiltInRules = {{
 std::vector<UrlRule> default_url_rules() {
   std::vector<UrlRule> rules;
   rules.reserve(kBuiltInRules.size());
-  // Each rule is constructed in place from the table's C strings: temporaries and moves of the
-  // texts would cost more than the rest of a derivation's rule handling.
   for (const BuiltInRule& row : kBuiltInRules) {
-    if (row.shop_only) {
-      rules.emplace_back(row.pattern, SHOP_RULE_DOMAIN, row.keep, row.match_type, row.scope);
-    } else {
-      rules.emplace_back(row.pattern, std::nullopt, row.keep, row.match_type, row.scope);
-    }
+    rules.emplace_back(
+        row.pattern,
+        row.shop_only ? std::optional<std::string_view>(SHOP_RULE_DOMAIN) : std::nullopt, row.keep,
+        row.match_type, row.scope);
   }
   return rules;
 }

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vorlane::rooms {
 
@@ -12,6 +13,13 @@ enum class MatchType { Exact, Prefix };
 enum class RuleScope { Query, Path };
 
 struct UrlRule {
+  UrlRule() = default;
+  UrlRule(std::string_view pattern, std::optional<std::string_view> domain, bool keep,
+          MatchType match_type, RuleScope scope)
+      : pattern(pattern), keep(keep), match_type(match_type), scope(scope) {
+    if (domain) this->domain.emplace(*domain);
+  }
+
   std::string pattern;                // lower case
   std::optional<std::string> domain;  // absent: every host; else this host and the hosts below it
   bool keep = false;                  // true keeps what it matches, false strips it

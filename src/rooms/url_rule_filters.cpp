@@ -10,6 +10,8 @@ namespace {
 
 // Runs once per rule and name, so it is kept small enough to be inlined into the vote.
 inline bool name_matches(std::string_view pattern, MatchType match_type, std::string_view name) {
+  // Most names differ from most patterns in the first byte: decide those without a comparison call.
+  if (!name.empty() && !pattern.empty() && name.front() != pattern.front()) return false;
   if (match_type == MatchType::Exact) return name == pattern;
   if (name.size() >= pattern.size()) return name.starts_with(pattern);
   // Shorter than the pattern, the name can only be the pattern without its trailing "_"s.
