@@ -1,3 +1,4 @@
+import { useRef } from 'react';
 import type { BrowserSession } from './browserSession';
 import { RoomDot } from './RoomDot';
 import { SEARCH_ENGINES } from './searchEngines';
@@ -39,6 +40,8 @@ function EngineChoice({ session, value }: { session: BrowserSession; value: stri
 
 function AddressField({ session }: { session: BrowserSession }) {
   const { addressText, room } = usePageState();
+  // A click that focuses the field would clear the selection made on focus when the button comes up.
+  const focusedByPress = useRef(false);
   return (
     <div className="address-wrap">
       <input
@@ -54,6 +57,13 @@ function AddressField({ session }: { session: BrowserSession }) {
         onFocus={(e) => {
           session.page.setAddressFocused(true);
           e.target.select();
+        }}
+        onMouseDown={(e) => {
+          focusedByPress.current = document.activeElement !== e.currentTarget;
+        }}
+        onMouseUp={(e) => {
+          if (focusedByPress.current) e.preventDefault();
+          focusedByPress.current = false;
         }}
         onBlur={() => session.page.setAddressFocused(false)}
         onKeyDown={(e) => {

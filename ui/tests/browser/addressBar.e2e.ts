@@ -38,8 +38,11 @@ describe('address bar', () => {
     expect(await dot.getAttribute('title')).toBe('Chat room active (01234567…)');
     expect(await address.inputValue()).toBe('https://chat.test/');
 
+    await page.mouse.click(0, 0);
+    await address.click();
+    expect(await address.evaluate((el: HTMLInputElement) => [el.selectionStart, el.selectionEnd])).toEqual([0, 18]);
+
     // While the user types, a room change moves the dot but not the text.
-    await address.focus();
     await address.fill('half-typed');
     await emitNative(page, 'room-changed', { url: 'about:blank', roomHash: null, reason: 'unsupported-scheme' });
     await expect.poll(() => dot.getAttribute('title')).toBe('Not chattable: unsupported-scheme');
