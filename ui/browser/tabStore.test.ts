@@ -150,6 +150,24 @@ describe('saving', () => {
     expect(settings.saves[1]?.[1]).toBe('id2');
   });
 
+  it('saves a change made while the restore ran once it has run', async () => {
+    const { native, settings, store } = setup();
+    settings.saveList([tab('a', 'u1')], 'a');
+    native.holdNames.add('browser_navigate');
+    const started = store.start();
+    await settle();
+    native.release('browser_navigate');
+    await settle();
+    await store.newTab('https://during.test/');
+    native.holdNames.clear();
+    native.release('browser_navigate');
+    await started;
+    vi.advanceTimersByTime(TAB_SAVE_DELAY);
+    await settle();
+    expect(settings.saves.map(([k]) => k)).toEqual(['tabs.list', 'tabs.active']);
+    expect(settings.saves[1]?.[1]).toBe('id1');
+  });
+
   it('never saves during a sign-in whose read of the saved list failed', async () => {
     const { settings, store } = setup();
     settings.failRead = true;

@@ -217,11 +217,12 @@ export class TabStore {
   }
 
   private async restore(): Promise<void> {
+    const fresh = this.state;
     const loaded = await loadSavedTabs(this.deps.settings);
     if (this.disposed) return;
     if (loaded.kind !== 'saved') {
       if (loaded.kind === 'failed') this.savingAllowed = false;
-      this.restored = true;
+      this.finishRestore(fresh);
       return;
     }
     const plan = restoredStrip(loaded.saved, this.newId);
@@ -233,6 +234,7 @@ export class TabStore {
     const later = plan.tabs.slice(1);
     for (const tab of later) this.pending.add(tab.id);
     this.setState({ tabs: [...plan.tabs, ...opened], activeId });
+    const applied = this.state;
     const active = this.state.tabs.find((t) => t.id === activeId);
     if (active) this.deps.setAddressText(active.url);
 
@@ -242,8 +244,8 @@ export class TabStore {
       if (opened.length > 0) await this.deps.native.tabSwitch(INITIAL_TAB_ID).catch(ignore);
       await this.deps.native.browserNavigate(first.url).catch(ignore);
     }
-    this.restored = true;
     if (this.disposed) return;
+    this.finishRestore(applied);
     void this.createRestoredTabs(later, opened.length > 0);
   }
 
@@ -265,6 +267,12 @@ export class TabStore {
       // The latest active tab, whether restored or chosen by the user during the restore.
       await native.tabSwitch(activeId).catch(ignore);
     }
+  }
+
+  /** From now on changes are saved; a change made while the restore ran is saved too. */
+  private finishRestore(reference: TabState): void {
+    this.restored = true;
+    if (this.state !== reference) this.scheduleSave();
   }
 
   private setState(next: TabState): void {
