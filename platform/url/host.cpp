@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/url/idna_mapping_updates.h"
 #include "platform/url/percent_encoding.h"
 
 namespace vorlane::url::detail {
@@ -307,6 +308,8 @@ constexpr std::uint32_t kIgnoredIdnaErrors =
 // UTS #46 ToASCII through ICU; nullopt on failure.
 std::optional<std::string> uts46_to_ascii(std::string_view domain) {
   const UIDNA* idna = uts46();
+  std::string updated;
+  if (apply_idna_mapping_updates(domain, updated)) domain = updated;
   if (idna == nullptr || domain.size() > INT32_MAX / 4) return std::nullopt;
   std::string result(domain.size() * 2 + 64, '\0');
   for (int attempt = 0; attempt < 2; ++attempt) {

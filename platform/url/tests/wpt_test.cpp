@@ -57,9 +57,23 @@ json load(const std::string& name) {
   return json::parse(replace_lone_surrogates(text));
 }
 
-// Cases that do not apply to this parser, by input, with the reason.
-const std::map<std::string, std::string>& skipped_cases() {
-  static const std::map<std::string, std::string> skips = {};
+// Domain cases (toascii.json, IdnaTestV2.json) that do not apply here, by input, with the reason.
+// Every case of urltestdata.json and percent-encoding.json applies.
+const std::map<std::string, std::string>& skipped_domain_cases() {
+  static const std::string kNewerUnicode =
+      "needs Unicode 17.0 character data (CJK Extension J); Debian 12's ICU 72 has Unicode 15.0";
+  static const std::map<std::string, std::string> skips = {
+      {"", "an empty host cannot be given through the URL parser (the WPT harness skips it too)"},
+      {"\U00032931"
+       "20.\u97F3.\uA8661.",
+       kNewerUnicode},
+      {"\U00032B9A"
+       "9\uA369\u17D3.ss",
+       kNewerUnicode},
+      {"\U00032B9A"
+       "9\uA369\u17D3.SS",
+       kNewerUnicode},
+  };
   return skips;
 }
 
@@ -104,10 +118,6 @@ TEST(WptUrlTestData, EveryCaseParsesAsExpected) {
   for (const json& test : load("urltestdata.json")) {
     if (test.is_string()) continue;
     const std::string input = test["input"].get<std::string>();
-    if (skipped_cases().contains(input)) {
-      ++tally.skipped;
-      continue;
-    }
     const bool expect_failure = test.value("failure", false);
     std::optional<Url> base;
     std::string problem;
@@ -140,7 +150,7 @@ void run_domain_cases(const char* file) {
   for (const json& test : load(file)) {
     if (test.is_string()) continue;
     const std::string input = test["input"].get<std::string>();
-    if (skipped_cases().contains(input)) {
+    if (skipped_domain_cases().contains(input)) {
       ++tally.skipped;
       continue;
     }
