@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "fuzz/room_check.h"
+
 namespace vorlane::fuzz {
 namespace {
 
@@ -69,6 +71,7 @@ std::optional<std::string> check_parsed_url(const url::Url& url) {
 }
 
 std::optional<std::string> check_url_input(std::string_view data) {
+  if (auto problem = check_room_for_url(data)) return problem;
   const std::size_t nul = data.find('\0');
   const std::string_view input = data.substr(0, nul);
   const std::optional<url::Url> alone = url::parse_url(input);

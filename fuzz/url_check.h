@@ -11,7 +11,8 @@
 namespace vorlane::fuzz {
 
 // Reads `data` as an address, optionally followed by a NUL byte and a base address, and checks
-// every property below. Returns a description of the first broken one, or nullopt.
+// every property below, and those of room derivation on the whole input (fuzz/room_check.h).
+// Returns a description of the first broken one, or nullopt.
 std::optional<std::string> check_url_input(std::string_view data);
 
 // The properties every successfully parsed URL has. Code that derives values from parsed URLs
