@@ -101,7 +101,7 @@ export function ChatPanel({ session, room, open, privateRoom }: ChatPanelProps) 
   const usedUp = freePostsUsedUp(state);
   const showPrivate = state.trayMode === 'private' && chattable && state.profile !== null && privateRoom !== undefined;
   return (
-    <aside className="tray" aria-label="Room chat">
+    <aside className="tray" aria-label="Room chat" data-channel={state.channelHeld ? 'joined' : 'none'}>
       {showPrivate && privateRoom}
       <TrayHead
         chattable={chattable}

@@ -1,0 +1,121 @@
+import type { Browser, Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { confirmEmail, makeStaff, menuAction, messageRow, newRoom, openRoom, send } from './chatFixtures';
+import { launchBrowser, newUser, openApp, signUp, type TestUser } from './fixtures';
+
+let browser: Browser;
+beforeAll(async () => {
+  browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser?.close();
+});
+
+async function verifiedUser(): Promise<{ page: Page; user: TestUser }> {
+  const user = newUser();
+  const page = await openApp(browser);
+  await signUp(page, user);
+  await confirmEmail(user.email);
+  await page.reload();
+  await page.locator('.profile-pill', { hasText: '(Verified)' }).waitFor();
+  return { page, user };
+}
+
+const bubbles = (page: Page) => page.locator('.msg-list .msg-bubble');
+
+describe('room chat', () => {
+  it('shows the history, live messages both ways, a reply and a reaction', async () => {
+    const room = newRoom();
+    const author = await verifiedUser();
+    await openRoom(author.page, room);
+    await author.page.getByText('No messages yet. Say something — everyone viewing this page will see it.').waitFor();
+    await send(author.page, 'first, from history');
+
+    const viewer = await verifiedUser();
+    await openRoom(viewer.page, room);
+    await messageRow(viewer.page, 'first, from history').waitFor();
+
+    await send(viewer.page, 'hello :fire: #vorlane', 'hello 🔥 #vorlane');
+    await messageRow(author.page, 'hello 🔥 #vorlane').locator('.chat-hashtag', { hasText: '#vorlane' }).waitFor();
+    await send(author.page, 'live from the author');
+    await messageRow(viewer.page, 'live from the author').waitFor();
+    // The author's own stored message arrives on the channel too and is not shown twice.
+    expect(await messageRow(author.page, 'live from the author').count()).toBe(1);
+
+    await menuAction(viewer.page, 'live from the author', 'Reply');
+    await viewer.page.locator('.reply-bar', { hasText: 'live from the author' }).waitFor();
+    await send(viewer.page, 'a reply');
+    const quoted = messageRow(author.page, 'a reply').locator('.reply-quote');
+    await quoted.waitFor();
+    expect(await quoted.locator('.reply-quote-name').textContent()).toBe(author.user.profileName);
+    expect(await quoted.locator('.reply-quote-text').textContent()).toBe('live from the author');
+
+    await menuAction(author.page, 'a reply', '🔥');
+    await messageRow(viewer.page, 'a reply').locator('.reaction-chip', { hasText: '🔥 1' }).waitFor();
+    const own = messageRow(author.page, 'a reply').locator('.reaction-chip.mine');
+    await own.waitFor();
+    expect(await own.getAttribute('title')).toBe('Remove your reaction');
+  });
+
+  it('a page without a room cannot host a chat', async () => {
+    const { page } = await verifiedUser();
+    await openRoom(page, null, 'unsupported-scheme');
+    await page
+      .getByText("This page can't host a chat (unsupported-scheme). Navigate to a normal web page to start chatting.")
+      .waitFor();
+    expect(await page.locator('.compose-input').getAttribute('placeholder')).toBe('Chat unavailable here');
+    expect(await page.locator('.compose-input').isDisabled()).toBe(true);
+    expect(await page.getByRole('button', { name: 'Private' }).count()).toBe(0);
+  });
+
+  it('a hide by staff removes the message for the viewer and leaves staff a hidden bubble', async () => {
+    const room = newRoom();
+    const author = await verifiedUser();
+    const viewer = await verifiedUser();
+    const staff = await verifiedUser();
+    await makeStaff(staff.user.email, 'moderator');
+    await staff.page.reload();
+
+    for (const { page } of [author, viewer, staff]) await openRoom(page, room);
+    // The staff role reloads the room once it is known; wait for that connection's channel.
+    await staff.page.locator('.tray-sub', { hasText: `${room.slice(0, 10)}…` }).waitFor();
+    await staff.page.locator('aside.tray[data-channel="joined"]').waitFor();
+    await send(author.page, 'please hide me');
+    await send(author.page, 'this one stays');
+    await messageRow(viewer.page, 'this one stays').waitFor();
+    await messageRow(staff.page, 'this one stays').waitFor();
+
+    await menuAction(staff.page, 'please hide me', 'Hide message');
+    await staff.page.locator('.reason-pop-title', { hasText: 'Hide — reason (optional)' }).waitFor();
+    await staff.page.locator('.reason-pop-input').fill('spam');
+    await staff.page.getByRole('button', { name: 'Confirm' }).click();
+
+    await expect.poll(() => messageRow(viewer.page, 'please hide me').count()).toBe(0);
+    expect(await messageRow(viewer.page, 'this one stays').count()).toBe(1);
+    const hidden = staff.page.locator('.hidden-bubble');
+    await hidden.locator('.hidden-label', { hasText: 'Hidden' }).waitFor();
+    await hidden.click();
+    await staff.page.locator('.revealed-meta', { hasText: 'Hidden: spam' }).waitFor();
+  });
+
+  it('an unverified user sees the verify banner, then the free-posts banner after five posts', async () => {
+    const room = newRoom();
+    const user = newUser();
+    const page = await openApp(browser);
+    await signUp(page, user);
+    await openRoom(page, room);
+    await page.locator('.verify-banner', { hasText: 'Verify Email' }).waitFor();
+    await page.locator('.profile-pill', { hasText: '(Unverified · 5 left)' }).waitFor();
+
+    for (let i = 1; i <= 5; i++) await send(page, `free post ${i}`);
+    await page.locator('.verify-banner', { hasText: "You've used all 5 free posts" }).waitFor();
+    expect(await page.locator('.tray-compose').count()).toBe(0);
+    await page.locator('.profile-pill', { hasText: '(Unverified · 0 left)' }).waitFor();
+
+    await confirmEmail(user.email);
+    await page.getByRole('button', { name: "I've Verified" }).click();
+    await page.locator('.profile-pill', { hasText: '(Verified)' }).waitFor();
+    await page.locator('.tray-compose').waitFor();
+    expect(await bubbles(page).count()).toBe(5);
+  });
+});
