@@ -47,6 +47,10 @@ const Case kEdgeCases[] = {
     // Trimming by White_Space, ASCII and beyond (U+0085, U+00A0, U+2028, U+3000).
     {"trim", " \t\r\n\v\f\xC2\x85\xC2\xA0https://shop.test/a\xE2\x80\xA8\xE3\x80\x80 ",
      "https://shop.test/a"},
+    {"trim_other_white_space",
+     "\xE1\x9A\x80\xE2\x80\x80\xE2\x80\x8Ahttps://shop.test/a\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\x9F",
+     "https://shop.test/a"},
+    {"broken_utf8_at_end_kept", "https://shop.test/a\xE2\x80", "https://shop.test/a%EF%BF%BD"},
     {"inner_white_space_kept",
      "https://shop.test/a\xC2\xA0"
      "b",

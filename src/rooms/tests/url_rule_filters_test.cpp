@@ -140,6 +140,12 @@ TEST(Vote, KeepRuleOnlyHelpsInItsScopeAndDomain) {
   EXPECT_EQ(kept_names(rules, "a.other.test", "track&x"), (std::vector<std::string>{"track", "x"}));
 }
 
+TEST(Vote, LettersOutsideAsciiAreNotCaseFolded) {
+  const std::vector<UrlRule> rules = {rule("\xC3\xA9t\xC3\xA9")};  // "été"
+  EXPECT_EQ(kept_names(rules, "news.test", "%C3%89T%C3%89&%C3%A9T%C3%A9&x"),
+            (std::vector<std::string>{"\xC3\x89T\xC3\x89", "x"}));
+}
+
 TEST(Vote, EmptyListStripsNothing) {
   EXPECT_EQ(kept_names({}, "news.test", "utm_source=1&fbclid=2"),
             (std::vector<std::string>{"utm_source", "fbclid"}));
