@@ -33,6 +33,10 @@ async function main(): Promise<void> {
   const address = server.address();
   const actual = typeof address === 'object' && address ? address.port : port;
   ctx.publicUrl = `http://${HOST}:${actual}`;
+  // Image addresses stored in profiles must point at this server's public storage.
+  await pools.admin.query(
+    `update public.app_settings set value = $1 where key = 'public_storage_origin'`, [ctx.publicUrl],
+  ).catch(() => undefined);
   const state = join(dataDir, DATA.serverState);
   writeFileSync(`${state}.tmp`, JSON.stringify({ pid: process.pid, port: actual }) + '\n');
   renameSync(`${state}.tmp`, state);

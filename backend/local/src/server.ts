@@ -39,7 +39,9 @@ async function route(ctx: Ctx, req: IncomingMessage, res: ServerResponse, url: U
   if (path === '/outbox' || path === '/outbox.json') {
     return serveOutbox(ctx.pools.admin, res, path.endsWith('.json') || url.searchParams.get('format') === 'json');
   }
-  if (path === BROADCAST_PATH) return handleBroadcastRoute(ctx, req, res, url.searchParams);
+  if (path === BROADCAST_PATH || path.startsWith(`${BROADCAST_PATH}/`)) {
+    return handleBroadcastRoute(ctx, req, res, path.slice(BROADCAST_PATH.length), url.searchParams);
+  }
   const a = areaOf(path);
   if (!a) return sendJson(res, 404, { message: 'Not found' });
   switch (a.area) {

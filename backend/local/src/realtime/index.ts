@@ -52,12 +52,32 @@ function parseMessages(body: unknown): OutgoingMessage[] {
   });
 }
 
-/** POST /realtime/v1/api/broadcast: every message is authorised before any is sent. */
-export async function handleBroadcastRoute(ctx: Ctx, req: IncomingMessage, res: ServerResponse, query: URLSearchParams): Promise<void> {
+/** `<topic>/events/<event>` of the single-message route. */
+function singleMessage(subpath: string, query: URLSearchParams, body: unknown): OutgoingMessage[] {
+  const m = /^\/([^/]+)\/events\/([^/]+)$/.exec(subpath);
+  if (!m) throw plainError(404, 'Not found');
+  let topic: string, event: string;
+  try {
+    [topic, event] = [decodeURIComponent(m[1]!), decodeURIComponent(m[2]!)];
+  } catch {
+    throw plainError(400, 'Invalid topic or event');
+  }
+  return parseMessages({ messages: [{ topic, event, payload: body, private: query.get('private') === 'true' }] });
+}
+
+/**
+ * POST /realtime/v1/api/broadcast ({"messages": [...]}) and
+ * POST /realtime/v1/api/broadcast/<topic>/events/<event> (body = payload).
+ * Every message is authorised before any is sent.
+ */
+export async function handleBroadcastRoute(
+  ctx: Ctx, req: IncomingMessage, res: ServerResponse, subpath: string, query: URLSearchParams,
+): Promise<void> {
   if (req.method !== 'POST') throw plainError(405, 'Method not allowed');
   const who = resolveCaller(req, ctx.secrets, ctx.sessions, query);
   if (!who.ok) throw callerError('realtime', who.reason);
-  const messages = parseMessages(await readJson(req, JSON_BODY_LIMIT));
+  const body = await readJson(req, JSON_BODY_LIMIT);
+  const messages = subpath === '' || subpath === '/' ? parseMessages(body) : singleMessage(subpath, query, body);
   for (const m of messages) {
     if (!(await mayWrite(ctx.pools, who.caller, m.topic, m.event, m.payload))) {
       throw plainError(403, `Unauthorized: You do not have permissions to write to this Channel topic: ${m.topic}`);

@@ -1,0 +1,105 @@
+// Starts a real local backend in a temporary data folder for one test file, and makes real
+// supabase-js clients for it.
+import { execFile } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { promisify } from 'node:util';
+import { createClient, type SupabaseClient } from '@supabase/supabase-js';
+import pg from 'pg';
+import WebSocket from 'ws';
+import { connectionConfig } from '../src/db.ts';
+import type { Secrets } from '../src/secrets.ts';
+
+const run = promisify(execFile);
+const BIN = resolve(import.meta.dirname, '../bin/local-backend');
+
+export interface Backend {
+  url: string;
+  key: string;
+  dataDir: string;
+  secrets: Secrets;
+  /** Superuser connection for arranging fixtures the interface cannot make itself. */
+  sql: pg.Pool;
+  client(): SupabaseClient;
+  stop(): Promise<void>;
+}
+
+export async function startBackend(): Promise<Backend> {
+  const dataDir = mkdtempSync(join(tmpdir(), 'vorlane-backend-'));
+  const { stdout } = await run(BIN, ['start', '--data', dataDir, '--port', '0']);
+  const url = /^VORLANE_BACKEND_URL=(.+)$/m.exec(stdout)![1]!;
+  const key = /^VORLANE_BACKEND_KEY=(.+)$/m.exec(stdout)![1]!;
+  const secrets = JSON.parse(readFileSync(join(dataDir, 'secrets.json'), 'utf8')) as Secrets;
+  const sql = new pg.Pool({ ...connectionConfig(dataDir, 'postgres'), max: 4 });
+  return {
+    url, key, dataDir, secrets, sql,
+    client: () => createClient(url, key, {
+      auth: { persistSession: false, autoRefreshToken: false, detectSessionInUrl: false },
+      realtime: { transport: WebSocket as never },
+    }),
+    async stop() {
+      await sql.end();
+      await run(BIN, ['stop', '--data', dataDir]);
+      rmSync(dataDir, { recursive: true, force: true });
+    },
+  };
+}
+
+let counter = 0;
+
+export interface TestUser {
+  client: SupabaseClient;
+  id: string;
+  email: string;
+  password: string;
+  accessToken: string;
+  refreshToken: string;
+}
+
+/** A new account signed in on its own client. */
+export async function newUser(b: Backend, name?: string): Promise<TestUser> {
+  const n = `${process.pid}x${++counter}`;
+  const email = `user${n}@example.test`;
+  const password = `pw-${n}-secret`;
+  const client = b.client();
+  const label = name ?? `user${n}`;
+  const { data, error } = await client.auth.signUp({
+    email, password, options: { data: { account_name: `${label}_a`, display_name: label } },
+  });
+  if (error || !data.session) throw new Error(`sign-up failed: ${error?.message}`);
+  return {
+    client, id: data.user!.id, email, password,
+    accessToken: data.session.access_token, refreshToken: data.session.refresh_token,
+  };
+}
+
+export interface Mail {
+  to: string;
+  subject: string;
+  body: string;
+}
+
+export async function mailsTo(b: Backend, to: string): Promise<Mail[]> {
+  const all = (await (await fetch(`${b.url}/outbox.json`)).json()) as Mail[];
+  return all.filter((m) => m.to === to);
+}
+
+/** Raw HTTP request against the backend with the project's key. */
+export function api(b: Backend, path: string, init: RequestInit & { token?: string } = {}): Promise<Response> {
+  const headers = new Headers(init.headers);
+  if (!headers.has('apikey')) headers.set('apikey', b.key);
+  if (init.token) headers.set('authorization', `Bearer ${init.token}`);
+  return fetch(`${b.url}${path}`, { ...init, headers });
+}
+
+/** Resolves with the first value `poll` gives that is not undefined; polls with back-off, no fixed sleep. */
+export async function eventually<T>(poll: () => Promise<T | undefined>, what: string, ms = 10_000): Promise<T> {
+  const end = Date.now() + ms;
+  for (let delay = 10; ; delay = Math.min(delay * 2, 200)) {
+    const v = await poll();
+    if (v !== undefined) return v;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((r) => setTimeout(r, delay));
+  }
+}

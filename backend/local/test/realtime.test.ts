@@ -1,0 +1,198 @@
+// Realtime contract: the real supabase-js (protocol 2.0.0, binary broadcast frames) and a raw
+// protocol 1.0.0 socket; joins decided by the realtime.messages policies as the joining user.
+import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
+import { after, before, describe, test } from 'node:test';
+import type { RealtimeChannel, SupabaseClient } from '@supabase/supabase-js';
+import WebSocket from 'ws';
+import { api, eventually, newUser, startBackend, type Backend, type TestUser } from './harness.ts';
+
+let b: Backend;
+let alice: TestUser;
+let bob: TestUser;
+let carol: TestUser;
+const room = createHash('sha256').update('https://example.test/realtime').digest('hex');
+let pair: string;
+
+before(async () => {
+  b = await startBackend();
+  [alice, bob, carol] = [await newUser(b, 'Alice'), await newUser(b, 'Bob'), await newUser(b, 'Carol')];
+  await b.sql.query(`insert into public.friendships (requester_id, addressee_id, status) values ($1, $2, 'accepted')`, [alice.id, carol.id]);
+  const [lo, hi] = [alice.id, carol.id].sort();
+  pair = `vorlane:pair:${lo}__${hi}`;
+});
+after(async () => {
+  for (const u of [alice, bob, carol]) await u?.client.removeAllChannels();
+  await b?.stop();
+});
+
+type Status = 'SUBSCRIBED' | 'CHANNEL_ERROR' | 'TIMED_OUT' | 'CLOSED';
+
+interface Joined {
+  channel: RealtimeChannel;
+  status: Status;
+  error?: Error;
+  inbox: { event: string; payload: Record<string, unknown> }[];
+  statuses: string[];
+}
+
+function join(client: SupabaseClient, topic: string, config: { ack?: boolean } = {}): Promise<Joined> {
+  const inbox: Joined['inbox'] = [];
+  const statuses: string[] = [];
+  const channel = client.channel(topic, { config: { private: true, broadcast: { self: false, ack: config.ack ?? false } } });
+  channel.on('broadcast', { event: '*' }, (m) => inbox.push({ event: m.event, payload: m.payload }));
+  return new Promise((resolve) => {
+    channel.subscribe((status, error) => {
+      statuses.push(status);
+      if (status === 'SUBSCRIBED' || status === 'CHANNEL_ERROR' || status === 'TIMED_OUT') {
+        resolve({ channel, status, error, inbox, statuses });
+      }
+    });
+  });
+}
+
+const first = (j: Joined, event: string) =>
+  eventually(async () => j.inbox.find((m) => m.event === event), `${event} on ${j.channel.topic}`);
+
+describe('room topics', () => {
+  test('signed-in users join; visitors are refused', async () => {
+    const a = await join(alice.client, `vorlane:room:${room}`);
+    assert.equal(a.status, 'SUBSCRIBED');
+    const anon = await join(b.client(), `vorlane:room:${room}`);
+    assert.equal(anon.status, 'CHANNEL_ERROR');
+    assert.match(String(anon.error?.message), /Unauthorized/);
+    await anon.channel.unsubscribe();
+    await alice.client.removeChannel(a.channel);
+  });
+
+  test('send_message publishes the stored message from the database to every member, the author too', async () => {
+    const a = await join(alice.client, `vorlane:room:${room}`);
+    const c = await join(bob.client, `vorlane:room:${room}`);
+    const sent = await alice.client.rpc('send_message', { p_room_hash: room, p_content: 'from the database' }).single();
+    assert.equal(sent.error, null);
+    const got = await first(c, 'msg');
+    assert.equal(got.payload.id, (sent.data as { id: string }).id);
+    assert.equal(got.payload.content, 'from the database');
+    assert.equal(got.payload.userId, alice.id);
+    assert.equal((await first(a, 'msg')).payload.id, got.payload.id);
+    await alice.client.removeChannel(a.channel);
+    await bob.client.removeChannel(c.channel);
+  });
+
+  test('clients may not send on a room topic', async () => {
+    const a = await join(alice.client, `vorlane:room:${room}`, { ack: true });
+    const c = await join(bob.client, `vorlane:room:${room}`);
+    assert.equal(await a.channel.send({ type: 'broadcast', event: 'msg', payload: { id: 'forged', content: 'fake' } }), 'error');
+    // The refusal was decided before anything could be fanned out; a later stored message is first.
+    await bob.client.rpc('send_message', { p_room_hash: room, p_content: 'real one' }).single();
+    const got = await first(c, 'msg');
+    assert.equal(got.payload.content, 'real one');
+    assert.equal(c.inbox.filter((m) => m.payload.id === 'forged').length, 0);
+    await alice.client.removeChannel(a.channel);
+    await bob.client.removeChannel(c.channel);
+  });
+});
+
+describe('pair topics', () => {
+  test('the two friends join and exchange broadcasts, without their own echo; a third user is refused', async () => {
+    const a = await join(alice.client, pair);
+    const c = await join(carol.client, pair);
+    assert.deepEqual([a.status, c.status], ['SUBSCRIBED', 'SUBSCRIBED']);
+    const stranger = await join(bob.client, pair);
+    assert.equal(stranger.status, 'CHANNEL_ERROR');
+    await stranger.channel.unsubscribe();
+
+    assert.equal(await a.channel.send({ type: 'broadcast', event: 'sys', payload: { kind: 'invite', fromId: alice.id } }), 'ok');
+    assert.deepEqual((await first(c, 'sys')).payload, { kind: 'invite', fromId: alice.id });
+    await c.channel.send({ type: 'broadcast', event: 'sys', payload: { kind: 'declined', fromId: carol.id } });
+    await first(a, 'sys');
+    assert.deepEqual(a.inbox.map((m) => m.payload.kind), ['declined']);
+    await alice.client.removeChannel(a.channel);
+    await carol.client.removeChannel(c.channel);
+  });
+
+  test('the REST broadcast routes authorise the sender', async () => {
+    const c = await join(carol.client, pair);
+    const body = (payload: object) => JSON.stringify({ messages: [{ topic: pair, event: 'sys', payload, private: true }] });
+    const ok = await api(b, '/realtime/v1/api/broadcast?apikey=x&vsn=2.0.0', {
+      method: 'POST', token: alice.accessToken, headers: { 'content-type': 'application/json' }, body: body({ kind: 'request' }),
+    });
+    assert.equal(ok.status, 202);
+    assert.deepEqual((await first(c, 'sys')).payload, { kind: 'request' });
+    const refused = await api(b, '/realtime/v1/api/broadcast', {
+      method: 'POST', token: bob.accessToken, headers: { 'content-type': 'application/json' }, body: body({ kind: 'goto' }),
+    });
+    assert.equal(refused.status, 403);
+    const a = alice.client.channel(pair, { config: { private: true } });
+    assert.deepEqual(await a.httpSend('sys', { kind: 'dm' }), { success: true });
+    await eventually(async () => (c.inbox.some((m) => m.payload.kind === 'dm') ? true : undefined), 'httpSend delivery');
+    assert.equal(c.inbox.some((m) => m.payload.kind === 'goto'), false);
+    await alice.client.removeChannel(a);
+    await carol.client.removeChannel(c.channel);
+  });
+
+  test('access_token updates: a fresh token keeps the channel, a forged one closes it', async () => {
+    const a = await join(alice.client, pair, { ack: true });
+    const c = await join(carol.client, pair);
+    const { data } = await alice.client.auth.refreshSession();
+    await alice.client.realtime.setAuth(data.session!.access_token);
+    assert.equal(await a.channel.send({ type: 'broadcast', event: 'sys', payload: { kind: 'after-refresh' } }), 'ok');
+    await first(c, 'sys');
+    await alice.client.realtime.setAuth(`${data.session!.access_token.slice(0, -4)}AAAA`);
+    await eventually(async () => (a.statuses.includes('CLOSED') ? true : undefined), 'channel closed after a forged token');
+    await alice.client.removeChannel(a.channel);
+    await carol.client.removeChannel(c.channel);
+  });
+});
+
+describe('protocol 1.0.0 and the socket itself', () => {
+  function rawSocket(vsn: string): Promise<{ ws: WebSocket; next: (pred: (m: Record<string, unknown>) => boolean) => Promise<Record<string, unknown>> }> {
+    const ws = new WebSocket(`${b.url.replace('http', 'ws')}/realtime/v1/websocket?apikey=${b.key}&vsn=${vsn}`);
+    const seen: Record<string, unknown>[] = [];
+    const waiters: (() => void)[] = [];
+    ws.on('message', (d) => {
+      seen.push(JSON.parse(String(d)));
+      waiters.splice(0).forEach((w) => w());
+    });
+    const next = (pred: (m: Record<string, unknown>) => boolean) => new Promise<Record<string, unknown>>((resolve) => {
+      const check = (): void => {
+        const i = seen.findIndex(pred);
+        if (i >= 0) resolve(seen.splice(i, 1)[0]!);
+        else waiters.push(check);
+      };
+      check();
+    });
+    return new Promise((resolve, reject) => {
+      ws.once('open', () => resolve({ ws, next }));
+      ws.once('error', reject);
+    });
+  }
+
+  test('JSON objects: heartbeat, join, database broadcast, leave', async () => {
+    const { ws, next } = await rawSocket('1.0.0');
+    ws.send(JSON.stringify({ topic: 'phoenix', event: 'heartbeat', payload: {}, ref: '1' }));
+    assert.deepEqual(await next((m) => m.ref === '1'), { join_ref: null, ref: '1', topic: 'phoenix', event: 'phx_reply', payload: { status: 'ok', response: {} } });
+    const topic = `realtime:vorlane:room:${room}`;
+    ws.send(JSON.stringify({ topic, event: 'phx_join', payload: { config: { private: true }, access_token: bob.accessToken }, ref: '2', join_ref: '2' }));
+    assert.deepEqual((await next((m) => m.ref === '2')).payload, { status: 'ok', response: { postgres_changes: [] } });
+    await b.sql.query(`select realtime.send('{"hello": 1}'::jsonb, 'probe-event', $1, true)`, [`vorlane:room:${room}`]);
+    const got = await next((m) => m.event === 'broadcast');
+    assert.deepEqual(got.payload, { type: 'broadcast', event: 'probe-event', payload: { hello: 1 } });
+    ws.send(JSON.stringify({ topic, event: 'phx_leave', payload: {}, ref: '3', join_ref: '2' }));
+    assert.equal(((await next((m) => m.ref === '3')).payload as { status: string }).status, 'ok');
+    ws.close();
+  });
+
+  test('public joins and expired tokens are refused', async () => {
+    const { ws, next } = await rawSocket('2.0.0');
+    ws.send(JSON.stringify(['1', '1', `realtime:vorlane:room:${room}`, 'phx_join', { config: { private: false }, access_token: bob.accessToken }]));
+    const pub = await next((m) => Array.isArray(m) && m[1] === '1') as unknown as unknown[];
+    assert.equal((pub[4] as { status: string }).status, 'error');
+    const { signJwt } = await import('../src/jwt.ts');
+    const expired = signJwt({ sub: bob.id, role: 'authenticated', exp: Math.floor(Date.now() / 1000) - 10 }, b.secrets.jwtSecret);
+    ws.send(JSON.stringify(['2', '2', `realtime:vorlane:room:${room}`, 'phx_join', { config: { private: true }, access_token: expired }]));
+    const exp = await next((m) => Array.isArray(m) && m[1] === '2') as unknown as unknown[];
+    assert.deepEqual(exp[4], { status: 'error', response: { reason: 'InvalidJWTToken: Token has expired' } });
+    ws.close();
+  });
+});
