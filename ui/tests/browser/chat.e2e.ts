@@ -57,6 +57,23 @@ describe('room chat', () => {
     expect(await own.getAttribute('title')).toBe('Remove your reaction');
   });
 
+  it('sends on Enter, not with Shift nor while an input method composes; the picker inserts codes', async () => {
+    const { page } = await verifiedUser();
+    await openRoom(page, newRoom());
+    const input = page.locator('.compose-input');
+    await input.fill('composing');
+    await input.dispatchEvent('keydown', { key: 'Enter', isComposing: true });
+    await input.press('Shift+Enter');
+    expect(await input.inputValue()).toBe('composing');
+
+    await page.getByTitle('Emotes').click();
+    await page.locator('.emote-picker .emote-pick[title=":fire:"]').click();
+    expect(await input.inputValue()).toBe('composing:fire:');
+    await input.press('Enter');
+    await messageRow(page, 'composing🔥').waitFor();
+    expect(await page.locator('.msg').count()).toBe(1);
+  });
+
   it('a page without a room cannot host a chat', async () => {
     const { page } = await verifiedUser();
     await openRoom(page, null, 'unsupported-scheme');
