@@ -45,8 +45,8 @@ void append_port(std::string& out, std::string_view scheme, std::optional<std::u
   out.append(digits, end);
 }
 
-// Runs of "/" count as one, so only the first piece and a last empty piece (a trailing "/") can be
-// empty; the rules vote on every other piece.
+// Runs of "/" count as one, so besides piece 0 only a last piece (after a trailing "/") can be
+// empty. Kept pieces are joined with "/"; piece 0 is always kept.
 void append_path(std::string& out, std::span<const UrlRule> rules, std::string_view host,
                  std::string_view path) {
   const std::size_t start = out.size();
@@ -55,12 +55,9 @@ void append_path(std::string& out, std::span<const UrlRule> rules, std::string_v
     const std::size_t slash = path.find('/');
     const bool last = slash == std::string_view::npos;
     const std::string_view piece = path.substr(0, slash);
-    if (index == 0) {
-      out += piece;
-      ++index;
-    } else if (!piece.empty() || last) {
+    if (index == 0 || !piece.empty() || last) {
       if (keep_path_segment(rules, host, piece, index)) {
-        out += '/';
+        if (index > 0) out += '/';
         out += piece;
       }
       ++index;
