@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -26,9 +27,9 @@ namespace {
 using vorlane::rooms::room_for_url;
 
 constexpr int kRounds = 7;
+constexpr auto kMinimumRoundTime = std::chrono::milliseconds(40);
 // Results go here so that the compiler cannot drop the measured work.
 volatile std::size_t g_sink = 0;
-constexpr auto kMinimumRoundTime = std::chrono::milliseconds(40);
 
 // Sets the rules of `path`; an error text when the file cannot be used.
 std::optional<std::string> load_rules(const std::string& path) {
@@ -43,8 +44,7 @@ std::optional<std::string> load_rules(const std::string& path) {
   return std::nullopt;
 }
 
-// Nanoseconds per address of the fastest of several rounds of `work` over all addresses; rounds
-// of the two measured functions alternate so that both see the same machine.
+// Nanoseconds per address of one round: `repeats` passes of `work` over all addresses.
 template <typename Work>
 double time_round(const std::vector<std::string>& addresses, Work work, std::size_t repeats) {
   const auto start = std::chrono::steady_clock::now();
@@ -72,6 +72,7 @@ void measure(const std::vector<std::string>& addresses) {
          std::chrono::duration<double, std::nano>(kMinimumRoundTime).count()) {
     repeats *= 2;
   }
+  // The fastest of several rounds each; the two alternate so that both see the same machine.
   double derive_ns = 1e300;
   double baseline_ns = 1e300;
   for (int round = 0; round < kRounds; ++round) {

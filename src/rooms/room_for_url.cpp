@@ -1,7 +1,9 @@
 #include "rooms/room_for_url.h"
 
 #include <exception>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "rooms/canonical_url.h"
 #include "rooms/sha256_hex.h"
@@ -24,8 +26,8 @@ RoomInfo room_for_url(std::string_view address) noexcept {
       info.reason = reason_text(NoRoom::kNotAWebPage);
     }
   } catch (const std::exception&) {
-    // Only memory exhaustion gets here; the page then has no room rather than a wrong one.
-    info.roomHash.reset();
+    // Only memory exhaustion gets here (the reason text needs no allocation); the page then has
+    // no room rather than a wrong one.
     info.reason = reason_text(NoRoom::kNotAWebPage);
   }
   return info;
