@@ -197,11 +197,9 @@ class Parser {
   void begin_query();
   void begin_fragment();
   void shorten_path();
-  std::size_t path_segment_count() const;
-  std::string_view first_path_segment() const;
   Url finish();
 
-  std::optional<ParseError> scheme_state();
+  void scheme_state();
   std::optional<ParseError> no_scheme_state();
   void relative_state();
   void relative_slash_state();
@@ -338,31 +336,17 @@ void Parser::begin_fragment() {
 void Parser::shorten_path() {
   // 2. If url's scheme is "file", path's size is 1, and path[0] is a normalized Windows drive
   //    letter, then return.
-  if (file_ && path_segment_count() == 1 &&
-      is_normalized_windows_drive_letter(first_path_segment())) {
+  //    (The path is then exactly "/" and two code points.)
+  if (file_ && href_.size() - path_start_ == 3 &&
+      is_normalized_windows_drive_letter(std::string_view(href_).substr(path_start_ + 1))) {
     return;
   }
-  // 3. Remove path's last item, if any.
-  const std::size_t last_slash = href_.rfind('/');
-  if (href_.size() > path_start_ && last_slash != std::string::npos && last_slash >= path_start_) {
-    href_.resize(last_slash);
-  }
-}
-
-std::size_t Parser::path_segment_count() const {
-  std::size_t count = 0;
-  for (std::size_t i = path_start_; i < href_.size(); ++i) count += href_[i] == '/';
-  return count;
-}
-
-std::string_view Parser::first_path_segment() const {
-  if (href_.size() <= path_start_) return {};
-  const std::string_view path = std::string_view(href_).substr(path_start_ + 1);
-  return path.substr(0, path.find('/'));
+  // 3. Remove path's last item, if any (the path is at the end of href_).
+  const std::size_t last_slash = std::string_view(href_).substr(path_start_).rfind('/');
+  if (last_slash != std::string_view::npos) href_.resize(path_start_ + last_slash);
 }
 
 ParseResult Parser::run() {
-  if (input_.size() >= std::numeric_limits<std::uint32_t>::max()) return ParseError::kOverflow;
   // Keep running the state machine; after each run, stop if pointer points to EOF, else advance.
   for (;; ++pointer_) {
     std::optional<ParseError> error;
@@ -380,7 +364,7 @@ ParseResult Parser::run() {
         }
         break;
       case State::kScheme:
-        error = scheme_state();
+        scheme_state();
         break;
       case State::kNoScheme:
         error = no_scheme_state();
@@ -474,7 +458,7 @@ ParseResult Parser::run() {
 }
 
 // https://url.spec.whatwg.org/#scheme-state
-std::optional<ParseError> Parser::scheme_state() {
+void Parser::scheme_state() {
   // 1. Append ASCII alphanumerics, "+", "-" and "." to buffer, lowercased.
   std::ptrdiff_t p = pointer_;
   for (int ch = at(p); ch != kEof; ch = at(++p)) {
@@ -504,13 +488,12 @@ std::optional<ParseError> Parser::scheme_state() {
       opaque_path_ = true;
       state_ = State::kOpaquePath;
     }
-    return std::nullopt;
+    return;
   }
   // 3. Otherwise: buffer to the empty string, no scheme state, and start over.
   href_.clear();
   state_ = State::kNoScheme;
   pointer_ = -1;
-  return std::nullopt;
 }
 
 // https://url.spec.whatwg.org/#no-scheme-state

@@ -162,7 +162,8 @@ void run_domain_cases(const char* file) {
       const std::string want = test["output"].get<std::string>();
       if (!url) {
         problem = "failed, want <" + want + ">";
-      } else if (url->host() != want || url->pathname() != "/x") {
+      } else if (url->host() != want || url->hostname() != want || url->pathname() != "/x" ||
+                 url->href() != "https://" + want + "/x") {
         problem = "host <" + std::string(url->host()) + ">, want <" + want + ">";
       }
     }
@@ -183,7 +184,7 @@ TEST(WptIdnaTestV2, EveryCaseMapsAsExpected) {
   run_domain_cases("IdnaTestV2.json");
 }
 
-// UTF-8 percent-encoding in a special URL's query and fragment.
+// UTF-8 percent-encoding in a special URL's query and fragment (other encodings do not apply).
 TEST(WptPercentEncoding, Utf8CasesEncodeAsExpected) {
   Tally tally;
   for (const json& test : load("percent-encoding.json")) {
@@ -193,9 +194,13 @@ TEST(WptPercentEncoding, Utf8CasesEncodeAsExpected) {
     const std::optional<Url> url =
         parse_url("https://doesnotmatter.invalid/?" + input + "#" + input);
     ASSERT_TRUE(url) << input;
-    const bool ok = url->search() == "?" + want;
-    ok ? ++tally.passed : ++tally.failed;
-    EXPECT_EQ(url->search(), "?" + want) << input;
+    if (url->search() == "?" + want && url->hash() == "#" + want) {
+      ++tally.passed;
+    } else {
+      ++tally.failed;
+      ADD_FAILURE() << "input <" << input << ">: search <" << url->search() << "> hash <"
+                    << url->hash() << ">, want <" << want << ">";
+    }
   }
   report("percent-encoding.json", tally);
 }
