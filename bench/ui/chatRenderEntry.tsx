@@ -1,5 +1,6 @@
 // Browser side of the chat render benchmark: the chat panel with a 500-message history against
 // 500 plain divs, each rendered synchronously into a fresh root.
+import type { ReactNode } from 'react';
 import { flushSync } from 'react-dom';
 import { createRoot } from 'react-dom/client';
 import { ChatPanel } from '../../ui/chat/components/ChatPanel';
@@ -60,7 +61,7 @@ async function loadedSession(): Promise<ChatSession> {
   return session;
 }
 
-function timeRender(node: React.ReactNode): number {
+function timeRender(node: ReactNode): number {
   const host = document.createElement('div');
   host.className = 'shell';
   document.body.append(host);
