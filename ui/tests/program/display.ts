@@ -1,0 +1,59 @@
+// An X display of its own for the real program: Xvfb on a free display number, a window manager
+// (so minimise and maximise act as on a desktop), and WebKitWebDriver.
+import { spawn, type ChildProcess } from 'node:child_process';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { freePort } from '../support/services';
+
+function startXvfb(): Promise<{ proc: ChildProcess; display: string }> {
+  return new Promise((ok, fail) => {
+    const proc = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'], {
+      stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
+    });
+    let number = '';
+    proc.stdio[3]?.on('data', (d: Buffer) => {
+      number += d.toString();
+      if (number.includes('\n')) ok({ proc, display: `:${number.trim()}` });
+    });
+    proc.once('error', fail);
+    proc.once('exit', (code) => fail(new Error(`Xvfb ended (exit ${code})`)));
+  });
+}
+
+async function driverAnswers(url: string, proc: ChildProcess): Promise<void> {
+  // WebKitWebDriver answers /status once it listens; poll with a growing pause until then.
+  for (let delay = 20; proc.exitCode === null; delay = Math.min(delay * 2, 200)) {
+    if (await fetch(`${url}/status`).then((r) => r.ok, () => false)) return;
+    await new Promise((r) => setTimeout(r, delay));
+  }
+  throw new Error(`WebKitWebDriver ended (exit ${proc.exitCode})`);
+}
+
+export interface Desktop {
+  driverUrl: string;
+  env: NodeJS.ProcessEnv;
+  stop(): void;
+}
+
+/** Starts the display, window manager and driver with a home and XDG folders under `home`. */
+export async function startDesktop(home: string): Promise<Desktop> {
+  const dirs = { HOME: home, XDG_RUNTIME_DIR: join(home, 'run'), XDG_CONFIG_HOME: join(home, 'config'), XDG_DATA_HOME: join(home, 'data') };
+  for (const d of Object.values(dirs)) mkdirSync(d, { recursive: true, mode: 0o700 });
+  const procs: ChildProcess[] = [];
+  const stop = () => procs.reverse().forEach((p) => p.exitCode === null && p.kill());
+  try {
+    const x = await startXvfb();
+    procs.push(x.proc);
+    const env = { ...process.env, ...dirs, DISPLAY: x.display };
+    procs.push(spawn('openbox', [], { env, stdio: 'ignore' }));
+    const port = await freePort();
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], { env, stdio: 'ignore' });
+    procs.push(driver);
+    const driverUrl = `http://127.0.0.1:${port}`;
+    await driverAnswers(driverUrl, driver);
+    return { driverUrl, env, stop };
+  } catch (e) {
+    stop();
+    throw e;
+  }
+}

@@ -1,0 +1,57 @@
+// The real program against a local backend: builds the interface for that backend, builds the
+// program with it embedded (in build-ui-program/), and starts a display with WebKitWebDriver.
+import { mkdirSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
+import type { TestProject } from 'vitest/node';
+import { buildUi, freePort, repoDir, run, scratchDir, startBackend, type Backend } from '../support/services';
+import { startDesktop, type Desktop } from './display';
+
+declare module 'vitest' {
+  export interface ProvidedContext {
+    driverUrl: string;
+    programPath: string;
+    artifactDir: string;
+  }
+}
+
+const buildDir = join(repoDir, 'build-ui-program');
+
+async function buildProgram(backend: Backend, uiDist: string): Promise<string> {
+  await run(
+    'cmake',
+    [
+      '-S', repoDir, '-B', buildDir, '-G', 'Ninja', '-DCMAKE_BUILD_TYPE=RelWithDebInfo', '-DVORLANE_BENCH=OFF',
+      `-DVORLANE_UI_DIST=${uiDist}`, `-DVORLANE_BACKEND_URL=${backend.url}`, `-DVORLANE_BACKEND_KEY=${backend.key}`,
+    ],
+    { maxBuffer: 16 << 20 },
+  );
+  await run('cmake', ['--build', buildDir, '--target', 'vorlane', '-j', '4'], { maxBuffer: 64 << 20 });
+  return join(buildDir, 'src/lib/vorlane');
+}
+
+export default async function setup(project: TestProject) {
+  const work = scratchDir('vorlane-ui-program-');
+  let backend: Backend | null = null;
+  let desktop: Desktop | null = null;
+  const teardown = async () => {
+    desktop?.stop();
+    await backend?.stop();
+    rmSync(work, { recursive: true, force: true });
+  };
+  try {
+    backend = await startBackend(join(work, 'backend'), await freePort());
+    const uiDist = join(work, 'ui-dist');
+    await buildUi(backend, uiDist);
+    const programPath = await buildProgram(backend, uiDist);
+    desktop = await startDesktop(join(work, 'home'));
+    const artifactDir = join(repoDir, 'test-artifacts', 'ui-program');
+    mkdirSync(artifactDir, { recursive: true });
+    project.provide('driverUrl', desktop.driverUrl);
+    project.provide('programPath', programPath);
+    project.provide('artifactDir', artifactDir);
+  } catch (e) {
+    await teardown();
+    throw e;
+  }
+  return teardown;
+}

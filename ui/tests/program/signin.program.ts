@@ -1,0 +1,110 @@
+import { readdirSync, readlinkSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { randomBytes } from 'node:crypto';
+import { afterEach, describe, expect, inject, it } from 'vitest';
+import { Session } from './webdriver';
+
+const sessions: Session[] = [];
+
+async function openProgram(): Promise<Session> {
+  const s = await Session.start(inject('driverUrl'), {
+    'webkitgtk:browserOptions': { binary: inject('programPath'), args: ['--automation'] },
+  });
+  sessions.push(s);
+  return s;
+}
+
+afterEach(async () => {
+  await Promise.all(sessions.splice(0).map((s) => s.end()));
+});
+
+async function saveScreenshot(s: Session, name: string): Promise<void> {
+  writeFileSync(join(inject('artifactDir'), name), Buffer.from(await s.screenshot(), 'base64'));
+}
+
+/** Whether a process of the program under test still runs (read from /proc). */
+function programRunning(): boolean {
+  return readdirSync('/proc').some((pid) => {
+    try {
+      return /^\d+$/.test(pid) && readlinkSync(`/proc/${pid}/exe`) === inject('programPath');
+    } catch {
+      return false;
+    }
+  });
+}
+
+const visible = (css: string, text = '') =>
+  `const el = [...document.querySelectorAll(${JSON.stringify(css)})].find((e) => e.textContent.includes(${JSON.stringify(text)}));
+   return el && el.getClientRects().length > 0 ? true : null;`;
+
+async function waitFor(s: Session, css: string, text = ''): Promise<void> {
+  expect(await s.until(visible(css, text)), `${css} ${text}`).toBe(true);
+}
+
+async function fill(s: Session, label: string, value: string): Promise<void> {
+  const inputs = await s.findAll('.gate-field');
+  for (const field of inputs) {
+    if ((await field.text()).startsWith(label)) {
+      const input = await s.find(`.gate-field:nth-of-type(${inputs.indexOf(field) + 1}) input`);
+      await input.type(value);
+      return;
+    }
+  }
+  throw new Error(`no field ${label}`);
+}
+
+async function clickButton(s: Session, text: string): Promise<void> {
+  for (const b of await s.findAll('button')) {
+    if ((await b.text()).trim() === text) {
+      await b.click();
+      return;
+    }
+  }
+  throw new Error(`no button ${text}`);
+}
+
+describe('the program', () => {
+  it('signs up, out and in in the frameless window; its title bar maximises, restores and closes it', async () => {
+    const s = await openProgram();
+    await waitFor(s, '.gate-tagline', 'Chat with everyone on the same page.');
+    await waitFor(s, '.title-bar .winctl-close');
+    await saveScreenshot(s, 'sign-in.png');
+
+    const tag = randomBytes(4).toString('hex');
+    const user = { email: `p${tag}@example.test`, password: `pw-${tag}-ok`, name: `Prog ${tag}` };
+    await clickButton(s, 'Create one');
+    await fill(s, 'Email', user.email);
+    await fill(s, 'Password', user.password);
+    await fill(s, 'Account name', `acct${tag}`);
+    await fill(s, 'Profile name', user.name);
+    await clickButton(s, 'Create account');
+    await waitFor(s, '.profile-pill', user.name);
+    await saveScreenshot(s, 'signed-in.png');
+
+    await (await s.find('.profile-pill')).click();
+    await clickButton(s, 'Log out');
+    await waitFor(s, '.gate-form');
+    await fill(s, 'Email', user.email);
+    await fill(s, 'Password', user.password);
+    await clickButton(s, 'Sign in');
+    await waitFor(s, '.profile-pill', user.name);
+
+    const size = () => s.script<[number, number]>('return [innerWidth, innerHeight]');
+    expect(await size()).toEqual([1280, 800]);
+    await (await s.find('.winctl-max')).click();
+    expect(await s.until('return innerWidth === screen.availWidth || null')).toBe(true);
+    await (await s.find('.winctl-max')).click();
+    expect(await s.until('return innerWidth === 1280 || null')).toBe(true);
+
+    await (await s.find('.winctl-close')).click();
+    await expect.poll(programRunning, { timeout: 20_000 }).toBe(false);
+  });
+
+  it('minimises from its title bar', async () => {
+    const s = await openProgram();
+    await waitFor(s, '.title-bar .winctl-min');
+    expect(await s.script('return document.visibilityState')).toBe('visible');
+    await (await s.find('.winctl-min')).click();
+    expect(await s.until("return document.visibilityState === 'hidden' || null")).toBe(true);
+  });
+});
