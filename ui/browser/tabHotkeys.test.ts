@@ -103,6 +103,7 @@ describe('hotkeyOfKeyEvent', () => {
     [key('Digit0'), null],
     [key('KeyT', { ctrlKey: false }), null],
     [key('KeyT', { altKey: true }), null],
+    [key('KeyT', { ctrlKey: false, metaKey: true }), null],
     [key('KeyT', { shiftKey: true }), null],
   ])('%j → %s', (event, expected) => {
     expect(hotkeyOfKeyEvent(event)).toBe(expected);

@@ -61,7 +61,8 @@ export function hotkeyOfKeyEvent(e: {
   shiftKey: boolean;
   altKey: boolean;
 }): TabHotkey | null {
-  if (!(e.ctrlKey || e.metaKey) || e.altKey) return null;
+  // CommandOrControl is the Ctrl key here.
+  if (!e.ctrlKey || e.metaKey || e.altKey) return null;
   if (e.code === 'Tab' || e.key === 'Tab') return e.shiftKey ? 'CommandOrControl+Shift+Tab' : 'CommandOrControl+Tab';
   if (e.shiftKey) return null;
   if (e.code === 'KeyT') return 'CommandOrControl+T';
