@@ -74,9 +74,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
+      // With repetitions, the mean stands for the benchmark.
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean") continue;
       const auto counter = run.counters.find("ns/address");
       if (counter != run.counters.end())
-        ns_per_address_[run.benchmark_name()] = counter->second * 1e9;
+        ns_per_address_[run.run_name.function_name] = counter->second * 1e9;
     }
   }
   void print_ratios() const {
