@@ -104,11 +104,11 @@ async function upload(ctx: Ctx, caller: Caller, req: IncomingMessage, res: Serve
     const id = await asCaller(ctx.pools, caller, async (c) => {
       const values = [bucket.id, key, caller.userId, metadata];
       const sql = {
-        insert: `insert into storage.objects (bucket_id, name, owner, owner_id, metadata) values ($1, $2, $3, $3::text, $4) returning id`,
-        upsert: `insert into storage.objects (bucket_id, name, owner, owner_id, metadata) values ($1, $2, $3, $3::text, $4)
+        insert: `insert into storage.objects (bucket_id, name, owner, owner_id, metadata) values ($1, $2, $3::uuid, $3::text, $4) returning id`,
+        upsert: `insert into storage.objects (bucket_id, name, owner, owner_id, metadata) values ($1, $2, $3::uuid, $3::text, $4)
                  on conflict (bucket_id, name) do update set metadata = excluded.metadata, owner = excluded.owner,
                  owner_id = excluded.owner_id, updated_at = now() returning id`,
-        update: `update storage.objects set metadata = $4, owner = $3, owner_id = $3::text, updated_at = now()
+        update: `update storage.objects set metadata = $4, owner = $3::uuid, owner_id = $3::text, updated_at = now()
                  where bucket_id = $1 and name = $2 returning id`,
       }[upsert];
       const r = await c.query<{ id: string }>(sql, values);

@@ -21,8 +21,19 @@ before(async () => {
   const [lo, hi] = [alice.id, carol.id].sort();
   pair = `vorlane:pair:${lo}__${hi}`;
 });
+const visitors: SupabaseClient[] = [];
+const visitor = (): SupabaseClient => {
+  const c = b.client();
+  visitors.push(c);
+  return c;
+};
 after(async () => {
-  for (const u of [alice, bob, carol]) await u?.client.removeAllChannels();
+  // Clients keep their socket open for a while after the last channel; close them now.
+  for (const c of [...[alice, bob, carol].map((u) => u?.client), ...visitors]) {
+    if (!c) continue;
+    await c.removeAllChannels();
+    c.realtime.disconnect();
+  }
   await b?.stop();
 });
 
@@ -58,7 +69,7 @@ describe('room topics', () => {
   test('signed-in users join; visitors are refused', async () => {
     const a = await join(alice.client, `vorlane:room:${room}`);
     assert.equal(a.status, 'SUBSCRIBED');
-    const anon = await join(b.client(), `vorlane:room:${room}`);
+    const anon = await join(visitor(), `vorlane:room:${room}`);
     assert.equal(anon.status, 'CHANNEL_ERROR');
     assert.match(String(anon.error?.message), /Unauthorized/);
     await anon.channel.unsubscribe();

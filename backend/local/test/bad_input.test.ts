@@ -1,0 +1,140 @@
+// Bad input at the protocol level: each gets a clear error, nothing is stored, and the server
+// keeps serving.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import WebSocket from 'ws';
+import { signJwt } from '../src/jwt.ts';
+import { api, newUser, startBackend, type Backend, type TestUser } from './harness.ts';
+
+let b: Backend;
+let alice: TestUser;
+before(async () => {
+  b = await startBackend();
+  alice = await newUser(b, 'Alice');
+});
+after(async () => b?.stop());
+
+const json = { 'content-type': 'application/json' };
+const nowS = (): number => Math.floor(Date.now() / 1000);
+
+async function expectError(res: Response, status: number, field: string, value: string | RegExp, name: string): Promise<void> {
+  assert.equal(res.status, status, name);
+  const body = (await res.json()) as Record<string, unknown>;
+  if (value instanceof RegExp) assert.match(String(body[field]), value, name);
+  else assert.equal(body[field], value, name);
+}
+
+describe('request bodies', () => {
+  test('malformed JSON answers 400 in each area', async () => {
+    const cases: [string, string, string, string | RegExp][] = [
+      ['rest insert', '/rest/v1/user_blocks', 'code', 'PGRST102'],
+      ['rpc', '/rest/v1/rpc/set_my_setting', 'code', 'PGRST102'],
+      ['auth', '/auth/v1/signup', 'error_code', 'bad_json'],
+      ['storage list', '/storage/v1/object/list/avatars', 'error', 'Invalid JSON'],
+      ['broadcast', '/realtime/v1/api/broadcast', 'message', /^Could not parse request body as JSON: /],
+    ];
+    for (const [name, path, field, value] of cases) {
+      await expectError(await api(b, path, { method: 'POST', token: alice.accessToken, headers: json, body: '{bad' }), 400, field, value, name);
+    }
+  });
+
+  test('oversized bodies answer 413', async () => {
+    const big = JSON.stringify({ email: 'x'.repeat(2 * 1024 * 1024) });
+    for (const path of ['/auth/v1/signup', '/rest/v1/rpc/set_my_setting', '/realtime/v1/api/broadcast']) {
+      const r = await api(b, path, { method: 'POST', token: alice.accessToken, headers: json, body: big });
+      assert.equal(r.status, 413, path);
+    }
+  });
+
+  test('update and delete without a filter are refused', async () => {
+    await expectError(await api(b, '/rest/v1/user_blocks', { method: 'DELETE', token: alice.accessToken }), 400, 'code', '21000', 'delete');
+    await expectError(await api(b, '/rest/v1/profiles', { method: 'PATCH', token: alice.accessToken, headers: json, body: '{"bio":"x"}' }), 400, 'code', '21000', 'update');
+    const { rows } = await b.sql.query(`select bio from private.profiles where id = $1`, [alice.id]);
+    assert.deepEqual(rows, [{ bio: null }]);
+  });
+});
+
+describe('names and values', () => {
+  test('unknown table, column and function', async () => {
+    const t = alice.accessToken;
+    await expectError(await api(b, '/rest/v1/nope?select=*', { token: t }), 404, 'code', 'PGRST205', 'table');
+    await expectError(await api(b, '/rest/v1/app_settings?select=key,secret', { token: t }), 400, 'code', '42703', 'select column');
+    await expectError(await api(b, '/rest/v1/app_settings?secret=eq.1', { token: t }), 400, 'code', '42703', 'filter column');
+    await expectError(await api(b, '/rest/v1/app_settings?order=secret.desc', { token: t }), 400, 'code', '42703', 'order column');
+    await expectError(await api(b, '/rest/v1/user_blocks', { method: 'POST', token: t, headers: json, body: '{"blocker_id":"x","evil":1}' }), 400, 'code', 'PGRST204', 'insert column');
+    await expectError(await api(b, '/rest/v1/rpc/pg_sleep', { method: 'POST', token: t, headers: json, body: '{"seconds":1}' }), 404, 'code', 'PGRST202', 'function outside public');
+    await expectError(await api(b, '/rest/v1/app_settings?key=zz.1', { token: t }), 400, 'code', 'PGRST100', 'operator');
+  });
+
+  test('SQL in names and values is never run', async () => {
+    const t = alice.accessToken;
+    const values = [
+      "key=eq.x' or '1'='1", 'key=in.(a);drop table public.app_settings;--', 'key=like.%25\'; delete from public.app_settings; --',
+      'or=(key.eq.a),key.eq.b);drop table public.app_settings;--', 'key=is.null; drop table public.app_settings',
+    ];
+    for (const q of values) {
+      const r = await api(b, `/rest/v1/app_settings?select=key&${q.replace(/ /g, '%20').replace(/#/g, '%23')}`, { token: t });
+      assert.ok(r.status === 200 || r.status === 400, q);
+      if (r.status === 200) assert.deepEqual(await r.json(), [], q);
+    }
+    for (const q of ['select=key;drop%20table%20x', 'select=key),(select%201', 'order=key;drop%20table%20x', 'limit=1;drop']) {
+      assert.equal((await api(b, `/rest/v1/app_settings?${q}`, { token: t })).status, 400, q);
+    }
+    await expectError(await api(b, '/rest/v1/profiles?id=eq.1%27--', { token: t }), 400, 'code', '22P02', 'uuid cast');
+    const { rows } = await b.sql.query('select count(*)::int as n from public.app_settings');
+    assert.ok(rows[0].n >= 9, 'settings intact');
+  });
+});
+
+describe('tokens and keys', () => {
+  test('forged, expired, unsigned and revoked tokens are refused everywhere', async () => {
+    const claims = { sub: alice.id, role: 'authenticated', aud: 'authenticated', session_id: JSON.parse(Buffer.from(alice.accessToken.split('.')[1]!, 'base64url').toString()).session_id };
+    const forged = signJwt({ ...claims, exp: nowS() + 600 }, 'not-the-secret');
+    const expired = signJwt({ ...claims, exp: nowS() - 1 }, b.secrets.jwtSecret);
+    const unsigned = `${Buffer.from('{"alg":"none","typ":"JWT"}').toString('base64url')}.${Buffer.from(JSON.stringify({ ...claims, exp: nowS() + 600 })).toString('base64url')}.`;
+    const ended = await newUser(b);
+    await ended.client.auth.signOut();
+    const cases: [string, string, string][] = [
+      ['forged', forged, 'PGRST301'], ['expired', expired, 'PGRST303'], ['unsigned', unsigned, 'PGRST301'], ['revoked session', ended.accessToken, 'PGRST301'],
+    ];
+    for (const [name, token, code] of cases) {
+      await expectError(await api(b, '/rest/v1/rpc/my_settings', { method: 'POST', token, headers: json, body: '{}' }), 401, 'code', code, `rest ${name}`);
+      await expectError(await api(b, '/auth/v1/user', { token }), 403, 'error_code', name === 'revoked session' ? 'session_not_found' : 'bad_jwt', `auth ${name}`);
+      await expectError(await api(b, '/storage/v1/object/list/avatars', { method: 'POST', token, headers: json, body: '{}' }), 400, 'error', 'Unauthorized', `storage ${name}`);
+      assert.equal((await api(b, '/realtime/v1/api/broadcast', { method: 'POST', token, headers: json, body: '{"messages":[]}' })).status, 401, `broadcast ${name}`);
+    }
+    await expectError(await api(b, '/rest/v1/app_settings', { headers: { apikey: 'sb_publishable_wrong' } }), 401, 'message', 'Invalid API key', 'api key');
+    await expectError(await fetch(`${b.url}/rest/v1/app_settings`), 401, 'message', 'No API key found in request', 'no api key');
+  });
+});
+
+describe('realtime frames', () => {
+  test('a frame that does not parse gets phx_error and the socket keeps working', async () => {
+    const ws = new WebSocket(`${b.url.replace('http', 'ws')}/realtime/v1/websocket?apikey=${b.key}&vsn=2.0.0`);
+    const inbox: unknown[] = [];
+    let wake: () => void = () => undefined;
+    ws.on('message', (d) => { inbox.push(JSON.parse(String(d))); wake(); });
+    await new Promise((r) => ws.once('open', r));
+    const next = async (): Promise<unknown> => {
+      while (inbox.length === 0) await new Promise<void>((r) => (wake = r));
+      return inbox.shift();
+    };
+    for (const frame of ['not json{', '{"topic":"phoenix"}', '[1,2,3]', Buffer.from([3, 200, 0, 0, 0, 0, 1])]) {
+      ws.send(frame);
+      const reply = (await next()) as unknown[];
+      assert.equal(reply[3], 'phx_error', String(frame));
+      assert.match(String((reply[4] as { reason: string }).reason), /^malformed frame: /);
+    }
+    ws.send(JSON.stringify([null, '9', 'phoenix', 'heartbeat', {}]));
+    assert.deepEqual(await next(), [null, '9', 'phoenix', 'phx_reply', { status: 'ok', response: {} }]);
+    ws.close();
+    const bad = new WebSocket(`${b.url.replace('http', 'ws')}/realtime/v1/websocket?apikey=wrong&vsn=2.0.0`);
+    const status = await new Promise((resolve) => bad.once('unexpected-response', (_req, res) => resolve(res.statusCode)));
+    assert.equal(status, 401);
+  });
+
+  test('the server still serves', async () => {
+    assert.equal((await fetch(`${b.url}/health`)).status, 200);
+    assert.equal((await alice.client.rpc('is_verified')).error, null);
+  });
+});
