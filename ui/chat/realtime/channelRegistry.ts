@@ -3,21 +3,27 @@ export interface RealtimeTransport<C = unknown> {
   /** Runs before each new channel is opened (hands the current access token to the connection). */
   prepare(): Promise<void>;
   /** Opens a private broadcast channel; events and subscription statuses arrive through the callbacks. */
-  open(topic: string, onEvent: (event: string, payload: unknown) => void, onStatus: (status: string) => void): C;
+  open(topic: string, onEvent: (event: string, payload: unknown) => void, onStatus: StatusHandler): C;
   /** Leaves and removes the channel; never rejects. */
   close(channel: C): Promise<void>;
+  /** Sends one broadcast; fire-and-forget, resolves once the client has taken it. */
+  send(channel: C, event: string, payload: unknown): Promise<void>;
 }
 
 export type BroadcastHandler = (event: string, payload: unknown) => void;
+export type StatusHandler = (status: string, error?: unknown) => void;
 
 export interface ChannelLease {
   readonly topic: string;
   /** Stops this user's deliveries; the channel is left when its last user goes. Idempotent. */
   leave(): Promise<void>;
+  /** Sends a broadcast on the channel (not after leave). */
+  send(event: string, payload: unknown): Promise<void>;
 }
 
 interface Entry<C> {
   users: Set<BroadcastHandler>;
+  watchers: Set<StatusHandler>;
   joined: Promise<C>;
 }
 
@@ -36,20 +42,23 @@ export class ChannelRegistry<C = unknown> {
 
   /**
    * Joins `topic` for `handler`. Completes at the first of the status SUBSCRIBED and `timeoutMs`;
-   * after a timeout the channel stays open and may still join later.
+   * after a timeout the channel stays open and may still join later. `onStatus` sees every
+   * subscription status of the channel from now until this user leaves.
    */
-  async join(topic: string, handler: BroadcastHandler, timeoutMs: number): Promise<ChannelLease> {
+  async join(topic: string, handler: BroadcastHandler, timeoutMs: number, onStatus?: StatusHandler): Promise<ChannelLease> {
     for (let pending = this.leaving.get(topic); pending; pending = this.leaving.get(topic)) await pending;
 
     let entry = this.entries.get(topic);
     if (entry === undefined) {
       const users = new Set<BroadcastHandler>();
-      entry = { users, joined: this.open(topic, users, timeoutMs) };
+      const watchers = new Set<StatusHandler>();
+      entry = { users, watchers, joined: this.open(topic, users, watchers, timeoutMs) };
       this.entries.set(topic, entry);
     }
     entry.users.add(handler);
+    if (onStatus) entry.watchers.add(onStatus);
     const joined = entry;
-    await joined.joined;
+    const channel = await joined.joined;
 
     let left = false;
     return {
@@ -57,8 +66,10 @@ export class ChannelRegistry<C = unknown> {
       leave: () => {
         if (left) return Promise.resolve();
         left = true;
+        if (onStatus) joined.watchers.delete(onStatus);
         return this.release(topic, joined, handler);
       },
+      send: (event, payload) => (left ? Promise.resolve() : this.transport.send(channel, event, payload)),
     };
   }
 
@@ -67,7 +78,12 @@ export class ChannelRegistry<C = unknown> {
     return [...this.entries.keys()];
   }
 
-  private async open(topic: string, users: Set<BroadcastHandler>, timeoutMs: number): Promise<C> {
+  private async open(
+    topic: string,
+    users: Set<BroadcastHandler>,
+    watchers: Set<StatusHandler>,
+    timeoutMs: number,
+  ): Promise<C> {
     await this.transport.prepare().catch(() => undefined);
     return new Promise<C>((resolve) => {
       let channel: { value: C } | null = null;
@@ -86,7 +102,8 @@ export class ChannelRegistry<C = unknown> {
           (event, payload) => {
             for (const user of [...users]) user(event, payload);
           },
-          (status) => {
+          (status, error) => {
+            for (const watcher of [...watchers]) watcher(status, error);
             if (status !== SUBSCRIBED) return;
             subscribed = true;
             finish();

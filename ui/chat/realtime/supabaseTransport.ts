@@ -18,8 +18,12 @@ export function supabaseTransport(client: SupabaseClient): RealtimeTransport<Rea
       channel.on('broadcast', { event: '*' }, (message: { event: string; payload?: unknown }) => {
         onEvent(message.event, message.payload);
       });
-      channel.subscribe((status) => onStatus(status));
+      channel.subscribe((status, error) => onStatus(status, error));
       return channel;
+    },
+    async send(channel, event, payload) {
+      // Before the join has completed the client delivers through the REST broadcast route.
+      await channel.send({ type: 'broadcast', event, payload }).catch(() => undefined);
     },
     async close(channel) {
       try {

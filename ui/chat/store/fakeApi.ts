@@ -45,6 +45,7 @@ export class FakeRoomChatApi implements RoomChatApi {
       leave: async () => {
         this.log.push(`leave ${hash}`);
       },
+      send: async () => undefined,
     };
   }
 

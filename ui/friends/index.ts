@@ -1,0 +1,36 @@
+export type { Friend, FriendRel, JoinPerms, OwnPresence, PermKind, Presence } from './api/friend';
+export { PRESENCE_VALUES } from './api/friend';
+export { createFriendsApi, FriendsApiError, type FriendsApi } from './api/friendsApi';
+export { pairChannelName, PAIR_TOPIC_PREFIX } from './pair/pairChannelName';
+export type { SysKind, SysMessage } from './pair/sysMessage';
+export { closePairHub, openPairHub, PAIR_JOIN_TIMEOUT_MS, type PairChannel, type PairChannelHub, type PairHubHooks } from './pair/pairChannelHub';
+export {
+  onPairBroadcast,
+  pairHubSlot,
+  setPairHubSlot,
+  subscribePairHubSlot,
+  type PairBroadcastListener,
+  type PairHubSlot,
+} from './pair/pairHubSlot';
+export {
+  CHANNEL_NOT_READY,
+  createPairActions,
+  INVITE_REFUSED,
+  REQUEST_REFUSED,
+  type PairActions,
+  type StoredDm,
+} from './pair/pairActions';
+export { friendsApi, pairActions, openSharedPairHub } from './services';
+export {
+  FriendsSession,
+  FRIEND_POLL_MS,
+  NOTICE_LIFE_MS,
+  NOTICE_SWEEP_MS,
+  type ChatAuthor,
+  type FriendRequestNotice,
+  type FriendsSessionState,
+  type JoinInviteNotice,
+  type LiveDm,
+  type MagnetFriend,
+} from './store/friendsSession';
+export { useFriendsSession, useFriendsState, type FriendsSessionOptions } from './hooks/useFriendsSession';

@@ -1,0 +1,138 @@
+import type { ChannelLease, ChannelRegistry } from '../../chat/realtime/channelRegistry';
+
+/** The part of the shared channel registry the hub uses. */
+export type PairRegistry = Pick<ChannelRegistry, 'join'>;
+import { pairChannelName } from './pairChannelName';
+import { acceptSysPayload, SYS_EVENT, type SysMessage } from './sysMessage';
+
+/** How long a channel opened for sending waits for its join before the first send goes out. */
+export const PAIR_JOIN_TIMEOUT_MS = 1_500;
+
+export interface PairChannel {
+  readonly friendId: string;
+  readonly topic: string;
+  /** Settles when the join completed (SUBSCRIBED or the timer). */
+  readonly lease: Promise<ChannelLease>;
+}
+
+export interface PairHubHooks {
+  /** Every accepted `sys` message. */
+  onMessage(message: SysMessage): void;
+  /** Other events of a pair channel (the private room's `pmsg`), with the channel's friend. */
+  onBroadcast?(event: string, friendId: string, payload: unknown): void;
+  /** Every `sys` message this hub hands to the backend client, before it goes. */
+  onSent?(friendId: string, message: SysMessage): void;
+  warn?(text: string, status: string, error: string): void;
+}
+
+/** The signed-in user's pair channels, one per friend; at most one hub exists at a time. */
+export interface PairChannelHub {
+  readonly myUid: string;
+  /** Every channel the hub opened, in opening order, also those opened for sending. */
+  readonly channels: readonly PairChannel[];
+  /** Settles when every channel opened with the hub has completed its join. */
+  readonly ready: Promise<void>;
+  send(friendId: string, message: SysMessage): Promise<void>;
+  /** Sends another event on the pair channel (the private room's `pmsg`). */
+  sendEvent(friendId: string, event: string, payload: unknown): Promise<void>;
+}
+
+interface HubState {
+  closed: boolean;
+  readonly channels: PairChannel[];
+  readonly byFriend: Map<string, PairChannel>;
+}
+
+const hubStates = new WeakMap<PairChannelHub, HubState>();
+
+const defaultWarn = (text: string, status: string, error: string) => console.warn(text, status, error);
+
+/** Opens one channel per friend; never waits for a join. */
+export function openPairHub(
+  registry: PairRegistry,
+  myUid: string,
+  friendIds: readonly string[],
+  hooks: PairHubHooks,
+): PairChannelHub {
+  const state: HubState = { closed: false, channels: [], byFriend: new Map() };
+  const warn = hooks.warn ?? defaultWarn;
+
+  const record = (friendId: string, lease: Promise<ChannelLease>): PairChannel => {
+    const channel: PairChannel = { friendId, topic: pairChannelName(myUid, friendId), lease };
+    state.channels.push(channel);
+    state.byFriend.set(friendId, channel);
+    return channel;
+  };
+
+  const onStatus = (topic: string) => (status: string, error?: unknown) => {
+    if (status !== 'CHANNEL_ERROR' && status !== 'TIMED_OUT') return;
+    const detail = error instanceof Error ? error.message : error === undefined || error === null ? '' : String(error);
+    warn(`[vorlane] pair '${topic}' subscribe failed:`, status, detail);
+  };
+
+  for (const friendId of friendIds) {
+    if (state.byFriend.has(friendId)) continue;
+    const topic = pairChannelName(myUid, friendId);
+    const lease = registry.join(
+      topic,
+      (event, payload) => {
+        if (state.closed) return;
+        if (event !== SYS_EVENT) {
+          hooks.onBroadcast?.(event, friendId, payload);
+          return;
+        }
+        const message = acceptSysPayload(payload, friendId);
+        if (message !== null) hooks.onMessage(message);
+      },
+      PAIR_JOIN_TIMEOUT_MS,
+      onStatus(topic),
+    );
+    record(friendId, lease);
+  }
+
+  const channelFor = (friendId: string): PairChannel => {
+    const known = state.byFriend.get(friendId);
+    if (known !== undefined) return known;
+    // A user who was not a friend when the hub opened: a channel for sending only.
+    const topic = pairChannelName(myUid, friendId);
+    return record(friendId, registry.join(topic, () => undefined, PAIR_JOIN_TIMEOUT_MS, onStatus(topic)));
+  };
+
+  const sendEvent = async (friendId: string, event: string, payload: unknown): Promise<void> => {
+    if (state.closed) return;
+    const lease = await channelFor(friendId).lease;
+    if (state.closed) return;
+    await lease.send(event, payload);
+  };
+
+  const hub: PairChannelHub = {
+    myUid,
+    channels: state.channels,
+    ready: Promise.all(state.channels.map((c) => c.lease)).then(() => undefined),
+    send: (friendId, message) => {
+      if (state.closed) return Promise.resolve();
+      hooks.onSent?.(friendId, message);
+      return sendEvent(friendId, SYS_EVENT, message);
+    },
+    sendEvent,
+  };
+  hubStates.set(hub, state);
+  return hub;
+}
+
+/** Leaves every channel of the hub in opening order; never fails. A missing hub is a no-op. */
+export async function closePairHub(hub: PairChannelHub | null | undefined): Promise<void> {
+  if (!hub) return;
+  const state = hubStates.get(hub);
+  if (state === undefined) return;
+  state.closed = true;
+  for (let i = 0; i < state.channels.length; i++) {
+    const channel = state.channels[i];
+    if (channel === undefined) continue;
+    try {
+      await (await channel.lease).leave();
+    } catch {
+      // The next channel follows.
+    }
+  }
+}
