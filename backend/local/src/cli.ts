@@ -1,6 +1,6 @@
 // local-backend start|stop --data DIR [--port N]
 import { spawn } from 'node:child_process';
-import { closeSync, existsSync, mkdirSync, openSync, readFileSync, rmSync } from 'node:fs';
+import { closeSync, mkdirSync, openSync, readFileSync, rmSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
@@ -111,7 +111,7 @@ async function stop(dataDir: string): Promise<void> {
     if (!(await waitFor(async () => !alive(state.pid), () => false, 10_000))) process.kill(state.pid, 'SIGKILL');
   }
   rmSync(join(dataDir, DATA.serverState), { force: true });
-  if (existsSync(join(dataDir, DATA.cluster)) && clusterRunning(dataDir)) stopCluster(dataDir);
+  if (clusterRunning(dataDir)) stopCluster(dataDir);
 }
 
 async function main(): Promise<void> {

@@ -1,8 +1,8 @@
 // The data folder's own PostgreSQL 15 cluster, run as an unprivileged system user (PostgreSQL
 // refuses root), reachable only through a unix socket inside the data folder.
 import { spawnSync } from 'node:child_process';
-import { chmodSync, chownSync, existsSync, mkdirSync, statSync, appendFileSync } from 'node:fs';
-import { userInfo } from 'node:os';
+import { createHash } from 'node:crypto';
+import { appendFileSync, chmodSync, chownSync, existsSync, mkdirSync, readFileSync, realpathSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { DATA, PG_BIN, PG_PORT, PG_SUPERUSER, PG_SYSTEM_USER } from './constants.ts';
 
@@ -38,25 +38,44 @@ function ownedDir(path: string): void {
   chmodSync(path, 0o700);
 }
 
+// Where the cluster of a data folder lives when its owner cannot enter the data folder (a folder
+// under /root, say): a root-owned place named after the data folder, recorded in the data folder.
+const FALLBACK_ROOT = '/var/lib/vorlane-local-backend';
+const POINTER = 'cluster-location';
+
+function clusterBase(dataDir: string): string {
+  const pointer = join(dataDir, POINTER);
+  return existsSync(pointer) ? readFileSync(pointer, 'utf8').trim() : dataDir;
+}
+
 export function clusterPaths(dataDir: string) {
+  const base = clusterBase(dataDir);
   return {
-    cluster: join(dataDir, DATA.cluster),
-    socketDir: join(dataDir, DATA.socketDir),
-    log: join(dataDir, DATA.cluster, DATA.pgLog),
+    cluster: join(base, DATA.cluster),
+    socketDir: join(base, DATA.socketDir),
+    log: join(base, DATA.cluster, DATA.pgLog),
   };
 }
 
+const enterable = (dir: string): boolean => spawnSync('runuser', ['-u', PG_SYSTEM_USER, '--', 'test', '-x', dir]).status === 0;
+
+/** As root, makes sure the cluster owner can reach the cluster's folder; moves it when it cannot. */
+function chooseClusterBase(dataDir: string): void {
+  if (!isRoot()) return;
+  chmodSync(dataDir, statSync(dataDir).mode | 0o711);
+  if (enterable(dataDir)) return;
+  const base = join(FALLBACK_ROOT, createHash('sha256').update(realpathSync(dataDir)).digest('hex').slice(0, 16));
+  mkdirSync(base, { recursive: true, mode: 0o711 });
+  chmodSync(FALLBACK_ROOT, 0o711);
+  chmodSync(base, 0o711);
+  if (!enterable(base)) throw new Error(`the system user "${PG_SYSTEM_USER}" cannot enter ${base}`);
+  writeFileSync(join(dataDir, POINTER), `${base}\n`);
+}
+
 export function initCluster(dataDir: string): boolean {
+  if (existsSync(join(clusterPaths(dataDir).cluster, 'PG_VERSION'))) return false;
+  chooseClusterBase(dataDir);
   const p = clusterPaths(dataDir);
-  if (existsSync(join(p.cluster, 'PG_VERSION'))) return false;
-  if (isRoot()) {
-    // The cluster owner must be able to enter the data folder to reach its own subfolders.
-    chmodSync(dataDir, statSync(dataDir).mode | 0o711);
-    const probe = spawnSync('runuser', ['-u', PG_SYSTEM_USER, '--', 'test', '-x', dataDir]);
-    if (probe.status !== 0) {
-      throw new Error(`the system user "${PG_SYSTEM_USER}" cannot enter ${dataDir}; choose a data folder whose parent folders others may enter`);
-    }
-  }
   ownedDir(p.cluster);
   ownedDir(p.socketDir);
   pgRun('initdb', ['-D', p.cluster, '-U', PG_SUPERUSER, '--auth-local=trust', '--auth-host=reject', '-E', 'UTF8', '--locale=C.UTF-8']);
@@ -86,4 +105,3 @@ export function stopCluster(dataDir: string): void {
   pgRun('pg_ctl', ['-D', clusterPaths(dataDir).cluster, '-m', 'fast', '-w', '-t', '60', 'stop']);
 }
 
-export const currentUser = (): string => userInfo().username;

@@ -1,8 +1,8 @@
 // Connections to the data folder's PostgreSQL over its unix socket, and the per-request transaction
 // that runs a statement as the caller's role with its verified claims set, so row security decides.
 import pg from 'pg';
-import { join } from 'node:path';
-import { DATA, PG_PORT, PG_REQUEST_ROLE, PG_SUPERUSER } from './constants.ts';
+import { clusterPaths } from './cluster.ts';
+import { PG_PORT, PG_REQUEST_ROLE, PG_SUPERUSER } from './constants.ts';
 import type { Caller } from './caller.ts';
 
 export type Client = pg.PoolClient;
@@ -15,7 +15,7 @@ export interface Pools {
 }
 
 export function connectionConfig(dataDir: string, user: string): pg.PoolConfig {
-  return { host: join(dataDir, DATA.socketDir), port: PG_PORT, user, database: 'postgres', max: 20 };
+  return { host: clusterPaths(dataDir).socketDir, port: PG_PORT, user, database: 'postgres', max: 20 };
 }
 
 export function openPools(dataDir: string): Pools {
