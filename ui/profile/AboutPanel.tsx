@@ -1,0 +1,88 @@
+import { useEffect, useState } from 'react';
+import { NO_LINKS, type AppLinks } from './aboutApi';
+import { profileServices } from './profileServices';
+import { checkForUpdate, type UpdateInfo } from './updateCheck';
+
+const LINK_LABELS: ReadonlyArray<[keyof AppLinks, string]> = [
+  ['about', 'About'],
+  ['terms', 'Terms of Use'],
+  ['privacy', 'Privacy Policy'],
+  ['licenses', 'Third-party licenses'],
+  ['contact', 'Contact / Support'],
+];
+
+type CheckResult = { kind: 'idle' } | { kind: 'latest' } | { kind: 'available'; info: UpdateInfo };
+
+/** The profile dialog's About tab: version, update check, links. Made afresh each time it shows. */
+export function AboutPanel({ onClose }: { onClose(): void }) {
+  const { about, openInActiveTab } = profileServices();
+  const [version, setVersion] = useState('');
+  const [links, setLinks] = useState<AppLinks>(NO_LINKS);
+  const [checking, setChecking] = useState(false);
+  const [result, setResult] = useState<CheckResult>({ kind: 'idle' });
+
+  useEffect(() => {
+    let live = true;
+    void about.appVersion().then((v) => live && setVersion(v));
+    void about.loadAppLinks().then((l) => live && setLinks(l));
+    return () => {
+      live = false;
+    };
+  }, [about]);
+
+  const open = (url: string) => {
+    if (url === '') return;
+    openInActiveTab(url);
+    onClose();
+  };
+
+  const check = async () => {
+    setChecking(true);
+    setResult({ kind: 'idle' });
+    const info = await checkForUpdate(about);
+    setResult(info ? { kind: 'available', info } : { kind: 'latest' });
+    setChecking(false);
+  };
+
+  return (
+    <div className="pp-body pp-about">
+      <div className="about-head">
+        <span className="about-app">Vorlane</span>
+        <span className="about-version">{version ? `Version ${version}` : 'Version —'}</span>
+      </div>
+      <div className="about-update">
+        <button type="button" disabled={checking} onClick={() => void check()}>
+          {checking ? 'Checking…' : 'Check for updates'}
+        </button>
+        {result.kind === 'latest' && <span className="pp-hint">You're on the latest version.</span>}
+        {result.kind === 'available' && (
+          <span className="pp-hint">
+            {`Version ${result.info.latest} available`}
+            {result.info.downloadUrl !== '' ? (
+              <>
+                {' — '}
+                <button type="button" className="about-link" onClick={() => open(result.info.downloadUrl)}>
+                  Download
+                </button>
+              </>
+            ) : (
+              '.'
+            )}
+          </span>
+        )}
+      </div>
+      <p className="about-pitch">
+        Vorlane turns any web page into a shared room. Everyone viewing the same page can chat together. Your privacy is
+        built in: the service only ever sees a one-way hash of the page address — never the address itself.
+      </p>
+      <div className="about-links">
+        {LINK_LABELS.filter(([key]) => links[key] !== '').map(([key, label]) => (
+          <button key={key} type="button" className="about-link" onClick={() => open(links[key])}>
+            {label}
+          </button>
+        ))}
+      </div>
+      <div className="about-foot">{`© ${new Date().getFullYear()} Vorlane`}</div>
+    </div>
+  );
+}

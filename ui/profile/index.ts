@@ -1,0 +1,3 @@
+export { ProfileModal, type ProfileModalProps } from './ProfileModal';
+export { UpdateBanner } from './UpdateBanner';
+export { ConfirmDialog, type ConfirmDialogProps } from './ConfirmDialog';

@@ -1,0 +1,2 @@
+export { SettingsModal, type SettingsModalProps } from './SettingsModal';
+export { TrendingModal, type TrendingModalProps } from './TrendingModal';
