@@ -1,6 +1,6 @@
 // The real embedded user interface from the local origin: the root serves the entry page with the
-// policy header, the policy is in force, and the bundle the engine receives has the hash that the
-// policy names.
+// policy header, the policy is in force, the bundle the engine receives has the hash that the
+// policy names, and it runs.
 #include <openssl/evp.h>
 
 #include <regex>
@@ -74,14 +74,20 @@ void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) 
   auto& seen = *static_cast<Observed*>(data);
   if (event != WEBKIT_LOAD_FINISHED || !seen.main_uri.empty()) return;
   seen.main_uri = webkit_web_view_get_uri(view);
-  // The page's own view of what the root serves, whether the policy is in force, and whether the
-  // bridge is in place.
+  // The page's own view of what the root serves, whether the policy is in force, whether the
+  // bundle runs under it (frame by frame, until it has rendered into #root) and whether the bridge
+  // is in place.
   constexpr const char* kProbe = R"JS(
     const root = await fetch('/');
     let evalRefused = false;
     try { eval('1'); } catch (e) { evalRefused = true; }
+    const rendered = await new Promise((resolve) => {
+      const check = () => document.getElementById('root')?.childElementCount
+          ? resolve(true) : requestAnimationFrame(check);
+      check();
+    });
     return JSON.stringify({ csp: root.headers.get('content-security-policy'),
-                            type: root.headers.get('content-type'), evalRefused,
+                            type: root.headers.get('content-type'), evalRefused, rendered,
                             bridge: typeof window.__VORLANE__ });)JS";
   webkit_web_view_call_async_javascript_function(view, kProbe, -1, nullptr, nullptr, nullptr,
                                                  nullptr, on_page_state, data);
@@ -111,6 +117,7 @@ TEST(LocalOriginEngineTest, TheRootServesTheEntryPageUnderItsPolicy) {
       << csp;
   EXPECT_EQ(hash[1].str(), seen.bundle_hash);
   EXPECT_EQ(page["evalRefused"], true);
+  EXPECT_EQ(page["rendered"], true);
   EXPECT_EQ(page["bridge"], "object");
 }
 

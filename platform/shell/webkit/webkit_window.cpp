@@ -1,6 +1,8 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 
 #include "webkit_app.h"
 
@@ -37,6 +39,20 @@ std::optional<GdkWindowEdge> edge_at(double x, double y, int width, int height) 
   if (left) return GDK_WINDOW_EDGE_WEST;
   if (right) return GDK_WINDOW_EDGE_EAST;
   return std::nullopt;
+}
+
+// With VORLANE_TRACE_STARTUP set, the arrival of the page's first bridge message is written to
+// standard error as "vorlane-first-command <CLOCK_MONOTONIC nanoseconds>" (for the start-up
+// benchmark).
+void trace_first_message() {
+  static bool traced = false;
+  if (traced || g_getenv("VORLANE_TRACE_STARTUP") == nullptr) return;
+  traced = true;
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  std::fprintf(stderr, "vorlane-first-command %lld\n",
+               static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+  std::fflush(stderr);
 }
 
 }  // namespace
@@ -206,6 +222,7 @@ void WebKitWindow::on_script_message(WebKitUserContentManager*, WebKitJavascript
                                      gpointer self) {
   auto& window = *static_cast<WebKitWindow*>(self);
   if (window.main_view_ == nullptr) return;
+  trace_first_message();
   G_GNUC_BEGIN_IGNORE_DEPRECATIONS
   JSCValue* value = webkit_javascript_result_get_js_value(result);
   G_GNUC_END_IGNORE_DEPRECATIONS
