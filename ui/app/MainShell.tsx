@@ -1,14 +1,15 @@
-import { useCallback, useEffect, useMemo, useState } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { userSettingsApi } from '../backend/services';
-import { BrowserContext, programBrowserDeps, useBrowserSession, useCurrentRoom } from '../browser';
+import { BrowserContext, programBrowserDeps, useBrowser, useBrowserSession, useCurrentRoom } from '../browser';
 import { desktopBridge } from '../bridge/desktopBridge';
 import { ChatPanel, useShellChatSession } from '../chat';
 import { browserVisibility } from './frame';
-import { ProfileOverlay } from './ProfileOverlay';
 import { anyOverlayOpen, noOverlays, ShellContext, type Overlay, type OverlayFlags, type ShellValue } from './shellState';
 import { Toast } from './Toast';
 import { makeToastStore } from './toastStore';
 import { TopBar } from './TopBar';
+import { ProfileModal, UpdateBanner } from '../profile';
+import { SettingsModal, TrendingModal } from '../settings';
 
 /** The main screen; made afresh at each sign-in. The browser session keeps the tabs and the room. */
 export function MainShell() {
@@ -23,6 +24,11 @@ export function MainShell() {
 function ShellFrame() {
   const [overlays, setOverlays] = useState<OverlayFlags>(noOverlays);
   const [trayOpen, setTrayOpen] = useState(false);
+  const trayOpenNow = useRef(false);
+  trayOpenNow.current = trayOpen;
+  // How trending and bookmark clicks open; follows the user's setting from sign-in on.
+  const [trendingNewTab, setTrendingNewTab] = useState(true);
+  const browser = useBrowser();
   const [toasts] = useState(makeToastStore);
   const room = useCurrentRoom();
   const chat = useShellChatSession(toasts.show);
@@ -47,7 +53,9 @@ function ShellFrame() {
   useEffect(() => {
     let live = true;
     void userSettingsApi.loadUserSettings().then((s) => {
-      if (live && s.openTrayOnLaunch) desktopBridge.setTrayOpen(true).catch(() => undefined);
+      if (!live) return;
+      setTrendingNewTab(s.trendingOpensNewTab);
+      if (s.openTrayOnLaunch && !trayOpenNow.current) desktopBridge.setTrayOpen(true).catch(() => undefined);
     });
     return () => {
       live = false;
@@ -58,6 +66,14 @@ function ShellFrame() {
     setOverlays((flags) => (flags[which] === open ? flags : { ...flags, [which]: open }));
   }, []);
 
+  const openSite = useCallback(
+    (url: string) => {
+      if (trendingNewTab) void browser?.tabs.newTab(url);
+      else void browser?.page.navigateTo(url);
+    },
+    [browser, trendingNewTab],
+  );
+
   const value = useMemo<ShellValue>(
     () => ({ room, trayOpen, overlays, setOverlay, showToast: toasts.show }),
     [room, trayOpen, overlays, setOverlay, toasts],
@@ -66,9 +82,18 @@ function ShellFrame() {
   return (
     <ShellContext.Provider value={value}>
       <div className="shell">
+        <UpdateBanner />
         <TopBar chat={chat} />
         <ChatPanel session={chat} room={room} open={trayOpen} />
-        {overlays.profile && <ProfileOverlay onClose={() => setOverlay('profile', false)} />}
+        {overlays.profile && <ProfileModal onClose={() => setOverlay('profile', false)} />}
+        {overlays.settings && (
+          <SettingsModal
+            onClose={() => setOverlay('settings', false)}
+            onLandingPageChange={(url) => void browser?.page.navigateTo(url)}
+            onTrendingOpensNewTabChange={setTrendingNewTab}
+          />
+        )}
+        {overlays.trending && <TrendingModal onClose={() => setOverlay('trending', false)} onSiteClick={openSite} />}
         <Toast store={toasts} />
       </div>
     </ShellContext.Provider>

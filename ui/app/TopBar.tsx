@@ -15,6 +15,12 @@ export function TopBar({ chat }: { chat: ChatSession }) {
       <TabStrip />
       <div className="bar-row">
         <AddressBar />
+        <button type="button" className="trends-btn" title="Trending" aria-label="Trending" onClick={() => setOverlay('trending', true)}>
+          #
+        </button>
+        <button type="button" className="gear-btn" title="Settings" aria-label="Settings" onClick={() => setOverlay('settings', true)}>
+          ⚙
+        </button>
         <ProfilePill
           session={chat}
           avatar={<Avatar url={profile?.avatarUrl ?? null} size={22} status={isVerified ? 'verified' : 'unverified'} />}

@@ -8,6 +8,7 @@ import {
 } from '../model/chatMessage';
 import { EMPTY_REACTIONS, reactionMapFromRows, type ReactionMap, type ReactionRow } from '../model/reactions';
 import type { ChannelLease, ChannelRegistry } from '../realtime/channelRegistry';
+import { checkNewEmote, emoteObjectPath } from '../emotes/emoteRules';
 
 /** A failed backend write or a refused send, carrying the text the chat shows. */
 export class ChatApiError extends Error {
@@ -315,4 +316,81 @@ export function createRoomChatApi(
     },
   };
   return api;
+}
+
+export interface EmoteSlots {
+  total: number;
+  used: number;
+  remaining: number;
+}
+
+export interface MyEmote {
+  id: string;
+  code: string;
+  imageUrl: string;
+}
+
+/** The signed-in user's own image emotes: slots, list, create (upload + registration), delete. */
+export interface PersonalEmotes {
+  loadEmoteSlots(): Promise<EmoteSlots>;
+  listMyEmotes(): Promise<MyEmote[]>;
+  createMyEmote(code: string, file: File): Promise<void>;
+  deleteMyEmote(id: string): Promise<void>;
+}
+
+const EMOTES_BUCKET = 'emotes';
+const NO_SLOTS: EmoteSlots = { total: 0, used: 0, remaining: 0 };
+
+function count(value: unknown): number {
+  const n = Number(value ?? 0);
+  return Number.isFinite(n) ? n : 0;
+}
+
+export function createPersonalEmotes(client: SupabaseClient, now: () => number = Date.now): PersonalEmotes {
+  return {
+    async loadEmoteSlots() {
+      try {
+        const { data, error } = await client.rpc('my_emote_slots');
+        const row = error ? null : firstRow(data);
+        if (row === null) return { ...NO_SLOTS };
+        return { total: count(row.total), used: count(row.used), remaining: count(row.remaining) };
+      } catch {
+        return { ...NO_SLOTS };
+      }
+    },
+
+    async listMyEmotes() {
+      try {
+        const { data, error } = await client.rpc('list_my_emotes');
+        if (error) return [];
+        return rows(data).map((row) => ({ id: String(row.id), code: String(row.code ?? ''), imageUrl: String(row.image_url ?? '') }));
+      } catch {
+        return [];
+      }
+    },
+
+    async createMyEmote(code, file) {
+      const checked = checkNewEmote(code, file);
+      if (!checked.ok) throw new ChatApiError(checked.error);
+      const { data: session } = await client.auth.getSession();
+      const userId = session.session?.user.id;
+      if (!userId) throw new ChatApiError('Not signed in.');
+      const path = emoteObjectPath(userId, checked.code, now(), checked.ext);
+      const bucket = client.storage.from(EMOTES_BUCKET);
+      const uploaded = await bucket.upload(path, file, { upsert: false, contentType: file.type });
+      if (uploaded.error) fail(uploaded.error);
+      const imageUrl = bucket.getPublicUrl(path).data.publicUrl;
+      const { error } = await client.rpc('create_my_emote', { p_code: checked.code, p_image_url: imageUrl });
+      if (error) {
+        // No image is left behind for a refused code.
+        await bucket.remove([path]).catch(() => undefined);
+        fail(error);
+      }
+    },
+
+    async deleteMyEmote(id) {
+      const { error } = await client.rpc('delete_my_emote', { p_id: id });
+      if (error) fail(error);
+    },
+  };
 }

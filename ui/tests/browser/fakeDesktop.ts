@@ -11,6 +11,9 @@ export function installFakeDesktop(opts: FakeDesktopOptions): void {
   const calls: Array<[string, unknown]> = [];
   let pending = opts.pendingDeepLink;
   let trayOpen = false;
+  let downloadDir: string | null = null;
+  // What the next folder picker answers (null: cancelled); a test sets it through __fakeDesktop.
+  const picker = { next: null as string | null };
   const room = { url: 'https://landing.example/', roomHash: null, reason: null };
   const emit = (event: string, payload: unknown) => listeners.get(event)?.forEach((h) => h(payload));
 
@@ -28,6 +31,13 @@ export function installFakeDesktop(opts: FakeDesktopOptions): void {
       setTimeout(() => emit('tray-state', trayOpen));
       return trayOpen;
     },
+    'plugin:app|version': () => '0.6.2',
+    get_download_dir: () => downloadDir,
+    set_download_dir: (args) => {
+      downloadDir = typeof args.path === 'string' ? args.path : null;
+      return null;
+    },
+    'plugin:dialog|open': () => picker.next,
     set_tray_open: (args) => {
       trayOpen = Boolean(args.open);
       setTimeout(() => emit('tray-state', trayOpen));
@@ -36,7 +46,7 @@ export function installFakeDesktop(opts: FakeDesktopOptions): void {
   };
 
   const w = window as unknown as Record<string, unknown>;
-  w.__fakeDesktop = { calls, emit };
+  w.__fakeDesktop = { calls, emit, picker };
   w.__VORLANE__ = {
     invoke(cmd: string, args?: Record<string, unknown>) {
       calls.push([cmd, args ?? null]);
