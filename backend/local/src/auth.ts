@@ -3,8 +3,8 @@
 import { createHash, createHmac, randomBytes, randomInt } from 'node:crypto';
 import type { IncomingMessage, ServerResponse } from 'node:http';
 import {
-  ACCESS_TOKEN_TTL_S, EMAIL_SENDS, GOTRUE_API_VERSION, JSON_BODY_LIMIT, MIN_PASSWORD_LENGTH, OTP_ATTEMPTS,
-  OTP_LENGTH, OTP_TTL_S, REDIRECT_SCHEME, SITE_URL,
+  ACCESS_TOKEN_TTL_S, BCRYPT_COST, EMAIL_SENDS, GOTRUE_API_VERSION, JSON_BODY_LIMIT, MIN_PASSWORD_LENGTH, OTP_ATTEMPTS,
+  OTP_LENGTH, OTP_TTL_S, PASSWORD_ATTEMPTS, REDIRECT_SCHEME, SITE_URL,
 } from './constants.ts';
 import { bearerOf, checkApikey, apikeyOf } from './caller.ts';
 import type { Ctx } from './context.ts';
@@ -38,6 +38,7 @@ const USER_COLUMNS = `id, aud, role, email, email_confirmed_at, recovery_sent_at
 const EMAIL_RE = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;
 const emailSends = new RateLimiter(EMAIL_SENDS.max, EMAIL_SENDS.windowMs);
 const otpAttempts = new RateLimiter(OTP_ATTEMPTS.max, OTP_ATTEMPTS.windowMs);
+const passwordAttempts = new RateLimiter(PASSWORD_ATTEMPTS.max, PASSWORD_ATTEMPTS.windowMs);
 
 const iso = (d: Date | null): string | null => (d ? d.toISOString() : null);
 const sha256 = (s: string): string => createHash('sha256').update(s).digest('hex');
@@ -161,8 +162,8 @@ async function signup(ctx: Ctx, req: IncomingMessage, res: ServerResponse): Prom
     try {
       const r = await c.query<{ id: string }>(
         `insert into auth.users (email, encrypted_password, email_confirmed_at, raw_user_meta_data)
-         values ($1, extensions.crypt($2, extensions.gen_salt('bf')), now(), $3) returning id`,
-        [email, password, JSON.stringify(data)]);
+         values ($1, extensions.crypt($2, extensions.gen_salt('bf', $4)), now(), $3) returning id`,
+        [email, password, JSON.stringify(data), BCRYPT_COST]);
       id = r.rows[0]!.id;
     } catch (e) {
       if (!isPgError(e)) throw e;
@@ -181,6 +182,7 @@ async function passwordGrant(ctx: Ctx, b: Record<string, unknown>): Promise<Reco
   const email = typeof b.email === 'string' ? b.email.trim().toLowerCase() : '';
   const password = typeof b.password === 'string' ? b.password : '';
   if (!email || !password) throw authError(400, 'invalid_credentials', 'Invalid login credentials');
+  if (!passwordAttempts.take(email)) throw authError(429, 'over_request_rate_limit', 'Request rate limit reached');
   return withSessions(ctx, async (c, fx) => {
     const r = await c.query<{ id: string; banned: boolean }>(
       `select id, coalesce(banned_until > now(), false) as banned from auth.users
@@ -250,8 +252,8 @@ async function updateUser(ctx: Ctx, req: IncomingMessage, res: ServerResponse): 
       const same = await c.query('select 1 from auth.users where id = $1 and encrypted_password = extensions.crypt($2, encrypted_password)',
         [user.id, password]);
       if (same.rowCount) throw authError(422, 'same_password', 'New password should be different from the old password.');
-      await c.query(`update auth.users set encrypted_password = extensions.crypt($2, extensions.gen_salt('bf')), updated_at = now()
-                     where id = $1`, [user.id, password]);
+      await c.query(`update auth.users set encrypted_password = extensions.crypt($2, extensions.gen_salt('bf', $3)), updated_at = now()
+                     where id = $1`, [user.id, password, BCRYPT_COST]);
     }
     if (b.data !== undefined) {
       if (!isObject(b.data)) throw authError(400, 'validation_failed', 'data must be an object');

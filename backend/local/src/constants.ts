@@ -22,6 +22,8 @@ export const DATA = {
 // Auth.
 export const ACCESS_TOKEN_TTL_S = 3600;
 export const MIN_PASSWORD_LENGTH = 8;
+export const BCRYPT_COST = 10;
+export const PASSWORD_ATTEMPTS = { max: 30, windowMs: 5 * 60_000 };
 export const OTP_LENGTH = 6;
 export const OTP_TTL_S = 3600;
 export const OTP_ATTEMPTS = { max: 10, windowMs: 10 * 60_000 };

@@ -86,7 +86,8 @@ describe('room topics', () => {
     assert.equal(got.payload.content, 'from the database');
     assert.equal(got.payload.userId, alice.id);
     assert.equal((await first(a, 'msg')).payload.id, got.payload.id);
-    await alice.client.removeChannel(a.channel);
+    assert.equal(await alice.client.removeChannel(a.channel), 'ok');
+    assert.ok(a.statuses.includes('CLOSED'));
     await bob.client.removeChannel(c.channel);
   });
 

@@ -83,6 +83,12 @@ describe('tables', () => {
     assert.equal(taken.error?.message, 'That profile name is taken.');
     const avatar = await alice.client.from('profiles').update({ avatar_url: 'https://tracker.example/pixel.png' }).eq('id', alice.id);
     assert.equal(avatar.error?.message, 'Invalid avatar address.');
+    const renamed = await alice.client.from('profiles').update({ display_name: 'Alicia', profile_name_changed_at: '2000-01-01T00:00:00Z' }).eq('id', alice.id);
+    assert.equal(renamed.error, null);
+    const changedAt = (await alice.client.from('profiles').select('profile_name_changed_at').eq('id', alice.id).single()).data?.profile_name_changed_at;
+    assert.ok(Date.parse(changedAt!) > Date.parse('2020-01-01'), 'the server sets the change time');
+    const tooSoon = await alice.client.from('profiles').update({ display_name: 'Alice' }).eq('id', alice.id);
+    assert.equal(tooSoon.error?.message, 'You can change your profile name in 30 day(s).');
     const mine = `${b.url}/storage/v1/object/public/avatars/${alice.id}/avatar.jpg?v=123`;
     assert.equal((await alice.client.from('profiles').update({ avatar_url: mine }).eq('id', alice.id)).error, null);
   });
@@ -132,7 +138,7 @@ describe('rpc', () => {
     assert.equal(set.data, null);
     assert.deepEqual((await alice.client.rpc('my_settings')).data, [{ key: 'landing_page', value: 'https://example.test/' }]);
     assert.deepEqual((await bob.client.rpc('my_settings')).data, []);
-    assert.equal((await b.client().rpc('name_available', { p_kind: 'display_name', p_name: ' alice ' })).data, false);
+    assert.equal((await b.client().rpc('name_available', { p_kind: 'display_name', p_name: ' bob ' })).data, false);
     assert.equal((await b.client().rpc('name_available', { p_kind: 'display_name', p_name: 'Nobody Yet' })).data, true);
   });
 
