@@ -2,7 +2,8 @@ import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { userSettingsApi } from '../backend/services';
 import { BrowserContext, programBrowserDeps, useBrowser, useBrowserSession, useCurrentRoom } from '../browser';
 import { desktopBridge } from '../bridge/desktopBridge';
-import { ChatPanel, useShellChatSession } from '../chat';
+import { ChatPanel, useShellChatSession, type ChatSession } from '../chat';
+import { FriendsPanel, friendsApi, NotificationsModal, useFriendsSession } from '../friends';
 import { browserVisibility } from './frame';
 import { anyOverlayOpen, noOverlays, ShellContext, type Overlay, type OverlayFlags, type ShellValue } from './shellState';
 import { Toast } from './Toast';
@@ -31,7 +32,11 @@ function ShellFrame() {
   const browser = useBrowser();
   const [toasts] = useState(makeToastStore);
   const room = useCurrentRoom();
-  const chat = useShellChatSession(toasts.show);
+  // Friends report into the chat's error line; the chat menu invites and asks through friends.
+  const chatRef = useRef<ChatSession | null>(null);
+  const friends = useFriendsSession({ toast: toasts.show, showChatError: (text) => chatRef.current?.showError(text) });
+  const chat = useShellChatSession(toasts.show, { sendFriendRequest: friendsApi.sendFriendRequest, follow: friends });
+  chatRef.current = chat;
 
   useEffect(() => () => toasts.dispose(), [toasts]);
 
@@ -83,9 +88,10 @@ function ShellFrame() {
     <ShellContext.Provider value={value}>
       <div className="shell">
         <UpdateBanner />
-        <TopBar chat={chat} />
+        <TopBar chat={chat} friends={friends} />
         <ChatPanel session={chat} room={room} open={trayOpen} />
-        {overlays.profile && <ProfileModal onClose={() => setOverlay('profile', false)} />}
+        {overlays.profile && <ProfileModal onClose={() => setOverlay('profile', false)} friends={<FriendsPanel />} />}
+        {overlays.notifications && <NotificationsModal session={friends} onClose={() => setOverlay('notifications', false)} />}
         {overlays.settings && (
           <SettingsModal
             onClose={() => setOverlay('settings', false)}

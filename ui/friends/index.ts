@@ -1,3 +1,4 @@
+import './friends.css';
 export type { Friend, FriendRel, JoinPerms, OwnPresence, PermKind, Presence } from './api/friend';
 export { PRESENCE_VALUES } from './api/friend';
 export { createFriendsApi, FriendsApiError, type FriendsApi } from './api/friendsApi';
@@ -34,3 +35,6 @@ export {
   type MagnetFriend,
 } from './store/friendsSession';
 export { useFriendsSession, useFriendsState, type FriendsSessionOptions } from './hooks/useFriendsSession';
+export { FriendsPanel } from './components/FriendsPanel';
+export { NotificationBell } from './components/NotificationBell';
+export { NotificationsModal } from './components/NotificationsModal';

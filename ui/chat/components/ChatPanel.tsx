@@ -67,6 +67,7 @@ function TrayBody({ state, session, room, chattable }: { state: ChatState; sessi
               onReply={(message) => session.startReply(message)}
               onAsk={(kind, message) => session.askReason(kind, message)}
               onUnhide={(message) => void session.unhideFromMenu(message)}
+              {...(session.canFollow ? { onFollow: (kind, message) => session.followFromMenu(kind, message) } : {})}
             />
           )}
           {state.reasonPrompt !== null && (

@@ -9,6 +9,8 @@ export interface MessageMenuActions {
   onReply(message: ChatMessage): void;
   onAsk(kind: MessageActionKind, message: ChatMessage): void;
   onUnhide(message: ChatMessage): void;
+  /** "Invite to join me" and "Request to join them"; disabled without it. */
+  onFollow?(kind: 'invite' | 'request', message: ChatMessage): void;
 }
 
 interface Props extends MessageMenuActions {
@@ -27,7 +29,7 @@ function Item({ label, onClick, danger, disabled }: { label: string; onClick?: (
   );
 }
 
-export function MessageContextMenu({ menu, menuRef, own, staff, canAddFriend, onReact, onReply, onAsk, onUnhide }: Props) {
+export function MessageContextMenu({ menu, menuRef, own, staff, canAddFriend, onReact, onReply, onAsk, onUnhide, onFollow }: Props) {
   const { message } = menu;
   const otherUser = !own && message.authorRole === null;
   return (
@@ -48,10 +50,10 @@ export function MessageContextMenu({ menu, menuRef, own, staff, canAddFriend, on
         <>
           <div className="ctx-sep" />
           <Item label="Add to Friends" disabled={!canAddFriend} onClick={() => onAsk('friend', message)} />
-          {/* Direct messages and co-browsing attach their actions here once they exist. */}
+          {/* Direct messages attach their action here once they exist. */}
           <Item label="Message" />
-          <Item label="Invite to join me" />
-          <Item label="Request to join them" />
+          <Item label="Invite to join me" onClick={onFollow && (() => onFollow('invite', message))} />
+          <Item label="Request to join them" onClick={onFollow && (() => onFollow('request', message))} />
           <Item label="Block user" onClick={() => onAsk('block', message)} />
           <Item label="Report user" onClick={() => onAsk('report-user', message)} />
           {staff && <Item label="Ban user" danger onClick={() => onAsk('ban', message)} />}

@@ -2,7 +2,7 @@ import { useEffect, useRef, useState } from 'react';
 import type { SupabaseClient } from '@supabase/supabase-js';
 import { createRoomChatApi } from '../api/roomChatApi';
 import { channelRegistryFor } from '../realtime/registryFor';
-import { ChatSession } from '../store/chatSession';
+import { ChatSession, type FollowActions } from '../store/chatSession';
 import type { ChatProfile } from '../store/chatState';
 
 export interface ChatSessionOptions {
@@ -14,6 +14,7 @@ export interface ChatSessionOptions {
   resendVerification(): Promise<void>;
   toast(text: string): void;
   sendFriendRequest?: (userId: string, sourceRoomHash: string | null) => Promise<void>;
+  follow?: FollowActions;
 }
 
 /**
@@ -33,6 +34,14 @@ export function useChatSession(options: ChatSessionOptions): ChatSession {
         toast: (text) => latest.current.toast(text),
         ...(options.sendFriendRequest
           ? { sendFriendRequest: (id: string, room: string | null) => latest.current.sendFriendRequest?.(id, room) ?? Promise.resolve() }
+          : {}),
+        ...(options.follow
+          ? {
+              follow: {
+                inviteToJoinMe: (author) => latest.current.follow?.inviteToJoinMe(author) ?? Promise.resolve(),
+                requestToJoinThem: (author) => latest.current.follow?.requestToJoinThem(author) ?? Promise.resolve(),
+              } satisfies FollowActions,
+            }
           : {}),
       }),
   );

@@ -27,8 +27,16 @@ export interface ChatSessionDeps {
   toast(text: string): void;
   /** Present once friend requests exist; "Add to Friends" stays disabled without it. */
   sendFriendRequest?: (userId: string, sourceRoomHash: string | null) => Promise<void>;
+  /** Present once co-browsing exists: "Invite to join me" and "Request to join them" (they report themselves). */
+  follow?: FollowActions;
   now?: () => number;
   random?: () => number;
+}
+
+/** The author of a chat message, as the co-browsing actions need them. */
+export interface FollowActions {
+  inviteToJoinMe(author: { userId: string; displayName: string }): Promise<void>;
+  requestToJoinThem(author: { userId: string; displayName: string }): Promise<void>;
 }
 
 interface Connection {
@@ -373,6 +381,24 @@ export class ChatSession {
 
   get canSendFriendRequests(): boolean {
     return this.deps.sendFriendRequest !== undefined;
+  }
+
+  get canFollow(): boolean {
+    return this.deps.follow !== undefined;
+  }
+
+  /** Closes the menu, then invites the author here or asks to join them. */
+  followFromMenu(kind: 'invite' | 'request', message: ChatMessage): void {
+    this.set({ menu: null });
+    const follow = this.deps.follow;
+    if (!follow) return;
+    const author = { userId: message.userId, displayName: message.displayName };
+    void (kind === 'invite' ? follow.inviteToJoinMe(author) : follow.requestToJoinThem(author));
+  }
+
+  /** The error line, for features that report into the chat panel. */
+  showError(text: string): void {
+    this.set({ error: text });
   }
 
   // ----- verification gate -----
