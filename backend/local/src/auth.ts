@@ -135,6 +135,7 @@ async function withSessions<T>(ctx: Ctx, fn: (c: Client, fx: SessionEffects) => 
   const fx: SessionEffects = { added: [], ended: [] };
   const result = await inTransaction(ctx.pools.admin, (c) => fn(c, fx));
   ctx.sessions.remove(fx.ended);
+  ctx.hub.endSessions(fx.ended);
   for (const id of fx.added) ctx.sessions.add(id);
   return result;
 }

@@ -55,10 +55,22 @@ async function runShaped(c: Client, sql: string, p: Params): Promise<Shaped> {
   return (await c.query<Shaped>(sql, p.values)).rows[0]!;
 }
 
-function answerRows(res: ServerResponse, status: number, r: Shaped, single: boolean): void {
-  if (!single) return sendJsonText(res, status, r.body);
+/** What to answer, decided inside the transaction so a refused single object rolls it back. */
+interface Answer {
+  status: number;
+  json: string | null;
+}
+
+function rowsAnswer(status: number, r: Shaped, single: boolean): Answer {
+  if (!single) return { status, json: r.body };
   if (r.n !== 1) throw singleError(r.n);
-  sendJsonText(res, status, r.first!);
+  return { status, json: r.first };
+}
+
+/** Sent only after the transaction committed. */
+function sendAnswer(res: ServerResponse, a: Answer): void {
+  if (a.json === null) send(res, a.status, null);
+  else sendJsonText(res, a.status, a.json);
 }
 
 async function relationOf(ctx: Ctx, name: string): Promise<Relation> {
@@ -75,8 +87,8 @@ async function readRows(ctx: Ctx, caller: Caller, req: IncomingMessage, res: Ser
   const p = new Params();
   const source = `select ${selectList(rel, q.get('select'))} from ${table(rel)} _t ${whereClause(rel, q, p)}
                   ${orderClause(rel, q.get('order'))} ${limitClause(q, p)}`;
-  const r = await asCaller(ctx.pools, caller, (c) => runShaped(c, shaped(source), p));
-  answerRows(res, 200, r, wantsObject(req));
+  const single = wantsObject(req);
+  sendAnswer(res, await asCaller(ctx.pools, caller, async (c) => rowsAnswer(200, await runShaped(c, shaped(source), p), single)));
 }
 
 /** Body columns of a write, checked against the relation. */
@@ -115,8 +127,8 @@ async function answerWrite(
     return send(res, okStatus === 201 ? 201 : 204, null);
   }
   const sql = `with _w as (${statement} returning *) ${shaped(`select ${selectList(rel, q.get('select'), '_w')} from _w`)}`;
-  const r = await asCaller(ctx.pools, caller, (c) => runShaped(c, sql, p));
-  answerRows(res, okStatus === 201 ? 201 : 200, r, wantsObject(req));
+  const single = wantsObject(req);
+  sendAnswer(res, await asCaller(ctx.pools, caller, async (c) => rowsAnswer(okStatus, await runShaped(c, sql, p), single)));
 }
 
 async function insertRows(ctx: Ctx, caller: Caller, req: IncomingMessage, res: ServerResponse, rel: Relation, q: URLSearchParams) {
@@ -197,31 +209,29 @@ async function rpc(ctx: Ctx, caller: Caller, req: IncomingMessage, res: ServerRe
   const { call, from } = callSql(fn, keys, p, body);
   const fromClause = from ? `from ${from}` : '';
   const single = wantsObject(req);
-  await asCaller(ctx.pools, caller, async (c) => {
+  const answer = await asCaller(ctx.pools, caller, async (c): Promise<Answer> => {
+    const lateral = `${from ? `${from}, ` : ''}lateral ${call} _f`;
     switch (fn.result) {
       case 'void':
         await c.query(`select ${call} ${fromClause}`, p.values);
-        return send(res, 204, null);
+        return { status: 204, json: null };
       case 'scalar': {
         const r = await c.query<{ v: string | null }>(`select to_json(${call})::text as v ${fromClause}`, p.values);
-        return sendJsonText(res, 200, r.rows[0]?.v ?? 'null');
+        return { status: 200, json: r.rows[0]?.v ?? 'null' };
       }
       case 'row': {
-        const r = await runShaped(c, shaped(`select _f.* from ${from ? `${from}, ` : ''}lateral ${call} _f`), p);
+        const r = await runShaped(c, shaped(`select _f.* from ${lateral}`), p);
         if (r.n !== 1 && single) throw singleError(r.n);
-        return sendJsonText(res, 200, r.first ?? 'null');
+        return { status: 200, json: r.first ?? 'null' };
       }
-      case 'rows': {
-        const r = await runShaped(c, shaped(`select _f.* from ${from ? `${from}, ` : ''}lateral ${call} _f`), p);
-        return answerRows(res, 200, r, single);
-      }
-      case 'scalars': {
-        const r = await runShaped(c, `select count(*)::int as n, coalesce(json_agg(_f), '[]')::text as body,
-          (json_agg(_f) -> 0)::text as first from ${from ? `${from}, ` : ''}lateral ${call} _f`, p);
-        return answerRows(res, 200, r, single);
-      }
+      case 'rows':
+        return rowsAnswer(200, await runShaped(c, shaped(`select _f.* from ${lateral}`), p), single);
+      case 'scalars':
+        return rowsAnswer(200, await runShaped(c, `select count(*)::int as n, coalesce(json_agg(_f), '[]')::text as body,
+          (json_agg(_f) -> 0)::text as first from ${lateral}`, p), single);
     }
   });
+  sendAnswer(res, answer);
 }
 
 export async function handleRest(

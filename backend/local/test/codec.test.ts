@@ -64,17 +64,25 @@ test('refuses frames that do not parse, with a reason', () => {
   }
 });
 
-test('fan-out skips the sender unless it asked for its own broadcasts, and encodes per protocol', () => {
+test('fan-out skips the sender unless it asked for its own broadcasts, encodes per protocol; ended sessions are closed', () => {
   const hub = new Hub();
-  const sockets = (['2.0.0', '1.0.0', '2.0.0'] as Vsn[]).map((vsn) => ({ vsn, got: [] as string[], sendText(t: string) { this.got.push(t); } }));
+  const sockets = (['2.0.0', '1.0.0', '2.0.0'] as Vsn[]).map((vsn) => ({
+    vsn, got: [] as string[], closed: 0,
+    sendText(t: string) { this.got.push(t); },
+    close(sub: Subscription) { this.closed++; hub.remove(sub); },
+  }));
   const subs: Subscription[] = sockets.map((conn, i) => ({
-    conn, topic: 'room', joinRef: String(i), caller: ANON, self: i === 2, ack: false, canSend: new Map(),
+    conn, topic: 'room', joinRef: String(i), self: i === 2, ack: false,
+    caller: i === 1 ? { ...ANON, role: 'authenticated', sessionId: 's1' } : ANON,
   }));
   subs.forEach((s) => hub.add(s));
   assert.equal(hub.fanout('room', 'msg', { a: 1 }, subs[0]), 2);
   assert.equal(hub.fanout('room', 'msg', { a: 2 }, subs[2]), 3);
   assert.deepEqual(sockets.map((s) => s.got.length), [1, 2, 2]);
   assert.deepEqual(JSON.parse(sockets[1]!.got[0]!), { join_ref: null, ref: null, topic: 'realtime:room', event: 'broadcast', payload: { type: 'broadcast', event: 'msg', payload: { a: 1 } } });
+  hub.endSessions(['s1']);
+  assert.deepEqual(sockets.map((s) => s.closed), [0, 1, 0]);
+  assert.equal(hub.count('room'), 2);
   subs.forEach((s) => hub.remove(s));
   assert.equal(hub.count('room'), 0);
   assert.equal(hub.fanout('room', 'msg', {}), 0);

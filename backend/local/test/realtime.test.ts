@@ -157,6 +157,18 @@ describe('pair topics', () => {
   });
 });
 
+describe('ended sessions', () => {
+  test('signing in elsewhere closes the old session\'s channels', async () => {
+    const dave = await newUser(b, 'Dave');
+    const d = await join(dave.client, `vorlane:room:${room}`);
+    assert.equal(d.status, 'SUBSCRIBED');
+    const elsewhere = visitor();
+    assert.equal((await elsewhere.auth.signInWithPassword({ email: dave.email, password: dave.password })).error, null);
+    await eventually(async () => (d.statuses.includes('CLOSED') ? true : undefined), 'old session channel closed');
+    dave.client.realtime.disconnect();
+  });
+});
+
 describe('protocol 1.0.0 and the socket itself', () => {
   function rawSocket(vsn: string): Promise<{ ws: WebSocket; next: (pred: (m: Record<string, unknown>) => boolean) => Promise<Record<string, unknown>> }> {
     const ws = new WebSocket(`${b.url.replace('http', 'ws')}/realtime/v1/websocket?apikey=${b.key}&vsn=${vsn}`);

@@ -108,6 +108,16 @@ describe('tables', () => {
     assert.deepEqual((await alice.client.from('user_blocks').select('blocked_id')).data, []);
   });
 
+  test('a refused single object rolls the write back', async () => {
+    const carol = await newUser(b, 'Carol2');
+    await alice.client.from('user_blocks').insert([{ blocker_id: alice.id, blocked_id: bob.id }, { blocker_id: alice.id, blocked_id: carol.id }]);
+    const del = await alice.client.from('user_blocks').delete().eq('blocker_id', alice.id).select('blocked_id').single();
+    assert.equal(del.status, 406);
+    assert.equal(del.error?.code, 'PGRST116');
+    assert.equal((await alice.client.from('user_blocks').select('blocked_id')).data?.length, 2);
+    assert.equal((await alice.client.from('user_blocks').delete().eq('blocker_id', alice.id)).status, 204);
+  });
+
   test('reports: insert without read-back; reporting as someone else is refused', async () => {
     const ok = await alice.client.from('reports').insert({ reporter_id: alice.id, target_type: 'user', target_user_id: bob.id, target_message_id: null, reason: 'No reason given' });
     assert.equal(ok.status, 201);

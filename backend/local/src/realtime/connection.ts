@@ -56,7 +56,7 @@ export class Connection implements Subscriber {
     this.reply(f, { status: 'error', response: { reason } });
   }
 
-  private close(sub: Subscription): void {
+  close(sub: Subscription): void {
     this.ctx.hub.remove(sub);
     this.subs.delete(sub.topic);
     this.push({ joinRef: sub.joinRef, ref: null, topic: REALTIME_TOPIC_PREFIX + sub.topic, event: 'phx_close', payload: {} });
@@ -110,7 +110,7 @@ export class Connection implements Subscriber {
     if (old) this.ctx.hub.remove(old);
     const broadcast = (typeof config.broadcast === 'object' && config.broadcast) as Record<string, unknown> | false;
     const sub: Subscription = {
-      conn: this, topic, joinRef: f.joinRef, caller: who.caller, canSend: new Map(),
+      conn: this, topic, joinRef: f.joinRef, caller: who.caller,
       self: !!broadcast && broadcast.self === true, ack: !!broadcast && broadcast.ack === true,
     };
     this.subs.set(topic, sub);
@@ -136,7 +136,6 @@ export class Connection implements Subscriber {
     this.token = token;
     if (!(await mayRead(this.ctx.pools, who.caller, topic))) return this.close(sub);
     sub.caller = who.caller;
-    sub.canSend.clear();
   }
 
   private async broadcast(f: Frame, topic: string): Promise<void> {
@@ -158,12 +157,8 @@ export class Connection implements Subscriber {
       return this.close(sub);
     }
     if (!this.sends.take('send')) return answer({ status: 'error', response: { reason: 'Too many messages per second' } });
-    let allowed = sub.canSend.get(event);
-    if (allowed === undefined) {
-      allowed = await mayWrite(this.ctx.pools, sub.caller, topic, event, f.payload.payload);
-      sub.canSend.set(event, allowed);
-    }
-    if (!allowed) {
+    // Each send is checked with its event and payload, so an insert policy may look at both.
+    if (!(await mayWrite(this.ctx.pools, sub.caller, topic, event, f.payload.payload ?? {}))) {
       return answer({ status: 'error', response: { reason: `Unauthorized: You do not have permissions to write to this Channel topic: ${topic}` } });
     }
     this.ctx.hub.fanout(topic, event, f.payload.payload ?? {}, sub);

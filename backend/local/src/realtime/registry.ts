@@ -6,6 +6,8 @@ import { encode, type Vsn } from './codec.ts';
 export interface Subscriber {
   readonly vsn: Vsn;
   sendText(text: string): void;
+  /** Ends the subscription on the socket (phx_close) and removes it from the hub. */
+  close(sub: Subscription): void;
 }
 
 export interface Subscription {
@@ -16,8 +18,6 @@ export interface Subscription {
   caller: Caller;
   self: boolean;
   ack: boolean;
-  /** Cached send rights per event, cleared when the token changes. */
-  canSend: Map<string, boolean>;
 }
 
 export class Hub {
@@ -34,6 +34,15 @@ export class Hub {
     if (!set) return;
     set.delete(sub);
     if (set.size === 0) this.byTopic.delete(sub.topic);
+  }
+
+  /** Closes every subscription joined with a token of an ended session. */
+  endSessions(ids: string[]): void {
+    if (ids.length === 0) return;
+    const ended = new Set(ids);
+    const doomed = [...this.byTopic.values()].flatMap((set) => [...set])
+      .filter((sub) => sub.caller.sessionId !== null && ended.has(sub.caller.sessionId));
+    for (const sub of doomed) sub.conn.close(sub);
   }
 
   count(topic: string): number {
