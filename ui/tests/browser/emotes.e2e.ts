@@ -1,0 +1,94 @@
+import type { Browser, Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { operatorSql, smallPng, sqlText } from './accountFixtures';
+import { launchBrowser, newUser, openApp, signUp, type TestUser } from './fixtures';
+
+let browser: Browser;
+beforeAll(async () => {
+  browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser?.close();
+});
+
+async function signedIn(slots: number): Promise<{ page: Page; user: TestUser }> {
+  const user = newUser();
+  const page = await openApp(browser);
+  await signUp(page, user);
+  if (slots > 0) {
+    await operatorSql(
+      `insert into public.emote_entitlements (user_id, slots) select id, ${slots} from auth.users where email = ${sqlText(user.email)}`,
+    );
+  }
+  return { page, user };
+}
+
+async function openSettings(page: Page): Promise<void> {
+  await page.getByRole('button', { name: 'Settings' }).click();
+  await expect.poll(() => page.getByLabel('Default landing page').isEnabled()).toBe(true);
+}
+
+async function addEmote(page: Page, code: string): Promise<void> {
+  await page.getByLabel('Code').fill(code);
+  await page.getByLabel('Image').setInputFiles({ name: 'Face.PNG', mimeType: 'image/png', buffer: await smallPng(page) });
+  await page.getByRole('button', { name: 'Add emote' }).click();
+}
+
+const objectsOf = (user: TestUser) =>
+  operatorSql(
+    `select count(*) from storage.objects o join auth.users u on u.id = o.owner
+     where o.bucket_id = 'emotes' and u.email = ${sqlText(user.email)}`,
+  );
+
+describe('personal emotes', () => {
+  it('uploads, lists and deletes an emote within the slots', async () => {
+    const { page } = await signedIn(1);
+    await openSettings(page);
+    await page.getByText('My emotes').waitFor();
+    await page.locator('.slots-pill', { hasText: '0/1 slots used' }).waitFor();
+    await page.getByText('No personal emotes yet.').waitFor();
+
+    const code = `Face_${Date.now().toString(36)}`;
+    await addEmote(page, `  ${code} `);
+    await page.locator('.pp-banner.ok', { hasText: 'Emote added.' }).waitFor();
+    await page.locator('.slots-pill', { hasText: '1/1 slots used' }).waitFor();
+    const card = page.locator('.myemote-card', { hasText: `:${code}:` });
+    await card.waitFor();
+    expect(await card.locator('.myemote-img').getAttribute('alt')).toBe(code);
+    expect(await page.getByLabel('Code').inputValue()).toBe('');
+
+    // Every slot is used: the form is locked and says why.
+    const add = page.getByRole('button', { name: 'Add emote' });
+    expect(await add.getAttribute('title')).toBe('All slots used — delete one to free a slot.');
+    expect(await add.isDisabled()).toBe(true);
+    expect(await page.getByLabel('Code').isDisabled()).toBe(true);
+
+    await card.getByTitle('Delete').click();
+    await page.locator('.pp-banner.ok', { hasText: `Deleted :${code}:.` }).waitFor();
+    await page.getByText('No personal emotes yet.').waitFor();
+    await page.locator('.slots-pill', { hasText: '0/1 slots used' }).waitFor();
+  });
+
+  it('refuses a code someone else holds and leaves no image behind; shows nothing without slots', async () => {
+    const code = `Taken_${Date.now().toString(36)}`;
+    const first = await signedIn(1);
+    await openSettings(first.page);
+    await addEmote(first.page, code);
+    await first.page.locator('.pp-banner.ok', { hasText: 'Emote added.' }).waitFor();
+
+    const second = await signedIn(2);
+    await openSettings(second.page);
+    await addEmote(second.page, code);
+    await second.page.locator('.pp-banner.err', { hasText: 'That code is already taken.' }).waitFor();
+    expect(await objectsOf(second.user)).toBe('0');
+    await second.page.locator('.slots-pill', { hasText: '0/2 slots used' }).waitFor();
+
+    await addEmote(second.page, 'no-hyphens');
+    await second.page.locator('.pp-banner.err', { hasText: 'Code must be 2-32 letters, digits, or underscores.' }).waitFor();
+
+    const none = await signedIn(0);
+    await openSettings(none.page);
+    await none.page.getByText('My word filter').waitFor();
+    expect(await none.page.getByText('My emotes').count()).toBe(0);
+  });
+});
