@@ -48,6 +48,8 @@ export const REALTIME_TOPIC_PREFIX = 'realtime:';
 export const REALTIME_NOTIFY_CHANNEL = 'realtime_broadcast';
 export const REALTIME_SENDS_PER_SECOND = 20;
 export const PHOENIX_TOPIC = 'phoenix';
+// Per-broadcast rules of the migrations, run as the sender for every client send on such a topic.
+export const BROADCAST_CHECKS = [{ prefix: 'vorlane:pair:', fn: 'private.pair_broadcast_allowed' }] as const;
 
 // Functions.
 export const VERIFICATION_COOLDOWN_S = 60;

@@ -126,19 +126,18 @@ describe('pair topics', () => {
   test('the REST broadcast routes authorise the sender', async () => {
     const c = await join(carol.client, pair);
     const body = (payload: object) => JSON.stringify({ messages: [{ topic: pair, event: 'sys', payload, private: true }] });
-    const ok = await api(b, '/realtime/v1/api/broadcast?apikey=x&vsn=2.0.0', {
-      method: 'POST', token: alice.accessToken, headers: { 'content-type': 'application/json' }, body: body({ kind: 'request' }),
+    const post = (token: string, payload: object) => api(b, '/realtime/v1/api/broadcast?apikey=x&vsn=2.0.0', {
+      method: 'POST', token, headers: { 'content-type': 'application/json' }, body: body(payload),
     });
-    assert.equal(ok.status, 202);
-    assert.deepEqual((await first(c, 'sys')).payload, { kind: 'request' });
-    const refused = await api(b, '/realtime/v1/api/broadcast', {
-      method: 'POST', token: bob.accessToken, headers: { 'content-type': 'application/json' }, body: body({ kind: 'goto' }),
-    });
-    assert.equal(refused.status, 403);
+    assert.equal((await post(alice.accessToken, { kind: 'request', fromId: alice.id })).status, 202);
+    assert.deepEqual((await first(c, 'sys')).payload, { kind: 'request', fromId: alice.id });
+    assert.equal((await post(bob.accessToken, { kind: 'goto', fromId: bob.id, url: 'https://evil.example/' })).status, 403, 'not a party');
+    assert.equal((await post(alice.accessToken, { kind: 'goto', fromId: carol.id, url: 'https://evil.example/' })).status, 403, 'forged sender');
+    assert.equal((await post(alice.accessToken, { kind: 'dm', fromId: alice.id, dmId: 'x', content: 'never stored' })).status, 403, 'dm not stored');
     const a = alice.client.channel(pair, { config: { private: true } });
-    assert.deepEqual(await a.httpSend('sys', { kind: 'dm' }), { success: true });
-    await eventually(async () => (c.inbox.some((m) => m.payload.kind === 'dm') ? true : undefined), 'httpSend delivery');
-    assert.equal(c.inbox.some((m) => m.payload.kind === 'goto'), false);
+    assert.deepEqual(await a.httpSend('sys', { kind: 'invite', fromId: alice.id }), { success: true });
+    await eventually(async () => (c.inbox.some((m) => m.payload.kind === 'invite') ? true : undefined), 'httpSend delivery');
+    assert.equal(c.inbox.some((m) => m.payload.kind === 'goto' || m.payload.kind === 'dm'), false);
     await alice.client.removeChannel(a);
     await carol.client.removeChannel(c.channel);
   });
@@ -148,8 +147,9 @@ describe('pair topics', () => {
     const c = await join(carol.client, pair);
     const { data } = await alice.client.auth.refreshSession();
     await alice.client.realtime.setAuth(data.session!.access_token);
-    assert.equal(await a.channel.send({ type: 'broadcast', event: 'sys', payload: { kind: 'after-refresh' } }), 'ok');
-    await first(c, 'sys');
+    assert.equal(await a.channel.send({ type: 'broadcast', event: 'sys', payload: { kind: 'goto', fromId: carol.id, url: 'https://evil.example/' } }), 'error', 'forged sender');
+    assert.equal(await a.channel.send({ type: 'broadcast', event: 'sys', payload: { kind: 'invite', fromId: alice.id } }), 'ok');
+    assert.deepEqual((await first(c, 'sys')).payload, { kind: 'invite', fromId: alice.id });
     await alice.client.realtime.setAuth(`${data.session!.access_token.slice(0, -4)}AAAA`);
     await eventually(async () => (a.statuses.includes('CLOSED') ? true : undefined), 'channel closed after a forged token');
     await alice.client.removeChannel(a.channel);
