@@ -46,7 +46,8 @@ export function installFakeDesktop(opts: FakeDesktopOptions): void {
   };
 
   const w = window as unknown as Record<string, unknown>;
-  w.__fakeDesktop = { calls, emit, picker };
+  // `room` is live: a test may change the address the active tab reports.
+  w.__fakeDesktop = { calls, emit, picker, room };
   w.__VORLANE__ = {
     invoke(cmd: string, args?: Record<string, unknown>) {
       calls.push([cmd, args ?? null]);

@@ -1,0 +1,98 @@
+import type { Browser, Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { confirmEmail, menuAction, newRoom, openRoom, send } from './chatFixtures';
+import { expectBrowserVisible, launchBrowser, nativeCalls, newUser, openApp, signUp, type TestUser } from './fixtures';
+
+let browser: Browser;
+beforeAll(async () => {
+  browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser?.close();
+});
+
+async function verifiedUser(): Promise<{ page: Page; user: TestUser }> {
+  const user = newUser();
+  const page = await openApp(browser);
+  await signUp(page, user);
+  await confirmEmail(user.email);
+  await page.reload();
+  await page.locator('.profile-pill', { hasText: '(Verified)' }).waitFor();
+  return { page, user };
+}
+
+async function openFriendsTab(page: Page): Promise<void> {
+  await page.locator('.profile-pill').click();
+  await page.getByRole('tab', { name: 'Friends' }).click();
+  await page.locator('.friends-panel .pp-row', { hasText: 'Friends' }).last().waitFor();
+  await page.locator('.friends-panel .pp-hint', { hasText: 'Loading…' }).waitFor({ state: 'detached' });
+}
+
+async function closeDialog(page: Page): Promise<void> {
+  await page.getByRole('dialog').getByRole('button', { name: 'Close' }).click();
+}
+
+const friendRow = (page: Page, name: string) => page.locator('.friend-row', { hasText: name });
+
+describe('friends', () => {
+  it('a friend request from the chat, presence, and an invitation that takes the friend to the inviter’s page', async () => {
+    const room = newRoom();
+    const ann = await verifiedUser();
+    const bob = await verifiedUser();
+    await openRoom(ann.page, room);
+    await openRoom(bob.page, room);
+    await send(bob.page, 'hello from bob');
+
+    // Ann adds Bob from his chat message; Bob confirms in his Friends tab.
+    await menuAction(ann.page, 'hello from bob', 'Add to Friends');
+    await ann.page.getByText('Friend request sent.').waitFor();
+    await openFriendsTab(bob.page);
+    const requests = bob.page.locator('.friends-panel .pp-row', { hasText: 'Friend requests' });
+    await requests.getByText(ann.user.profileName).waitFor();
+    await requests.getByRole('button', { name: 'Confirm' }).click();
+    await friendRow(bob.page, ann.user.profileName).waitFor();
+    // Bob lets friends invite him.
+    await bob.page.getByLabel('Allow friends to invite me (pull me to their page)').check();
+    await closeDialog(bob.page);
+
+    // Ann goes "Away"; Bob sees it on a fresh load of his Friends tab.
+    await openFriendsTab(ann.page);
+    await ann.page.getByRole('button', { name: 'Away' }).click();
+    await ann.page.locator('.status-opt.active', { hasText: 'Away' }).waitFor();
+    await closeDialog(ann.page);
+    await expect.poll(async () => {
+      await openFriendsTab(bob.page);
+      const away = await friendRow(bob.page, ann.user.profileName).locator('.status-dot.status-away').count();
+      await closeDialog(bob.page);
+      return away;
+    }, { timeout: 15_000 }).toBe(1);
+
+    // A fresh main screen polls friends at once; wait until both pair channels are joined.
+    for (const { page } of [ann, bob]) {
+      await page.reload();
+      await page.locator('.notif-bell[data-pair="ready"]').waitFor();
+    }
+    await ann.page.evaluate(() => {
+      (window as unknown as { __fakeDesktop: { room: { url: string } } }).__fakeDesktop.room.url = 'https://ann.example/reading';
+    });
+
+    await openFriendsTab(ann.page);
+    await friendRow(ann.page, bob.user.profileName).getByRole('button', { name: 'Invite' }).click();
+    await ann.page.locator('.pp-banner.ok', { hasText: `Invite sent to ${bob.user.profileName}.` }).waitFor();
+
+    // Bob's bell counts the invitation; the dialog shows Ann's stored name and hides the browser.
+    await bob.page.locator('.notif-bell .notif-badge', { hasText: '1' }).waitFor();
+    await bob.page.getByRole('button', { name: 'Notifications' }).click();
+    await expectBrowserVisible(bob.page, false);
+    const item = bob.page.locator('.notif-item', { hasText: `${ann.user.profileName} would like you to join them.` });
+    await item.getByRole('button', { name: 'Confirm' }).click();
+    await item.waitFor({ state: 'detached' });
+    await bob.page.getByText('Nothing new.').waitFor();
+
+    // Bob's active tab opens Ann's page.
+    await expect
+      .poll(async () => (await nativeCalls(bob.page)).filter(([c]) => c === 'browser_navigate').map(([, a]) => a), { timeout: 15_000 })
+      .toContainEqual({ url: 'https://ann.example/reading' });
+    await expect.poll(async () => (await bob.page.locator('.notif-badge').count())).toBe(0);
+  });
+});
