@@ -56,8 +56,4 @@ const Command* find_command(std::string_view name) {
   return nullptr;
 }
 
-CommandResult not_available(std::string_view command) {
-  return shell::fail(std::string(command) + " is not available in this build yet");
-}
-
 }  // namespace vorlane::commands

@@ -35,7 +35,4 @@ std::span<const Command> command_table();
 // Exact, case-sensitive lookup; null for a name outside the table.
 const Command* find_command(std::string_view name);
 
-// The answer of a command whose body is not part of this build yet.
-CommandResult not_available(std::string_view command);
-
 }  // namespace vorlane::commands

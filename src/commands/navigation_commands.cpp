@@ -1,29 +1,67 @@
 #include "commands/navigation_commands.h"
 
+#include "commands/active_tab_webview.h"
+#include "commands/normalize_tab_url.h"
+#include "state/app_state.h"
+#include "state/layout_tabs.h"
+
 namespace vorlane::commands {
 
-CommandResult browser_navigate(CommandContext&) {
-  return not_available("browser_navigate");
+namespace {
+
+CommandResult null_or_error(const shell::Status& status) {
+  if (!status) return status.error();
+  return shell::Json(nullptr);
 }
 
-CommandResult browser_reload(CommandContext&) {
-  return not_available("browser_reload");
+CommandResult run_in_active_tab(CommandContext& context, std::string script) {
+  auto view = active_tab_webview(context.app);
+  if (!view) return view.error();
+  return null_or_error(view.value()->run_script(std::move(script)));
 }
 
-CommandResult browser_back(CommandContext&) {
-  return not_available("browser_back");
+}  // namespace
+
+CommandResult browser_navigate(CommandContext& context) {
+  auto view = active_tab_webview(context.app);
+  if (!view) return view.error();
+  auto target = normalize_tab_url(shell::arg_string(context.args, "url"));
+  if (!target) return target.error();
+  return null_or_error(view.value()->navigate(target.value().parsed.href()));
 }
 
-CommandResult browser_forward(CommandContext&) {
-  return not_available("browser_forward");
+CommandResult browser_reload(CommandContext& context) {
+  auto view = active_tab_webview(context.app);
+  if (!view) return view.error();
+  return null_or_error(view.value()->reload());
 }
 
-CommandResult browser_current_url(CommandContext&) {
-  return not_available("browser_current_url");
+CommandResult browser_back(CommandContext& context) {
+  return run_in_active_tab(context, "history.back()");
 }
 
-CommandResult set_browser_visible(CommandContext&) {
-  return not_available("set_browser_visible");
+CommandResult browser_forward(CommandContext& context) {
+  return run_in_active_tab(context, "history.forward()");
+}
+
+CommandResult browser_current_url(CommandContext& context) {
+  auto view = active_tab_webview(context.app);
+  if (!view) return view.error();
+  auto address = view.value()->current_url();
+  if (!address) return address.error();
+  // The engine's text, written as the URL parser writes it.
+  auto parsed = url::parse_url(address.value());
+  if (!parsed) return shell::fail("the tab's address cannot be read as a URL");
+  return shell::Json(parsed->href());
+}
+
+CommandResult set_browser_visible(CommandContext& context) {
+  if (!context.app.window(MAIN_WINDOW)) return shell::fail("main window not found");
+  {
+    auto state = context.app.state<AppState>().lock();
+    state->browser_hidden = !shell::arg_bool(context.args, "visible");
+  }
+  return null_or_error(relayout(context.app));
 }
 
 }  // namespace vorlane::commands

@@ -6,11 +6,13 @@
 #include <string_view>
 
 #include "lib/context_thread.h"
+#include "lib/deep_links.h"
 #include "lib/invoke_handler.h"
 #include "lib/pending_deep_link.h"
 #include "lib/setup_app.h"
 #include "state/app_state.h"
 #include "vorlane/manifest/app_context.h"
+#include "vorlane/manifest/settings.h"
 #include "vorlane/shell/webkit.h"
 
 namespace vorlane {
@@ -24,9 +26,9 @@ constexpr int kFatalStatus = 101;
   std::exit(kFatalStatus);
 }
 
-bool has_flag(int argc, char** argv, std::string_view flag) {
-  for (int i = 1; i < argc; ++i) {
-    if (argv[i] == flag) return true;
+bool has_flag(const std::vector<std::string>& arguments, std::string_view flag) {
+  for (size_t i = 1; i < arguments.size(); ++i) {
+    if (arguments[i] == flag) return true;
   }
   return false;
 }
@@ -34,13 +36,15 @@ bool has_flag(int argc, char** argv, std::string_view flag) {
 }  // namespace
 
 void run(int argc, char** argv) {
+  std::vector<std::string> arguments = take_arguments(argc, argv);
+  StartOptions start{std::string(manifest::kInitialTabUrl), find_start_link(arguments)};
   shell::Builder builder;
   builder.manage(std::make_shared<AppState>());
   builder.manage(std::make_shared<PendingDeepLink>());
   // Platform services go here, in this order: single instance (on_second_instance), deep links,
   // shortcuts, dialogs. There is no updater and no open-with-the-system service.
   builder.invoke_handler(invoke_handler);
-  builder.setup(setup_app);
+  builder.setup([start](shell::App& app) { return setup_app(app, start); });
 
   std::optional<shell::Result<shell::Context>> context;
   if (auto started = run_on_context_thread([&context] { context = manifest::build_app_context(); });
@@ -52,7 +56,7 @@ void run(int argc, char** argv) {
           (context ? context->error().message : std::string("no context")));
   }
 
-  shell::webkit::Options options{.automation = has_flag(argc, argv, "--automation")};
+  shell::webkit::Options options{.automation = has_flag(arguments, "--automation")};
   auto built =
       shell::webkit::build(std::move(builder).take(), std::move(*context).value(), options);
   if (!built) fatal("error while running Vorlane: " + built.error().message);
