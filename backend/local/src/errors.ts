@@ -1,6 +1,7 @@
 // The one place where failures become protocol errors. Each API area answers in its own shape:
 // GoTrue {code, error_code, msg}, PostgREST {code, details, hint, message}, storage
 // {statusCode, error, message}, and plain {message} for the rest.
+import type { CallerFailure } from './caller.ts';
 
 export type Area = 'auth' | 'rest' | 'storage' | 'functions' | 'realtime' | 'plain';
 
@@ -128,10 +129,8 @@ export function tooLargeError(area: Area): ApiError {
   }
 }
 
-export type CallerFailureReason = 'no_apikey' | 'apikey' | 'malformed' | 'signature' | 'expired' | 'session';
-
 /** A refused API key or bearer token, in the area's shape. */
-export function callerError(area: Area, reason: CallerFailureReason): ApiError {
+export function callerError(area: Area, reason: CallerFailure): ApiError {
   if (reason === 'no_apikey') {
     return new ApiError(401, { message: 'No API key found in request', hint: 'No `apikey` request header or url param was found.' });
   }
@@ -156,4 +155,13 @@ export function callerError(area: Area, reason: CallerFailureReason): ApiError {
     default:
       return plainError(401, reason === 'expired' ? 'JWT expired' : 'Invalid JWT');
   }
+}
+
+/** Why a realtime join or token update was refused, as the channel's error reason. */
+export function realtimeTokenReason(reason: CallerFailure): string {
+  return {
+    no_apikey: 'No API key', apikey: 'Invalid API key', malformed: 'InvalidJWTToken: token is malformed',
+    signature: 'InvalidJWTToken: signature is invalid', expired: 'InvalidJWTToken: Token has expired',
+    session: 'InvalidJWTToken: session has ended',
+  }[reason];
 }

@@ -6,18 +6,13 @@ import {
   PHOENIX_TOPIC, REALTIME_PAYLOAD_LIMIT, REALTIME_SENDS_PER_SECOND, REALTIME_TOPIC_LIMIT, REALTIME_TOPIC_PREFIX,
 } from '../constants.ts';
 import type { Ctx } from '../context.ts';
+import { realtimeTokenReason } from '../errors.ts';
 import { RateLimiter } from '../ratelimit.ts';
 import { mayRead, mayWrite } from './authorize.ts';
 import { decode, encode, type Frame, type Vsn } from './codec.ts';
 import type { Subscriber, Subscription } from './registry.ts';
 
 type Reply = { status: 'ok' | 'error'; response: Record<string, unknown> };
-
-const TOKEN_TEXT = {
-  no_apikey: 'No API key', apikey: 'Invalid API key', malformed: 'InvalidJWTToken: token is malformed',
-  signature: 'InvalidJWTToken: signature is invalid', expired: 'InvalidJWTToken: Token has expired',
-  session: 'InvalidJWTToken: session has ended',
-} as const;
 
 export class Connection implements Subscriber {
   private readonly subs = new Map<string, Subscription>();
@@ -94,7 +89,7 @@ export class Connection implements Subscriber {
 
   private resolve(token: string | undefined): { ok: true; caller: Caller } | { ok: false; reason: string } {
     const r = callerFromToken(token, this.apikey, this.ctx.secrets, this.ctx.sessions);
-    return r.ok ? r : { ok: false, reason: TOKEN_TEXT[r.reason] };
+    return r.ok ? r : { ok: false, reason: realtimeTokenReason(r.reason) };
   }
 
   private async join(f: Frame, topic: string): Promise<void> {
@@ -153,7 +148,7 @@ export class Connection implements Subscriber {
     }
     const exp = sub.caller.claims.exp;
     if (typeof exp === 'number' && exp <= Date.now() / 1000) {
-      answer({ status: 'error', response: { reason: TOKEN_TEXT.expired } });
+      answer({ status: 'error', response: { reason: realtimeTokenReason('expired') } });
       return this.close(sub);
     }
     if (!this.sends.take('send')) return answer({ status: 'error', response: { reason: 'Too many messages per second' } });
