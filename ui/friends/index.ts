@@ -34,7 +34,8 @@ export {
   type LiveDm,
   type MagnetFriend,
 } from './store/friendsSession';
-export { useFriendsSession, useFriendsState, type FriendsSessionOptions } from './hooks/useFriendsSession';
+export { useFriendsSession, type FriendsSessionOptions } from './hooks/useFriendsSession';
+export { useFriendsState } from './hooks/useFriendsState';
 export { FriendsPanel } from './components/FriendsPanel';
 export { NotificationBell } from './components/NotificationBell';
 export { NotificationsModal } from './components/NotificationsModal';

@@ -1,4 +1,4 @@
-import { useFriendsState } from '../hooks/useFriendsSession';
+import { useFriendsState } from '../hooks/useFriendsState';
 import type { FriendsSession } from '../store/friendsSession';
 
 /** The top bar's bell; its counter adds the notices and the friend requests. */

@@ -1,9 +1,9 @@
-import { useEffect, useRef, useState, useSyncExternalStore } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { useAuth } from '../../auth/useAuth';
 import { desktopBridge } from '../../bridge/desktopBridge';
 import { closePairHub } from '../pair/pairChannelHub';
 import { friendsApi, logEngagement, openSharedPairHub, pairActions } from '../services';
-import { FriendsSession, type FriendsSessionState } from '../store/friendsSession';
+import { FriendsSession } from '../store/friendsSession';
 
 export interface FriendsSessionOptions {
   toast(text: string): void;
@@ -44,8 +44,4 @@ export function useFriendsSession(options: FriendsSessionOptions): FriendsSessio
   }, [session, id, name]);
 
   return session;
-}
-
-export function useFriendsState(session: FriendsSession): FriendsSessionState {
-  return useSyncExternalStore(session.subscribe, session.getSnapshot);
 }
