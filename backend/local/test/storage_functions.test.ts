@@ -87,6 +87,12 @@ describe('emotes', () => {
     const again = await alice.client.storage.from('emotes').upload(path, png(6), { upsert: false });
     assert.equal(again.error?.message, 'The resource already exists');
     assert.equal((await (await fetch(alice.client.storage.from('emotes').getPublicUrl(path).data.publicUrl)).arrayBuffer()).byteLength, 5);
+    // A raw (non-multipart) body takes its type from the request.
+    const rawPath = `subscribers/${alice.id}/raw-2.gif`;
+    assert.equal((await alice.client.storage.from('emotes').upload(rawPath, new Uint8Array([71, 73, 70]), { contentType: 'image/gif' })).error, null);
+    const raw = await fetch(alice.client.storage.from('emotes').getPublicUrl(rawPath).data.publicUrl);
+    assert.equal(raw.headers.get('content-type'), 'image/gif');
+    assert.equal(await raw.text(), 'GIF');
   });
 });
 
