@@ -1,5 +1,6 @@
 #include "bridge.h"
 
+#include <cstdio>
 #include <exception>
 
 #include "vorlane/shell/acl.h"
@@ -115,7 +116,12 @@ void Bridge::dispatch(Routed routed) {
     for (const auto& plugin : plugins_) {
       if (plugin->name() == service) {
         std::string command_copy(command);
-        plugin->handle(command_copy, std::move(routed.request));
+        try {
+          plugin->handle(command_copy, std::move(routed.request));
+        } catch (const std::exception& e) {
+          // The request, moved into the failed handler, has been answered by its Reply.
+          std::fprintf(stderr, "vorlane: service %s failed: %s\n", command_copy.c_str(), e.what());
+        }
         return;
       }
     }

@@ -49,7 +49,7 @@ struct DownloadTracker {
     if (folder == nullptr) folder = g_get_home_dir();
     std::unique_ptr<char, GFreeDeleter> proposed(g_build_filename(folder, suggested, nullptr));
     DownloadRequested request{tracker.url, proposed.get()};
-    tracker.requested_hook(request);
+    guarded([&] { tracker.requested_hook(request); });
     std::unique_ptr<char, GFreeDeleter> uri(
         g_filename_to_uri(request.destination.c_str(), nullptr, nullptr));
     if (uri) webkit_download_set_destination(download, uri.get());
@@ -65,7 +65,7 @@ struct DownloadTracker {
       std::unique_ptr<char, GFreeDeleter> path(g_filename_from_uri(uri, nullptr, nullptr));
       if (path && g_utf8_validate(path.get(), -1, nullptr)) finished.path = path.get();
     }
-    if (tracker.finished_hook) tracker.finished_hook(finished);
+    if (tracker.finished_hook) guarded([&] { tracker.finished_hook(finished); });
     g_object_unref(download);  // the reference taken when it started
   }
 };
@@ -269,6 +269,7 @@ Result<std::shared_ptr<WebView>> WebKitApp::create_tab_view(WebKitWindow& window
   view->set_spec(std::move(spec));
   register_view(view);
   g_signal_connect(widget, "decide-policy", G_CALLBACK(WebKitView::on_decide_policy), view.get());
+  g_signal_connect(widget, "load-changed", G_CALLBACK(WebKitView::on_load_changed), view.get());
   g_signal_connect(widget, "destroy", G_CALLBACK(WebKitView::on_destroy), view.get());
   webkit_web_view_load_uri(widget, url.c_str());
   return std::shared_ptr<WebView>(view);

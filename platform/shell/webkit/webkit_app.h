@@ -5,7 +5,9 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <cstdio>
 #include <deque>
+#include <exception>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,6 +18,19 @@
 #include "vorlane/shell/webkit.h"
 
 namespace vorlane::shell::webkit {
+
+// Runs a program hook from a GTK or WebKit callback: no exception may cross back into C.
+template <class F>
+auto guarded(F&& hook) noexcept -> decltype(hook()) {
+  try {
+    return hook();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "vorlane: a handler failed: %s\n", e.what());
+  } catch (...) {
+    std::fputs("vorlane: a handler failed\n", stderr);
+  }
+  return decltype(hook())();
+}
 
 class WebKitApp;
 class WebKitWindow;
@@ -43,6 +58,7 @@ class WebKitView : public WebView, public std::enable_shared_from_this<WebKitVie
   void set_spec(WebViewSpec spec) { spec_ = std::move(spec); }
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, gpointer self);
+  static void on_load_changed(WebKitWebView* widget, WebKitLoadEvent event, gpointer self);
   static void on_destroy(GtkWidget* widget, gpointer self);
 
  private:
@@ -55,6 +71,7 @@ class WebKitView : public WebView, public std::enable_shared_from_this<WebKitVie
   WebKitWindow* window_;
   Role role_;
   WebViewSpec spec_;
+  std::string last_decided_;  // the target of the last navigation decision
 };
 
 class WebKitWindow : public Window, public std::enable_shared_from_this<WebKitWindow> {

@@ -1,3 +1,6 @@
+#include <string_view>
+
+#include "tab_schemes.h"
 #include "webkit_app.h"
 
 namespace vorlane::shell::webkit {
@@ -57,19 +60,28 @@ namespace vorlane::shell::webkit {
 
 gboolean WebKitView::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                                       WebKitPolicyDecisionType type, gpointer self) {
-  auto& view = *static_cast<WebKitView*>(self);
-  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION || !view.spec_.on_navigation) {
-    return FALSE;
-  }
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
   auto* action = webkit_navigation_policy_decision_get_navigation_action(
       WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-  std::string uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-  if (view.spec_.on_navigation(uri)) {
-    webkit_policy_decision_use(decision);
-  } else {
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  if (!is_tab_scheme(uri)) {
     webkit_policy_decision_ignore(decision);
+    return TRUE;
   }
-  return TRUE;
+  static_cast<WebKitView*>(self)->last_decided_ = uri;
+  return FALSE;
+}
+
+// Decisions come for sub-frames as well and load events for the top-level page only, but at the
+// start of a load the view still shows the old address: the target is the decision just made.
+void WebKitView::on_load_changed(WebKitWebView* widget, WebKitLoadEvent event, gpointer self) {
+  auto& view = *static_cast<WebKitView*>(self);
+  if (event != WEBKIT_LOAD_STARTED && event != WEBKIT_LOAD_REDIRECTED) return;
+  std::string target = std::exchange(view.last_decided_, std::string());
+  if (target.empty() || !view.spec_.on_navigation) return;
+  // A failed hook lets the navigation go on.
+  bool stop = guarded([&] { return !view.spec_.on_navigation(target); });
+  if (stop) webkit_web_view_stop_loading(widget);
 }
 
 void WebKitView::on_destroy(GtkWidget* widget, gpointer self) {

@@ -199,7 +199,9 @@ void WebKitWindow::on_size_allocate(GtkWidget* widget, GdkRectangle* allocation,
                     static_cast<std::uint32_t>(allocation->height) * scale};
   if (size == window.last_size_) return;
   window.last_size_ = size;
-  if (window.handler_) window.handler_(WindowEvent{WindowEvent::Kind::kResized, size});
+  if (window.handler_) {
+    guarded([&] { window.handler_(WindowEvent{WindowEvent::Kind::kResized, size}); });
+  }
 }
 
 gboolean WebKitWindow::on_button_press_event(GtkWidget* widget, GdkEventButton* event,

@@ -58,8 +58,14 @@ async function probe() {
 )JS";
 
 constexpr std::string_view kFrameScript = "probe().then((r) => parent.postMessage(r, '*'));";
-constexpr std::string_view kTabScript =
-    "probe().then((r) => fetch('/report', { method: 'POST', body: JSON.stringify(r) }));";
+// The tab then goes on to a page that reports.
+constexpr std::string_view kTabScript = R"JS(
+probe().then((r) => location.assign('/after.html#' + encodeURIComponent(JSON.stringify(r))));
+)JS";
+
+constexpr std::string_view kAfterPage = R"(<!doctype html><script>
+fetch('/report', { method: 'POST', body: decodeURIComponent(location.hash.slice(1)) });
+</script>)";
 
 // A web server on 127.0.0.1 for the tab's page.
 class TabServer {
@@ -93,8 +99,12 @@ class TabServer {
       if (server.on_report) server.on_report();
       return;
     }
-    std::string page = "<!doctype html><script>" + std::string(kProbe) + std::string(kTabScript) +
-                       "</script><p>tab</p>";
+    std::string page = p == "/inner.html" ? std::string("<p>inner</p>")
+                       : p == "/after.html"
+                           ? std::string(kAfterPage)
+                           : "<!doctype html><body><iframe src='/inner.html'>"
+                             "</iframe><script>" +
+                                 std::string(kProbe) + std::string(kTabScript) + "</script>";
     soup_server_message_set_status(msg, 200, nullptr);
     soup_server_message_set_response(msg, "text/html", SOUP_MEMORY_COPY, page.data(), page.size());
   }
@@ -110,6 +120,7 @@ TEST(BridgeEngineTest, RoundTripsAndKeepsOtherPagesOut) {
   fixture.add("/frame.js", "text/javascript", std::string(kProbe) + std::string(kFrameScript));
   TabServer server;
   std::vector<std::string> commands;
+  std::vector<std::string> tab_navigations;
   std::map<std::string, Json> reports;
   App* app_ref = nullptr;
   auto maybe_finish = [&] {
@@ -139,6 +150,10 @@ TEST(BridgeEngineTest, RoundTripsAndKeepsOtherPagesOut) {
     WebViewSpec spec;
     spec.label = "vorlane-tab-probe";
     spec.url = server.url("/tab.html");
+    spec.on_navigation = [&](const std::string& url) {
+      tab_navigations.push_back(url);
+      return true;
+    };
     auto tab = app.window("main")->add_child(std::move(spec), {0, 108, 400, 300});
     return tab ? ok() : Status(tab.error());
   });
@@ -165,6 +180,10 @@ TEST(BridgeEngineTest, RoundTripsAndKeepsOtherPagesOut) {
   EXPECT_EQ(tab["api"], "undefined");
   EXPECT_EQ(tab["handler"], "undefined");
   EXPECT_EQ(tab["fetch"], "failed");
+  // The tab reports its own page's navigations, not its frame's.
+  ASSERT_EQ(tab_navigations.size(), 2u);
+  EXPECT_EQ(tab_navigations[0], server.url("/tab.html"));
+  EXPECT_TRUE(tab_navigations[1].starts_with(server.url("/after.html#"))) << tab_navigations[1];
   // The forged calls of the frame and the tab never reached the program.
   EXPECT_EQ(std::count(commands.begin(), commands.end(), "echo"), 1);
 }

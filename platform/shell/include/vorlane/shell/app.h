@@ -54,7 +54,8 @@ struct WebViewSpec {
   std::string url;
   std::optional<std::string> user_agent;
   std::vector<std::string> init_scripts;  // top frame only, before the page's own scripts
-  // Called before each top-level navigation with the target address; true lets it go on.
+  // Called as each top-level navigation starts (and at each redirect) with the target address;
+  // false stops it. Sub-frame navigations are not reported.
   std::function<bool(const std::string& url)> on_navigation;
   std::function<void(DownloadRequested&)> on_download_requested;
   std::function<void(const DownloadFinished&)> on_download_finished;
