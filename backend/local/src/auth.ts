@@ -70,7 +70,7 @@ function checkPassword(v: unknown): string {
   if (typeof v !== 'string' || v === '') throw authError(422, 'validation_failed', 'Password is required');
   if ([...v].length < MIN_PASSWORD_LENGTH) {
     throw new ApiError(422, {
-      code: 422, error_code: 'weak_password', msg: `Password should be at least ${MIN_PASSWORD_LENGTH} characters.`,
+      code: 'weak_password', message: `Password should be at least ${MIN_PASSWORD_LENGTH} characters.`,
       weak_password: { reasons: ['length'] },
     });
   }

@@ -1,5 +1,5 @@
 // The one place where failures become protocol errors. Each API area answers in its own shape:
-// GoTrue {code, error_code, msg}, PostgREST {code, details, hint, message}, storage
+// GoTrue {code, message} (API version 2024-01-01), PostgREST {code, details, hint, message}, storage
 // {statusCode, error, message}, and plain {message} for the rest.
 import type { CallerFailure } from './caller.ts';
 
@@ -24,8 +24,9 @@ function messageOf(body: unknown): string | undefined {
   return undefined;
 }
 
-export function authError(status: number, errorCode: string, msg: string): ApiError {
-  return new ApiError(status, { code: status, error_code: errorCode, msg });
+/** GoTrue's error body for API version 2024-01-01, which every auth answer declares. */
+export function authError(status: number, errorCode: string, message: string): ApiError {
+  return new ApiError(status, { code: errorCode, message });
 }
 
 export function restError(
@@ -122,7 +123,7 @@ export function badJsonError(area: Area, detail: string): ApiError {
 export function tooLargeError(area: Area): ApiError {
   const close = { connection: 'close' };
   switch (area) {
-    case 'auth': return new ApiError(413, { code: 413, error_code: 'request_too_large', msg: 'Request body too large' }, close);
+    case 'auth': return new ApiError(413, { code: 'request_too_large', message: 'Request body too large' }, close);
     case 'rest': return new ApiError(413, { code: 'PGRST413', details: null, hint: null, message: 'Request body too large' }, close);
     case 'storage': return new ApiError(413, { statusCode: '413', error: 'Payload too large', message: 'The object exceeded the maximum allowed size' }, close);
     default: return new ApiError(413, { message: 'Request body too large' }, close);

@@ -67,7 +67,7 @@ describe('sessions', () => {
 
     const user = await api(b, '/auth/v1/user', { token: first.accessToken });
     assert.equal(user.status, 403);
-    assert.equal((await user.json()).error_code, 'session_not_found');
+    assert.equal((await user.json()).code, 'session_not_found');
 
     const refreshed = await first.client.auth.refreshSession();
     assert.equal(refreshed.error?.status, 400);
@@ -83,7 +83,7 @@ describe('sessions', () => {
       method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify({ refresh_token: u.refreshToken }),
     });
     assert.equal(reuse.status, 400);
-    assert.equal((await reuse.json()).msg, 'Invalid Refresh Token: Already Used');
+    assert.equal((await reuse.json()).message, 'Invalid Refresh Token: Already Used');
     const again = await u.client.auth.refreshSession();
     assert.equal(again.error, null);
   });

@@ -29,7 +29,7 @@ describe('request bodies', () => {
     const cases: [string, string, string, string | RegExp][] = [
       ['rest insert', '/rest/v1/user_blocks', 'code', 'PGRST102'],
       ['rpc', '/rest/v1/rpc/set_my_setting', 'code', 'PGRST102'],
-      ['auth', '/auth/v1/signup', 'error_code', 'bad_json'],
+      ['auth', '/auth/v1/signup', 'code', 'bad_json'],
       ['storage list', '/storage/v1/object/list/avatars', 'error', 'Invalid JSON'],
       ['broadcast', '/realtime/v1/api/broadcast', 'message', /^Could not parse request body as JSON: /],
     ];
@@ -99,7 +99,7 @@ describe('tokens and keys', () => {
     ];
     for (const [name, token, code] of cases) {
       await expectError(await api(b, '/rest/v1/rpc/my_settings', { method: 'POST', token, headers: json, body: '{}' }), 401, 'code', code, `rest ${name}`);
-      await expectError(await api(b, '/auth/v1/user', { token }), 403, 'error_code', name === 'revoked session' ? 'session_not_found' : 'bad_jwt', `auth ${name}`);
+      await expectError(await api(b, '/auth/v1/user', { token }), 403, 'code', name === 'revoked session' ? 'session_not_found' : 'bad_jwt', `auth ${name}`);
       await expectError(await api(b, '/storage/v1/object/list/avatars', { method: 'POST', token, headers: json, body: '{}' }), 400, 'error', 'Unauthorized', `storage ${name}`);
       assert.equal((await api(b, '/realtime/v1/api/broadcast', { method: 'POST', token, headers: json, body: '{"messages":[]}' })).status, 401, `broadcast ${name}`);
     }

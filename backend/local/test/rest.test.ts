@@ -108,6 +108,16 @@ describe('tables', () => {
     assert.deepEqual((await alice.client.from('user_blocks').select('blocked_id')).data, []);
   });
 
+  test('upsert on the primary key', async () => {
+    const carol = await newUser(b, 'Carol3');
+    const row = { blocker_id: carol.id, blocked_id: bob.id };
+    for (const ignoreDuplicates of [false, true, false]) {
+      const r = await carol.client.from('user_blocks').upsert(row, { ignoreDuplicates }).select('blocked_id');
+      assert.equal(r.error, null);
+    }
+    assert.deepEqual((await carol.client.from('user_blocks').select('blocked_id')).data, [{ blocked_id: bob.id }]);
+  });
+
   test('a refused single object rolls the write back', async () => {
     const carol = await newUser(b, 'Carol2');
     await alice.client.from('user_blocks').insert([{ blocker_id: alice.id, blocked_id: bob.id }, { blocker_id: alice.id, blocked_id: carol.id }]);
