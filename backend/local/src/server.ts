@@ -22,6 +22,14 @@ function cors(res: ServerResponse): void {
   res.setHeader('access-control-max-age', '3600');
 }
 
+/**
+ * Only loopback names may address this server: a page whose own domain resolves to 127.0.0.1
+ * (DNS rebinding) would otherwise be same-origin with the outbox and the API.
+ */
+export function loopbackHost(host: string | undefined): boolean {
+  return !!host && /^(127\.0\.0\.1|localhost|\[::1\])(:\d+)?$/i.test(host);
+}
+
 function areaOf(path: string): { area: Area; rest: string } | null {
   const m = /^\/(auth|rest|storage|functions)\/v1(\/.*)?$/.exec(path);
   if (!m) return null;
@@ -60,6 +68,10 @@ async function route(ctx: Ctx, req: IncomingMessage, res: ServerResponse, url: U
 
 export function createApiServer(ctx: Ctx): Server {
   const server = createServer((req, res) => {
+    if (!loopbackHost(req.headers.host)) {
+      sendJson(res, 421, { message: 'Host not allowed' });
+      return;
+    }
     // The outbox holds codes and links: no other origin may read it.
     if (!(req.url ?? '').startsWith('/outbox')) cors(res);
     if (req.method === 'OPTIONS') {
@@ -79,7 +91,11 @@ export function createApiServer(ctx: Ctx): Server {
       sendJson(res, e.status, e.body, e.headers);
     });
   });
-  server.on('upgrade', realtimeUpgrade(ctx));
+  const upgrade = realtimeUpgrade(ctx);
+  server.on('upgrade', (req, socket, head) => {
+    if (loopbackHost(req.headers.host)) upgrade(req, socket, head);
+    else socket.end('HTTP/1.1 421 Misdirected Request\r\nconnection: close\r\n\r\n');
+  });
   server.on('clientError', (_err, socket) => socket.destroy());
   return server;
 }

@@ -133,6 +133,20 @@ describe('realtime frames', () => {
     assert.equal(status, 401);
   });
 
+  test('only loopback host names are served (no DNS rebinding)', async () => {
+    const { request } = await import('node:http');
+    const u = new URL(b.url);
+    const status = (host: string) => new Promise<number>((resolve, reject) => {
+      request({ host: u.hostname, port: u.port, path: '/outbox.json', headers: { host } }, (res) => {
+        res.resume();
+        resolve(res.statusCode!);
+      }).on('error', reject).end();
+    });
+    assert.equal(await status('evil.example:' + u.port), 421);
+    assert.equal(await status(`127.0.0.1:${u.port}`), 200);
+    assert.equal(await status(`localhost:${u.port}`), 200);
+  });
+
   test('the server still serves', async () => {
     assert.equal((await fetch(`${b.url}/health`)).status, 200);
     assert.equal((await alice.client.rpc('is_verified')).error, null);
