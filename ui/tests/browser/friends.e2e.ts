@@ -95,4 +95,57 @@ describe('friends', () => {
       .toContainEqual({ url: 'https://ann.example/reading' });
     await expect.poll(async () => (await bob.page.locator('.notif-badge').count())).toBe(0);
   });
+
+  it('a join request from the chat menu: denied, then confirmed, which takes the requester to the friend’s page', async () => {
+    const room = newRoom();
+    const ann = await verifiedUser();
+    const bob = await verifiedUser();
+    await openRoom(ann.page, room);
+    await openRoom(bob.page, room);
+    await send(bob.page, 'bob is here');
+    await send(ann.page, 'ann is here');
+    await menuAction(ann.page, 'bob is here', 'Add to Friends');
+    await ann.page.getByText('Friend request sent.').waitFor();
+
+    // Bob's fresh main screen polls at once: the request shows on the bell and in the dialog.
+    await bob.page.reload();
+    await bob.page.locator('.notif-bell .notif-badge', { hasText: '1' }).waitFor();
+    await bob.page.getByRole('button', { name: 'Notifications' }).click();
+    await bob.page
+      .locator('.notif-item', { hasText: `${ann.user.profileName} wants to be friends.` })
+      .getByRole('button', { name: 'Confirm' })
+      .click();
+    await bob.page.getByText('Nothing new.').waitFor();
+    await closeDialog(bob.page);
+
+    await openFriendsTab(ann.page);
+    await ann.page.getByLabel('Allow friends to join me (come to my page)').check();
+    await closeDialog(ann.page);
+
+    for (const { page } of [ann, bob]) {
+      await page.reload();
+      await page.locator('.notif-bell[data-pair="ready"]').waitFor();
+      await openRoom(page, room);
+    }
+    await ann.page.evaluate(() => {
+      (window as unknown as { __fakeDesktop: { room: { url: string } } }).__fakeDesktop.room.url = 'https://ann.example/here';
+    });
+
+    const ask = async () => {
+      await menuAction(bob.page, 'ann is here', 'Request to join them');
+      await bob.page.getByText(`Join request sent to ${ann.user.profileName}.`).waitFor();
+      await ann.page.locator('.notif-bell .notif-badge', { hasText: '1' }).waitFor();
+      await ann.page.getByRole('button', { name: 'Notifications' }).click();
+      return ann.page.locator('.notif-item', { hasText: `${bob.user.profileName} would like to join you.` });
+    };
+
+    await (await ask()).getByRole('button', { name: 'Deny' }).click();
+    await bob.page.locator('.chat-error', { hasText: `${ann.user.profileName} declined.` }).waitFor();
+    await closeDialog(ann.page);
+
+    await (await ask()).getByRole('button', { name: 'Confirm' }).click();
+    await expect
+      .poll(async () => (await nativeCalls(bob.page)).filter(([c]) => c === 'browser_navigate').map(([, a]) => a), { timeout: 15_000 })
+      .toContainEqual({ url: 'https://ann.example/here' });
+  });
 });
