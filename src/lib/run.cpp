@@ -11,6 +11,7 @@
 #include "lib/pending_deep_link.h"
 #include "lib/setup_app.h"
 #include "state/app_state.h"
+#include "vorlane/instance/instance_plugin.h"
 #include "vorlane/manifest/app_context.h"
 #include "vorlane/manifest/settings.h"
 #include "vorlane/shell/webkit.h"
@@ -41,8 +42,10 @@ void run(int argc, char** argv) {
   shell::Builder builder;
   builder.manage(std::make_shared<AppState>());
   builder.manage(std::make_shared<PendingDeepLink>());
-  // Platform services go here, in this order: single instance (on_second_instance), deep links,
-  // shortcuts, dialogs. There is no updater and no open-with-the-system service.
+  // Platform services, in this order: single instance (on_second_instance), then the shortcut
+  // and dialog services. Links of later launches come through the single-instance hand-over, so
+  // there is no separate deep-link service; there is no updater and no open-with-the-system.
+  builder.plugin(instance::single_instance_plugin(arguments, on_second_instance));
   builder.invoke_handler(invoke_handler);
   builder.setup([start](shell::App& app) { return setup_app(app, start); });
 
