@@ -4,7 +4,7 @@ import { createHash, createHmac, randomBytes, randomInt } from 'node:crypto';
 import type { IncomingMessage, ServerResponse } from 'node:http';
 import {
   ACCESS_TOKEN_TTL_S, BCRYPT_COST, EMAIL_SENDS, GOTRUE_API_VERSION, JSON_BODY_LIMIT, MIN_PASSWORD_LENGTH, OTP_ATTEMPTS,
-  OTP_LENGTH, OTP_TTL_S, PASSWORD_ATTEMPTS, REDIRECT_SCHEME, SITE_URL,
+  OTP_LENGTH, OTP_TTL_S, PASSWORD_ATTEMPTS, REDIRECT_SCHEME, SITE_URL, USER_METADATA_LIMIT,
 } from './constants.ts';
 import { bearerOf, checkApikey, apikeyOf } from './caller.ts';
 import type { Ctx } from './context.ts';
@@ -158,6 +158,7 @@ async function signup(ctx: Ctx, req: IncomingMessage, res: ServerResponse): Prom
   const password = checkPassword(b.password);
   const data = b.data === undefined || b.data === null ? {} : b.data;
   if (!isObject(data)) throw authError(400, 'validation_failed', 'data must be an object');
+  if (Buffer.byteLength(JSON.stringify(data)) > USER_METADATA_LIMIT) throw authError(422, 'validation_failed', 'User metadata is too large');
   const session = await withSessions(ctx, async (c, fx) => {
     let id: string;
     try {
@@ -258,6 +259,7 @@ async function updateUser(ctx: Ctx, req: IncomingMessage, res: ServerResponse): 
     }
     if (b.data !== undefined) {
       if (!isObject(b.data)) throw authError(400, 'validation_failed', 'data must be an object');
+      if (Buffer.byteLength(JSON.stringify(b.data)) > USER_METADATA_LIMIT) throw authError(422, 'validation_failed', 'User metadata is too large');
       await c.query('update auth.users set raw_user_meta_data = raw_user_meta_data || $2, updated_at = now() where id = $1',
         [user.id, JSON.stringify(b.data)]);
     }

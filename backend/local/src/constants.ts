@@ -23,6 +23,7 @@ export const DATA = {
 export const ACCESS_TOKEN_TTL_S = 3600;
 export const MIN_PASSWORD_LENGTH = 8;
 export const BCRYPT_COST = 10;
+export const USER_METADATA_LIMIT = 16 * 1024;
 export const PASSWORD_ATTEMPTS = { max: 30, windowMs: 5 * 60_000 };
 export const OTP_LENGTH = 6;
 export const OTP_TTL_S = 3600;

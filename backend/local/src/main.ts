@@ -50,6 +50,9 @@ async function main(): Promise<void> {
   process.on('SIGINT', stop);
 }
 
+// A failure that escaped its request is logged; the server keeps serving the others.
+process.on('unhandledRejection', (e) => console.error('unhandled failure:', e instanceof Error ? e.message : e));
+
 main().catch((e: unknown) => {
   console.error(e instanceof Error ? e.message : e);
   process.exit(1);
