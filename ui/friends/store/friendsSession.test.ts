@@ -19,7 +19,7 @@ const friend = (otherId: string, displayName: string, rel: Friend['rel'] = 'frie
   myAllowInvites: null,
 });
 
-function setup() {
+function setup(opts: { closeGate?: Promise<void> } = {}) {
   const fake = fakeTransport({ autoSubscribe: true });
   const registry = new ChannelRegistry(fake.transport);
   let friends: Friend[] = [friend('z-zed', 'Zed'), friend('a-ann', 'Ann'), friend('q-req', 'Quinn', 'incoming')];
@@ -36,7 +36,10 @@ function setup() {
     api,
     actions: createPairActions(api),
     openHub: (uid, ids, hooks) => openPairHub(registry, uid, ids, hooks),
-    closeHub: closePairHub,
+    closeHub: async (hub) => {
+      await opts.closeGate;
+      await closePairHub(hub);
+    },
     currentUrl: async () => currentUrl,
     navigate: async (url) => void out.navigated.push(url),
     logEngagement: (e) => out.engagement.push(e),
@@ -117,6 +120,23 @@ describe('friends session', () => {
     expect(pairHubSlot()).toEqual({ hub: null, displayName: '' });
     await vi.advanceTimersByTimeAsync(FRIEND_POLL_MS * 2);
     expect(t.api.listFriends).toHaveBeenCalledTimes(4);
+  });
+
+  it('overlapping changes of the friend set never leave two hubs: the latest set wins', async () => {
+    let release = () => undefined as void;
+    const t = setup({ closeGate: new Promise<void>((r) => (release = r)) });
+    t.setFriends([]);
+    await t.begin();
+    t.setFriends([friend('a-ann', 'Ann')]);
+    const second = t.session.pollFriends();
+    await flush();
+    t.setFriends([friend('c-cy', 'Cy')]);
+    const third = t.session.pollFriends();
+    await flush();
+    release();
+    await Promise.all([second, third]);
+    expect(t.log).toEqual(['open vorlane:pair:c-cy__m-me']);
+    expect(pairHubSlot().hub?.channels.map((c) => c.friendId)).toEqual(['c-cy']);
   });
 
   it('a failed poll changes nothing; sign-out closes the hub', async () => {

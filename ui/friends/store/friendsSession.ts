@@ -207,7 +207,7 @@ export class FriendsSession {
     if (this.state.pairReady) this.set({ pairReady: false });
     await this.deps.closeHub(old).catch(() => undefined);
     const profile = this.profile;
-    if (!current() || profile === null) return;
+    if (!current() || profile === null || key !== this.lastFriendKey) return;
     if (ids.length === 0) {
       setPairHubSlot(null, profile.displayName);
       return;
