@@ -139,8 +139,11 @@ async function insertRows(ctx: Ctx, caller: Caller, req: IncomingMessage, res: S
   const cols = bodyColumns(rel, rows, q);
   const p = new Params();
   const list = cols.map(quoteIdent).join(', ');
-  let statement = `insert into ${table(rel)} as _t (${list})
-                   select ${list} from json_populate_recordset(null::${table(rel)}, ${p.add(JSON.stringify(rows))}::json)`;
+  // An object without keys is a row of column defaults.
+  let statement = cols.length === 0
+    ? `insert into ${table(rel)} as _t select from generate_series(1, ${p.add(rows.length)}::int)`
+    : `insert into ${table(rel)} as _t (${list})
+       select ${list} from json_populate_recordset(null::${table(rel)}, ${p.add(JSON.stringify(rows))}::json)`;
   const prefer = parsePrefer(req);
   if (prefer.resolution) statement += upsertClause(rel, cols, q, prefer.resolution);
   await answerWrite(ctx, caller, req, res, rel, q, statement, p, 201);
