@@ -3,6 +3,8 @@
 
 export interface FakeDesktopOptions {
   pendingDeepLink: string | null;
+  /** The program version the shell reports. */
+  appVersion: string;
 }
 
 export function installFakeDesktop(opts: FakeDesktopOptions): void {
@@ -31,7 +33,7 @@ export function installFakeDesktop(opts: FakeDesktopOptions): void {
       setTimeout(() => emit('tray-state', trayOpen));
       return trayOpen;
     },
-    'plugin:app|version': () => '0.6.2',
+    'plugin:app|version': () => opts.appVersion,
     get_download_dir: () => downloadDir,
     set_download_dir: (args) => {
       downloadDir = typeof args.path === 'string' ? args.path : null;

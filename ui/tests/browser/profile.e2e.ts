@@ -163,3 +163,30 @@ describe('profile dialog', () => {
     await expectBrowserVisible(page, true);
   });
 });
+
+describe('update banner', () => {
+  it('tells of a newer stored version until dismissed, and its Download opens the address', async () => {
+    // The backend names 0.1.0 as the newest version; this program says it is older.
+    const page = await openApp(browser, { appVersion: '0.0.9' });
+    const user = newUser();
+    await signUp(page, user);
+    const bar = page.locator('.update-banner');
+    await bar.locator('.update-text', { hasText: 'A new version (0.1.0) is available.' }).waitFor();
+    await bar.getByTitle('Dismiss').click();
+    await bar.waitFor({ state: 'detached' });
+
+    // The next sign-in asks again; Download navigates the active tab and dismisses.
+    await page.reload();
+    await bar.waitFor();
+    const before = (await nativeCalls(page)).length;
+    await bar.getByRole('button', { name: 'Download' }).click();
+    await bar.waitFor({ state: 'detached' });
+    expect((await nativeCalls(page)).slice(before)).toContainEqual(['browser_navigate', { url: 'https://vorlane.app/download' }]);
+
+    await openProfile(page);
+    await page.getByRole('tab', { name: 'About' }).click();
+    await page.locator('.about-version', { hasText: 'Version 0.0.9' }).waitFor();
+    await page.getByRole('button', { name: 'Check for updates' }).click();
+    await page.locator('.about-update', { hasText: 'Version 0.1.0 available — Download' }).waitFor();
+  });
+});
