@@ -14,6 +14,7 @@
 #include "lib/invoke_handler.h"
 #include "lib/pending_deep_link.h"
 #include "lib/setup_app.h"
+#include "rooms/room_for_url.h"
 #include "state/app_state.h"
 #include "state/layout_tabs.h"
 #include "vorlane/shell/fake.h"
@@ -33,6 +34,9 @@ class ProgramTest : public ::testing::Test {
     temp_ = pattern;
     setenv("XDG_CONFIG_HOME", (temp_ / "config").c_str(), 1);
     commands::store_download_dir(std::nullopt);
+    // OpenSSL starts here, before the first task starts the worker pool, so that at exit the
+    // pool's threads end (and free their OpenSSL state) before OpenSSL cleans up.
+    (void)rooms::room_for_url("https://warm.example/");
   }
   void TearDown() override {
     app_.reset();
