@@ -21,9 +21,7 @@ export function makeDownloadFolder(shell: () => NativeBridge): DownloadFolder {
     },
     pick: async () =>
       textOrNull(
-        await shell().invoke<unknown>('plugin:dialog|open', {
-          options: { directory: true, multiple: false, title: PICKER_TITLE },
-        }),
+        await shell().invoke<unknown>('plugin:dialog|open', { directory: true, multiple: false, title: PICKER_TITLE }),
       ),
   };
 }

@@ -103,7 +103,7 @@ describe('settings dialog', () => {
     await line.getByText('/home/me/Saved files').waitFor();
     expect(await callsSince(page, before)).toContainEqual([
       'plugin:dialog|open',
-      { options: { directory: true, multiple: false, title: 'Choose download folder' } },
+      { directory: true, multiple: false, title: 'Choose download folder' },
     ]);
     expect(await callsSince(page, before)).toContainEqual(['set_download_dir', { path: '/home/me/Saved files' }]);
 
