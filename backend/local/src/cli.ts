@@ -80,8 +80,14 @@ async function start(dataDir: string, port: number): Promise<void> {
   const running = readState(dataDir);
   if (!(running && alive(running.pid) && (await healthy(running.port)))) {
     if (initCluster(dataDir)) console.error(`created a PostgreSQL cluster in ${join(dataDir, DATA.cluster)}`);
+    const startedHere = !clusterRunning(dataDir);
     startCluster(dataDir);
-    await applySql(dataDir);
+    // A failed start leaves nothing running that this call started.
+    const giveUp = (e: Error): never => {
+      if (startedHere) stopCluster(dataDir);
+      throw e;
+    };
+    await applySql(dataDir).catch(giveUp);
     rmSync(join(dataDir, DATA.serverState), { force: true });
     const log = openSync(join(dataDir, DATA.serverLog), 'a');
     const child = spawn(process.execPath, ['--import', 'tsx', join(here, 'main.ts'), '--data', dataDir, '--port', String(port)], {
@@ -97,7 +103,7 @@ async function start(dataDir: string, port: number): Promise<void> {
     }, () => exited, 30_000);
     if (!ok) {
       if (!exited) child.kill('SIGTERM');
-      throw new Error(`the server did not start; ${join(dataDir, DATA.serverLog)} says:\n${tail(join(dataDir, DATA.serverLog))}`);
+      giveUp(new Error(`the server did not start; ${join(dataDir, DATA.serverLog)} says:\n${tail(join(dataDir, DATA.serverLog))}`));
     }
   }
   const state = readState(dataDir)!;
