@@ -29,6 +29,10 @@ struct Line {
 // Reads one JSON line; nullopt (after a message on stderr) when it is not a string or a pair.
 std::optional<Line> read_json_line(const std::string& text, std::size_t number) {
   const nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+  if (value.is_discarded()) {
+    std::cerr << "url-parse: line " << number << ": not valid JSON (UTF-8)\n";
+    return std::nullopt;
+  }
   if (value.is_string()) return Line{value.get<std::string>(), std::nullopt};
   if (value.is_array() && value.size() == 2 && value[0].is_string() && value[1].is_string()) {
     return Line{value[0].get<std::string>(), value[1].get<std::string>()};
