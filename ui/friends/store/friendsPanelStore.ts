@@ -59,6 +59,7 @@ export class FriendsPanelStore {
   private readonly listeners = new Set<() => void>();
   private refreshTimer: ReturnType<typeof setInterval> | null = null;
   private disposed = false;
+  private loadSeq = 0;
 
   constructor(private readonly deps: FriendsPanelDeps) {}
 
@@ -92,6 +93,7 @@ export class FriendsPanelStore {
 
   /** Reads everything; a failure shows its text and keeps what was shown. Rethrows it for actions. */
   async fullLoad(): Promise<void> {
+    const seq = ++this.loadSeq;
     this.set({ loading: true, errorText: null });
     try {
       const [friends, presence, perms] = await Promise.all([
@@ -99,6 +101,8 @@ export class FriendsPanelStore {
         this.deps.api.loadMyPresence(),
         this.deps.api.loadJoinPerms(),
       ]);
+      // A later load (after another action) supersedes this answer.
+      if (seq !== this.loadSeq) return;
       this.set({
         friends,
         status: presence.status,
@@ -110,7 +114,7 @@ export class FriendsPanelStore {
       this.set({ errorText: errorText(error) });
       throw error;
     } finally {
-      this.set({ loading: false });
+      if (seq === this.loadSeq) this.set({ loading: false });
     }
   }
 
