@@ -66,7 +66,7 @@ export function TrendingModal({ onClose, onSiteClick }: TrendingModalProps) {
             ) : (
               <ol className="trends-list">
                 {hashtags.map((h, i) => (
-                  <li key={h.tag}>
+                  <li key={`${i}:${h.tag}`}>
                     <span className="trends-rank">{i + 1}</span>
                     <span className="trends-tag">{`#${h.tag}`}</span>
                     <span className="trends-count">{h.total}</span>
@@ -79,7 +79,7 @@ export function TrendingModal({ onClose, onSiteClick }: TrendingModalProps) {
           ) : (
             <div className="trends-list">
               {sites.map((site, i) => (
-                <div key={site.url} className="trends-site-row" title={site.url} onClick={() => open(site.url)}>
+                <div key={`${i}:${site.url}`} className="trends-site-row" title={site.url} onClick={() => open(site.url)}>
                   <span className="trends-rank">{i + 1}</span>
                   <span className="trends-site-label">{site.label}</span>
                   <span className="trends-count">{site.total}</span>
