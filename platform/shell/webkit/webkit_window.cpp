@@ -165,6 +165,8 @@ Result<std::shared_ptr<WebView>> WebKitWindow::add_child(WebViewSpec spec, Logic
         if (!view) return view.error();
         auto* widget = static_cast<WebKitView&>(*view.value()).widget();
         gtk_overlay_add_overlay(self->overlay_, GTK_WIDGET(widget));
+        g_signal_connect(widget, "button-press-event", G_CALLBACK(on_button_press_event),
+                         self.get());
         self->set_child_bounds(GTK_WIDGET(widget), bounds);
         gtk_widget_show(GTK_WIDGET(widget));
         return view;
@@ -204,15 +206,25 @@ void WebKitWindow::on_size_allocate(GtkWidget* widget, GdkRectangle* allocation,
   }
 }
 
+// Presses on the main view and on the tabs above it: the window has no frame, so a press at its
+// border starts a resize; the main view's presses are also what start_dragging moves from.
 gboolean WebKitWindow::on_button_press_event(GtkWidget* widget, GdkEventButton* event,
                                              gpointer self) {
   auto& window = *static_cast<WebKitWindow*>(self);
   if (event->type != GDK_BUTTON_PRESS || event->button != GDK_BUTTON_PRIMARY) return FALSE;
-  window.last_press_ = Press{event->button, static_cast<gint>(event->x_root),
-                             static_cast<gint>(event->y_root), event->time};
+  if (widget == GTK_WIDGET(window.main_view_)) {
+    window.last_press_ = Press{event->button, static_cast<gint>(event->x_root),
+                               static_cast<gint>(event->y_root), event->time};
+  }
   if (!window.resizable_ || gtk_window_is_maximized(window.window_)) return FALSE;
-  auto edge = edge_at(event->x, event->y, gtk_widget_get_allocated_width(widget),
-                      gtk_widget_get_allocated_height(widget));
+  int x = 0, y = 0;
+  GtkWidget* overlay = GTK_WIDGET(window.overlay_);
+  if (!gtk_widget_translate_coordinates(widget, overlay, static_cast<int>(event->x),
+                                        static_cast<int>(event->y), &x, &y)) {
+    return FALSE;
+  }
+  auto edge = edge_at(x, y, gtk_widget_get_allocated_width(overlay),
+                      gtk_widget_get_allocated_height(overlay));
   if (!edge) return FALSE;
   gtk_window_begin_resize_drag(window.window_, *edge, static_cast<gint>(event->button),
                                static_cast<gint>(event->x_root), static_cast<gint>(event->y_root),
