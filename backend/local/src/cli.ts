@@ -9,6 +9,7 @@ import { clusterRunning, initCluster, startCluster, stopCluster } from './cluste
 import { DATA, DEFAULT_PORT, HOST, PG_SUPERUSER } from './constants.ts';
 import { connectionConfig } from './db.ts';
 import { migrate, sqlFiles } from './migrate.ts';
+import { processAlive } from './process.ts';
 import { loadOrCreateSecrets } from './secrets.ts';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -26,14 +27,6 @@ function readState(dataDir: string): ServerState | null {
   }
 }
 
-function alive(pid: number): boolean {
-  try {
-    process.kill(pid, 0);
-    return true;
-  } catch {
-    return false;
-  }
-}
 
 async function healthy(port: number): Promise<boolean> {
   try {
@@ -78,7 +71,7 @@ async function start(dataDir: string, port: number): Promise<void> {
   mkdirSync(dataDir, { recursive: true });
   const secrets = loadOrCreateSecrets(dataDir);
   const running = readState(dataDir);
-  if (!(running && alive(running.pid) && (await healthy(running.port)))) {
+  if (!(running && processAlive(running.pid) && (await healthy(running.port)))) {
     if (initCluster(dataDir)) console.error(`created a PostgreSQL cluster in ${join(dataDir, DATA.cluster)}`);
     const startedHere = !clusterRunning(dataDir);
     startCluster(dataDir);
@@ -112,9 +105,9 @@ async function start(dataDir: string, port: number): Promise<void> {
 
 async function stop(dataDir: string): Promise<void> {
   const state = readState(dataDir);
-  if (state && alive(state.pid)) {
+  if (state && processAlive(state.pid)) {
     process.kill(state.pid, 'SIGTERM');
-    if (!(await waitFor(async () => !alive(state.pid), () => false, 10_000))) process.kill(state.pid, 'SIGKILL');
+    if (!(await waitFor(async () => !processAlive(state.pid), () => false, 10_000))) process.kill(state.pid, 'SIGKILL');
   }
   rmSync(join(dataDir, DATA.serverState), { force: true });
   if (clusterRunning(dataDir)) stopCluster(dataDir);
