@@ -119,6 +119,21 @@ describe('profile dialog', () => {
     expect(await page.getByRole('button', { name: 'Remove' }).count()).toBe(0);
   });
 
+  it('saves the chat name colour at once and goes back to the default', async () => {
+    const { page } = await signedIn();
+    await openProfile(page);
+    const picker = page.getByTitle('Pick your chat name color');
+    expect(await picker.inputValue()).toBe('#3aa0ff');
+    const useDefault = page.getByRole('button', { name: 'Use default' });
+    expect(await useDefault.count()).toBe(0);
+    await picker.fill('#ff8800');
+    await banner(page, 'ok', 'Name color updated.').waitFor();
+    await useDefault.click();
+    await banner(page, 'ok', 'Name color reset to default.').waitFor();
+    await useDefault.waitFor({ state: 'detached' });
+    expect(await picker.inputValue()).toBe('#3aa0ff');
+  });
+
   it('lists blocked users and unblocks one row at a time', async () => {
     const blockedA = newUser();
     const blockedB = newUser();
