@@ -98,6 +98,23 @@ describe('sign-in', () => {
     expect([...native.tabs]).toEqual(['initial', 'b', 'd']);
   });
 
+  it('keeps a tab opened before the saved list arrived, active, after the restored ones', async () => {
+    const { native, settings, store } = setup();
+    settings.saveList([tab('a', 'u1'), tab('b', 'u2')], 'b');
+    native.holdNames.add('browser_navigate');
+    const started = store.start();
+    await settle();
+    await store.newTab('https://early.test/');
+    native.holdNames.clear();
+    native.release('browser_navigate');
+    await started;
+    await settle();
+    expect(ids(store)).toEqual(['initial', 'b', 'id1']);
+    expect(store.getState().activeId).toBe('id1');
+    // The first tab is made natively active again for the restore's navigation; the user's tab wins at the end.
+    expect(native.tabCalls().slice(-5)).toEqual(['tab_create id1', 'tab_switch initial', 'browser_navigate u1', 'tab_create b', 'tab_switch id1']);
+  });
+
   it('closes a tab whose creation was under way when it was closed', async () => {
     const { native, settings, store } = setup();
     settings.saveList([tab('a', 'u1'), tab('b', 'u2')], 'a');
