@@ -63,6 +63,27 @@ describe('settings dialog', () => {
     expect(await page.getByLabel('Clicking a trending site opens a new tab').isChecked()).toBe(false);
   });
 
+  it('shows a refused save in the error banner and keeps what the user did', async () => {
+    const { page } = await signedIn();
+    await openSettings(page);
+    await page.route('**/rest/v1/rpc/set_my_setting', (route) =>
+      route.fulfill({ status: 400, contentType: 'application/json', body: JSON.stringify({ code: 'P0001', message: 'Setting is too large.' }) }),
+    );
+    const field = page.getByLabel('Default landing page');
+    await field.fill('typed.example');
+    await page.getByRole('button', { name: 'Save', exact: true }).click();
+    await page.locator('.pp-banner.err', { hasText: 'Setting is too large.' }).waitFor();
+    expect(await field.inputValue()).toBe('typed.example');
+    expect(await page.locator('.pp-banner.ok').count()).toBe(0);
+
+    const box = page.getByLabel('Open the chat tray automatically');
+    const refused = page.waitForResponse((r) => r.url().endsWith('/rest/v1/rpc/set_my_setting') && r.status() === 400);
+    await box.check();
+    await refused;
+    await page.locator('.pp-banner.err', { hasText: 'Setting is too large.' }).waitFor();
+    expect(await box.isChecked()).toBe(true);
+  });
+
   it('keeps filter words lower-cased and sorted, and removes them', async () => {
     const { page } = await signedIn();
     await openSettings(page);
