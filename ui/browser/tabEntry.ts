@@ -4,6 +4,3 @@ export interface TabEntry {
   readonly url: string;
   readonly title: string;
 }
-
-/** The native tab web views and the strip agree on the same ids. */
-export type TabId = string;
