@@ -1,3 +1,4 @@
+import { isChattable } from './pageStore';
 import type { RoomInfo } from './ports';
 
 export function roomDotTitle(room: RoomInfo | null): string {
@@ -7,5 +8,5 @@ export function roomDotTitle(room: RoomInfo | null): string {
 }
 
 export function RoomDot({ room }: { room: RoomInfo | null }) {
-  return <span className={room?.roomHash ? 'room-dot on' : 'room-dot'} title={roomDotTitle(room)} />;
+  return <span className={isChattable(room) ? 'room-dot on' : 'room-dot'} title={roomDotTitle(room)} />;
 }
