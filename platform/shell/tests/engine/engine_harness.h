@@ -42,15 +42,16 @@ class Fixture {
     window.min_width = 640;
     window.min_height = 480;
     window.decorations = false;
-    return Context{.product_name = "Vorlane",
-                   .version = {0, 6, 2},
-                   .identifier = "app.vorlane.enginetest.desktop",
-                   .windows = {window},
-                   .acl = Acl(Grant{"main",
-                                    {"plugin:event|listen", "plugin:event|unlisten",
-                                     "plugin:app|version", "plugin:window|close"}}),
-                   .assets = AssetTable(std::move(assets), std::move(csp)),
-                   .window_icons_png = {}};
+    return Context{
+        .product_name = "Vorlane",
+        .version = {0, 6, 2},
+        .identifier = "app.vorlane.enginetest.desktop",
+        .windows = {window},
+        .acl = Acl(Grant{"main",
+                         {"plugin:event|listen", "plugin:event|unlisten", "plugin:app|version",
+                          "plugin:window|close", "plugin:dialog|open"}}),
+        .assets = AssetTable(std::move(assets), std::move(csp)),
+        .window_icons_png = {}};
   }
 
  private:

@@ -21,6 +21,10 @@ class Application {
   virtual App& app() = 0;
 };
 
+// The native dialogs service (plugin:dialog): `open` shows the system's file or folder picker
+// (`directory`, `multiple`, `title`) and answers the chosen path, a list of paths, or null.
+std::unique_ptr<Plugin> dialog_service();
+
 // Creates the event loop and the core services, then initialises the services in registration
 // order. An error is the description of what failed (no display, for example).
 Result<std::unique_ptr<Application>> build(AppSpec spec, Context context, Options options);
