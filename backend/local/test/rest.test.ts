@@ -174,6 +174,19 @@ describe('rpc', () => {
     assert.equal((await alice.client.rpc('set_name_color_pref', { p_color: null })).error, null);
   });
 
+  test('arrays, objects and nulls as arguments', async () => {
+    const { data: sent } = await bob.client.rpc('send_message', { p_room_hash: room, p_content: 'react to me' }).single();
+    const id = (sent as { id: string }).id;
+    assert.equal((await alice.client.rpc('toggle_reaction', { p_message_id: id, p_emoji: '👍' })).data, true);
+    const r = await alice.client.rpc('reactions_for_messages', { p_message_ids: [id, 'temp_123', 'not-a-uuid'] });
+    assert.equal(r.error, null);
+    assert.deepEqual(r.data, [{ message_id: id, emoji: '👍', cnt: 1, mine: true }]);
+    const logged = await alice.client.rpc('log_engagement', {
+      p_kind: 'copresence_start', p_target: bob.id, p_room_hash: null, p_session: null, p_meta: { via: 'goto' },
+    });
+    assert.equal(logged.error, null);
+  });
+
   test('procedure errors: message text, code and status', async () => {
     const cases: [string, PromiseLike<{ error: { code: string; message: string } | null; status: number }>, number, string, string][] = [
       ['raised text', alice.client.rpc('set_name_color_pref', { p_color: 'red' }), 400, 'P0001', 'Invalid colour.'],
