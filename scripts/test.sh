@@ -21,6 +21,7 @@ run "backend SQL rule tests" bash backend/tests/sql/run.sh
 run "local backend contract tests (supabase-js)" npm --prefix backend/local test --silent
 run "ui unit tests" bash -c 'cd ui && npx vitest run'
 run "ui browser tests (headless Chromium, local backend)" bash -c 'cd ui && npm run --silent test:browser'
+run "ui program tests (real window under Xvfb, WebKitWebDriver)" bash -c 'cd ui && npm run --silent test:program'
 
 if [ ${#failed[@]} -gt 0 ]; then
   echo "FAILED: ${failed[*]}"

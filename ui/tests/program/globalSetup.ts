@@ -1,6 +1,6 @@
 // The real program against a local backend: builds the interface for that backend, builds the
 // program with it embedded (in build-ui-program/), and starts a display with WebKitWebDriver.
-import { mkdirSync, rmSync } from 'node:fs';
+import { chmodSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { TestProject } from 'vitest/node';
 import { buildUi, freePort, repoDir, run, scratchDir, startBackend, type Backend } from '../support/services';
@@ -9,7 +9,10 @@ import { startDesktop, type Desktop } from './display';
 declare module 'vitest' {
   export interface ProvidedContext {
     driverUrl: string;
+    /** What the driver starts: the program with a fresh home and XDG folders for each launch. */
     programPath: string;
+    /** The program's executable itself. */
+    programBinary: string;
     artifactDir: string;
   }
 }
@@ -29,6 +32,23 @@ async function buildProgram(backend: Backend, uiDist: string): Promise<string> {
   return join(buildDir, 'src/lib/vorlane');
 }
 
+/** A launcher that gives every program start a clean profile (no stored session from an earlier test). */
+function writeLauncher(dir: string, binary: string): string {
+  const path = join(dir, 'vorlane-fresh');
+  writeFileSync(
+    path,
+    `#!/bin/sh
+set -e
+home=$(mktemp -d "${dir}/home-XXXXXX")
+mkdir -p "$home/run" "$home/config" "$home/data"
+chmod 700 "$home/run"
+HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" exec "${binary}" "$@"
+`,
+  );
+  chmodSync(path, 0o755);
+  return path;
+}
+
 export default async function setup(project: TestProject) {
   const work = scratchDir('vorlane-ui-program-');
   let backend: Backend | null = null;
@@ -42,12 +62,14 @@ export default async function setup(project: TestProject) {
     backend = await startBackend(join(work, 'backend'), await freePort());
     const uiDist = join(work, 'ui-dist');
     await buildUi(backend, uiDist);
-    const programPath = await buildProgram(backend, uiDist);
+    const programBinary = await buildProgram(backend, uiDist);
+    const programPath = writeLauncher(work, programBinary);
     desktop = await startDesktop(join(work, 'home'));
     const artifactDir = join(repoDir, 'test-artifacts', 'ui-program');
     mkdirSync(artifactDir, { recursive: true });
     project.provide('driverUrl', desktop.driverUrl);
     project.provide('programPath', programPath);
+    project.provide('programBinary', programBinary);
     project.provide('artifactDir', artifactDir);
   } catch (e) {
     await teardown();

@@ -6,12 +6,14 @@ import { Session } from './webdriver';
 
 const sessions: Session[] = [];
 
-async function openProgram(): Promise<Session> {
+/** Starts the program; also gives the ids of the processes this start made. */
+async function openProgram(): Promise<{ s: Session; pids: Set<string> }> {
+  const before = programPids();
   const s = await Session.start(inject('driverUrl'), {
     'webkitgtk:browserOptions': { binary: inject('programPath'), args: ['--automation'] },
   });
   sessions.push(s);
-  return s;
+  return { s, pids: new Set([...programPids()].filter((p) => !before.has(p))) };
 }
 
 afterEach(async () => {
@@ -22,15 +24,17 @@ async function saveScreenshot(s: Session, name: string): Promise<void> {
   writeFileSync(join(inject('artifactDir'), name), Buffer.from(await s.screenshot(), 'base64'));
 }
 
-/** Whether a process of the program under test still runs (read from /proc). */
-function programRunning(): boolean {
-  return readdirSync('/proc').some((pid) => {
+/** Process ids of the program under test (read from /proc). */
+function programPids(): Set<string> {
+  const pids = new Set<string>();
+  for (const pid of readdirSync('/proc')) {
     try {
-      return /^\d+$/.test(pid) && readlinkSync(`/proc/${pid}/exe`) === inject('programPath');
+      if (/^\d+$/.test(pid) && readlinkSync(`/proc/${pid}/exe`) === inject('programBinary')) pids.add(pid);
     } catch {
-      return false;
+      // Gone meanwhile, or not ours to read.
     }
-  });
+  }
+  return pids;
 }
 
 const visible = (css: string, text = '') =>
@@ -63,9 +67,19 @@ async function clickButton(s: Session, text: string): Promise<void> {
   throw new Error(`no button ${text}`);
 }
 
+// Closing the window ends the program, so that test comes last.
 describe('the program', () => {
+  it('minimises from its title bar', async () => {
+    const { s } = await openProgram();
+    await waitFor(s, '.title-bar .winctl-min');
+    expect(await s.script('return document.visibilityState')).toBe('visible');
+    await (await s.find('.winctl-min')).click();
+    expect(await s.until("return document.visibilityState === 'hidden' || null")).toBe(true);
+  });
+
   it('signs up, out and in in the frameless window; its title bar maximises, restores and closes it', async () => {
-    const s = await openProgram();
+    const { s, pids } = await openProgram();
+    expect(pids.size).toBeGreaterThan(0);
     await waitFor(s, '.gate-tagline', 'Chat with everyone on the same page.');
     await waitFor(s, '.title-bar .winctl-close');
     await saveScreenshot(s, 'sign-in.png');
@@ -96,15 +110,9 @@ describe('the program', () => {
     await (await s.find('.winctl-max')).click();
     expect(await s.until('return innerWidth === 1280 || null')).toBe(true);
 
-    await (await s.find('.winctl-close')).click();
-    await expect.poll(programRunning, { timeout: 20_000 }).toBe(false);
+    // The window goes away while the driver still handles the click, so the click may report an error.
+    await (await s.find('.winctl-close')).click().catch(() => undefined);
+    await expect.poll(() => [...pids].filter((p) => programPids().has(p)), { timeout: 20_000 }).toEqual([]);
   });
 
-  it('minimises from its title bar', async () => {
-    const s = await openProgram();
-    await waitFor(s, '.title-bar .winctl-min');
-    expect(await s.script('return document.visibilityState')).toBe('visible');
-    await (await s.find('.winctl-min')).click();
-    expect(await s.until("return document.visibilityState === 'hidden' || null")).toBe(true);
-  });
 });

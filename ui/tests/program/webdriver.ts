@@ -1,15 +1,19 @@
 // A small W3C WebDriver client (https://www.w3.org/TR/webdriver2/) over fetch, enough to drive the
 // program's window through WebKitWebDriver.
 
-const ELEMENT = 'element-6066-11e4-a52e-4a5dd4f2bd4b';
+const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 
 export class WebDriverError extends Error {}
+
+/** Longer than the driver's own script timeout (30 s), so its answer comes first. */
+const COMMAND_TIMEOUT_MS = 45_000;
 
 async function call<T>(base: string, method: string, path: string, body?: unknown): Promise<T> {
   const res = await fetch(`${base}${path}`, {
     method,
     headers: { 'content-type': 'application/json' },
     body: body === undefined ? undefined : JSON.stringify(body),
+    signal: AbortSignal.timeout(COMMAND_TIMEOUT_MS),
   });
   const json = (await res.json()) as { value: T & { error?: string; message?: string } };
   if (!res.ok) throw new WebDriverError(`${method} ${path}: ${json.value?.error}: ${json.value?.message}`);
@@ -58,7 +62,7 @@ export class Session {
       script: `const done = arguments[arguments.length - 1];
         const check = () => { try { return (function () { ${source} }).apply(null, ${JSON.stringify(args)}); } catch { return null; } };
         const end = Date.now() + ${timeoutMs};
-        const tick = () => { const v = check(); if (v) done(v); else if (Date.now() > end) done(null); else requestAnimationFrame(tick); };
+        const tick = () => { const v = check(); if (v) done(v); else if (Date.now() > end) done(null); else setTimeout(tick, 50); };
         tick();`,
       args: [],
     });
