@@ -115,6 +115,19 @@ describe('pair channel hub', () => {
     expect(hub.channels.map((c) => c.friendId)).toEqual(['a-friend', 'c-friend', 'z-stranger']);
   });
 
+  it('is ready once every channel has reported SUBSCRIBED, not at the join timer', async () => {
+    const { hub, find } = setup();
+    let ready = false;
+    void hub.ready.then(() => (ready = true));
+    await flush();
+    find('vorlane:pair:a-friend__b-me')?.status('SUBSCRIBED');
+    await vi.advanceTimersByTimeAsync(PAIR_JOIN_TIMEOUT_MS * 2);
+    expect(ready).toBe(false);
+    find('vorlane:pair:b-me__c-friend')?.status('SUBSCRIBED');
+    await flush();
+    expect(ready).toBe(true);
+  });
+
   it('a send on a joined channel goes at once', async () => {
     const { hub, find } = setup();
     await flush();

@@ -30,7 +30,7 @@ export interface PairChannelHub {
   readonly myUid: string;
   /** Every channel the hub opened, in opening order, also those opened for sending. */
   readonly channels: readonly PairChannel[];
-  /** Settles when every channel opened with the hub has completed its join. */
+  /** Settles once every channel opened with the hub has reported SUBSCRIBED. */
   readonly ready: Promise<void>;
   send(friendId: string, message: SysMessage): Promise<void>;
   /** Sends another event on the pair channel (the private room's `pmsg`). */
@@ -64,15 +64,19 @@ export function openPairHub(
     return channel;
   };
 
-  const onStatus = (topic: string) => (status: string, error?: unknown) => {
+  const onStatus = (topic: string, onSubscribed?: () => void) => (status: string, error?: unknown) => {
+    if (status === 'SUBSCRIBED') onSubscribed?.();
     if (status !== 'CHANNEL_ERROR' && status !== 'TIMED_OUT') return;
     const detail = error instanceof Error ? error.message : error === undefined || error === null ? '' : String(error);
     warn(`[vorlane] pair '${topic}' subscribe failed:`, status, detail);
   };
 
+  const subscribed: Promise<void>[] = [];
   for (const friendId of friendIds) {
     if (state.byFriend.has(friendId)) continue;
     const topic = pairChannelName(myUid, friendId);
+    let markSubscribed = () => undefined as void;
+    subscribed.push(new Promise<void>((resolve) => (markSubscribed = resolve)));
     const lease = registry.join(
       topic,
       (event, payload) => {
@@ -85,7 +89,7 @@ export function openPairHub(
         if (message !== null) hooks.onMessage(message);
       },
       PAIR_JOIN_TIMEOUT_MS,
-      onStatus(topic),
+      onStatus(topic, () => markSubscribed()),
     );
     record(friendId, lease);
   }
@@ -108,7 +112,7 @@ export function openPairHub(
   const hub: PairChannelHub = {
     myUid,
     channels: state.channels,
-    ready: Promise.all(state.channels.map((c) => c.lease)).then(() => undefined),
+    ready: Promise.all(subscribed).then(() => undefined),
     send: (friendId, message) => {
       if (state.closed) return Promise.resolve();
       hooks.onSent?.(friendId, message);
