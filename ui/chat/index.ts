@@ -8,7 +8,7 @@ export type { ChannelLease, ChannelRegistry } from './realtime/channelRegistry';
 export { createRoomChatApi, type RoomChatApi, type BlockedUser } from './api/roomChatApi';
 export { createPersonalEmotes, type PersonalEmotes } from './api/roomChatApi';
 export { MyEmotesSection } from './emotes/MyEmotesSection';
-export { useMyEmotes, type EmoteMessages, type MyEmotesState } from './emotes/useMyEmotes';
+export { MyEmotesStore, type EmoteMessages, type MyEmotesState } from './emotes/myEmotesStore';
 export type { ChatMessage, ReplyTarget } from './model/chatMessage';
 export type { ReactionMap } from './model/reactions';
 export type { ChatSession } from './store/chatSession';

@@ -1,6 +1,7 @@
+import { useEffect, useRef, useState, useSyncExternalStore } from 'react';
 import { MyEmotesSection } from '../chat';
+import { SettingsDialogStore, type SettingsCallbacks, type SettingsDialogState } from './settingsDialogStore';
 import { settingsServices } from './settingsServices';
-import { useSettingsDialog, type SettingsCallbacks, type SettingsDialogState } from './useSettingsDialog';
 import { defaultLandingPage } from './userSettings';
 import './settings.css';
 
@@ -10,7 +11,7 @@ export interface SettingsModalProps extends SettingsCallbacks {
 
 /** The user's settings; made afresh at each opening. */
 export function SettingsModal({ onClose, ...callbacks }: SettingsModalProps) {
-  const s = useSettingsDialog(settingsServices(), callbacks);
+  const s = useSettingsDialog(callbacks);
   return (
     <div className="set-backdrop" onMouseDown={(e) => e.target === e.currentTarget && onClose()}>
       <div className="set-modal" role="dialog" aria-label="Settings">
@@ -46,14 +47,41 @@ export function SettingsModal({ onClose, ...callbacks }: SettingsModalProps) {
             <p className="set-note">When off, clicks navigate the active tab instead.</p>
           </section>
           <WordFilterSection s={s} />
-          <MyEmotesSection state={s.emotes} />
+          <MyEmotesSection store={s.emotes} />
         </div>
       </div>
     </div>
   );
 }
 
-function LandingPageSection({ s }: { s: SettingsDialogState }) {
+type DialogView = SettingsDialogState & Omit<SettingsDialogStore, 'getState' | 'subscribe' | 'open' | 'dispose'>;
+
+/** One store per opening, loaded when the dialog mounts and dropped when it closes. */
+function useSettingsDialog(callbacks: SettingsCallbacks): DialogView {
+  const latest = useRef(callbacks);
+  latest.current = callbacks;
+  const [store] = useState(() => new SettingsDialogStore(settingsServices(), () => latest.current, defaultLandingPage));
+  useEffect(() => {
+    void store.open();
+    return () => store.dispose();
+  }, [store]);
+  const state = useSyncExternalStore(store.subscribe, store.getState);
+  return {
+    ...state,
+    emotes: store.emotes,
+    setLandingField: store.setLandingField,
+    setWordField: store.setWordField,
+    saveLandingPage: store.saveLandingPage,
+    setOpenTray: store.setOpenTray,
+    setTrendingNewTab: store.setTrendingNewTab,
+    chooseFolder: store.chooseFolder,
+    resetFolder: store.resetFolder,
+    addWord: store.addWord,
+    removeWord: store.removeWord,
+  };
+}
+
+function LandingPageSection({ s }: { s: DialogView }) {
   return (
     <section className="set-section">
       <h3>Default landing page</h3>
@@ -76,7 +104,7 @@ function LandingPageSection({ s }: { s: SettingsDialogState }) {
   );
 }
 
-function DownloadsSection({ s }: { s: SettingsDialogState }) {
+function DownloadsSection({ s }: { s: DialogView }) {
   return (
     <section className="set-section">
       <h3>Downloads</h3>
@@ -98,7 +126,7 @@ function DownloadsSection({ s }: { s: SettingsDialogState }) {
   );
 }
 
-function WordFilterSection({ s }: { s: SettingsDialogState }) {
+function WordFilterSection({ s }: { s: DialogView }) {
   return (
     <section className="set-section">
       <h3>My word filter</h3>

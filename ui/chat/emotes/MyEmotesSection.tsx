@@ -1,13 +1,13 @@
-import { useEffect, useRef } from 'react';
-import type { MyEmotesState } from './useMyEmotes';
+import { useEffect, useRef, useSyncExternalStore } from 'react';
+import type { MyEmotesStore } from './myEmotesStore';
 import './emotes.css';
 
 const ACCEPT = 'image/png,image/gif,image/webp,image/jpeg';
 
 /** The settings dialog's last section; shown only while the user has emote slots. */
-export function MyEmotesSection({ state }: { state: MyEmotesState }) {
+export function MyEmotesSection({ store }: { store: MyEmotesStore }) {
   const fileInput = useRef<HTMLInputElement>(null);
-  const { slots, emotes, code, file, busy } = state;
+  const { slots, emotes, code, file, busy } = useSyncExternalStore(store.subscribe, store.getState);
   // The chooser forgets its file together with the form.
   useEffect(() => {
     if (file === null && fileInput.current) fileInput.current.value = '';
@@ -35,7 +35,7 @@ export function MyEmotesSection({ state }: { state: MyEmotesState }) {
               placeholder="e.g. MyFace"
               value={code}
               disabled={locked}
-              onChange={(e) => state.setCode(e.target.value)}
+              onChange={(e) => store.setCode(e.target.value)}
             />
           </label>
           <label className="myemote-field">
@@ -45,7 +45,7 @@ export function MyEmotesSection({ state }: { state: MyEmotesState }) {
               type="file"
               accept={ACCEPT}
               disabled={locked}
-              onChange={(e) => state.setFile(e.target.files?.[0] ?? null)}
+              onChange={(e) => store.setFile(e.target.files?.[0] ?? null)}
             />
           </label>
         </div>
@@ -54,7 +54,7 @@ export function MyEmotesSection({ state }: { state: MyEmotesState }) {
             type="button"
             title={full ? 'All slots used — delete one to free a slot.' : 'Upload'}
             disabled={locked || code.trim() === '' || file === null}
-            onClick={() => void state.add()}
+            onClick={() => void store.add()}
           >
             {busy ? 'Uploading…' : 'Add emote'}
           </button>
@@ -68,7 +68,7 @@ export function MyEmotesSection({ state }: { state: MyEmotesState }) {
             <div key={emote.id} className="myemote-card">
               <img className="myemote-img" src={emote.imageUrl} alt={emote.code} />
               <span className="myemote-code">{`:${emote.code}:`}</span>
-              <button type="button" className="myemote-del" title="Delete" onClick={() => void state.remove(emote)}>
+              <button type="button" className="myemote-del" title="Delete" onClick={() => void store.remove(emote)}>
                 ✕
               </button>
             </div>
