@@ -194,6 +194,14 @@ class Driver {
     }
     return found;
   }
+  // Takes events until one named `name` arrives; answers its payload.
+  Json next_named(const std::string& name) {
+    for (;;) {
+      auto fresh = take_events(1);
+      if (fresh.empty()) return Json();
+      if (fresh[0]["event"] == name) return fresh[0]["payload"];
+    }
+  }
   size_t events_so_far() { return js("return window.log.length;").get<size_t>(); }
 
   // Waits until `check` holds on the loop (checked at every main-loop iteration that draws).
