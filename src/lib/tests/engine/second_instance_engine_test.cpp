@@ -1,0 +1,45 @@
+// A second launch of the real program hands its link to this instance and ends with status 0.
+#include <glib.h>
+
+#include "lib/deep_links.h"
+#include "program_harness.h"
+#include "vorlane/instance/instance_plugin.h"
+#include "vorlane/manifest/settings.h"
+
+namespace vorlane::engine_test {
+namespace {
+
+TEST(SecondInstanceEngineTest, TheLinkOfASecondLaunchReachesTheInterfaceOnce) {
+  WebServer server([](std::string_view) { return WebServer::Response::html("<p>page"); });
+  ProgramOptions options;
+  options.initial_tab_url = server.url("/start");
+  options.identifier = std::string(manifest::kIdentifier);  // the one the program locks
+  options.start_link = "vorlane://start#type=recovery";
+  options.plugins.push_back(instance::single_instance_plugin({"test"}, on_second_instance));
+  auto status = run_program(std::move(options), [&](Driver& d) {
+    EXPECT_EQ(d.value_of("take_pending_deep_link"), "vorlane://start#type=recovery");
+    EXPECT_EQ(d.value_of("take_pending_deep_link"), nullptr);
+    d.take_events(d.events_so_far());
+    const size_t before = d.events_so_far();
+
+    const std::string link = "vorlane://auth#access_token=a&refresh_token=r";
+    gchar* argv[] = {const_cast<gchar*>(VORLANE_PROGRAM), const_cast<gchar*>(link.c_str()),
+                     nullptr};
+    gint wait_status = -1;
+    GError* error = nullptr;
+    ASSERT_TRUE(g_spawn_sync(nullptr, argv, nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr,
+                             nullptr, &wait_status, &error))
+        << error->message;
+    EXPECT_TRUE(g_spawn_check_wait_status(wait_status, nullptr)) << "status " << wait_status;
+    // The hand-over was acknowledged after the event was sent, so it is the next thing to arrive;
+    // an answer after it shows that nothing else came.
+    auto events = d.take_events(1);
+    EXPECT_EQ(events, (std::vector<Json>{{{"event", "deep-link"}, {"payload", link}}}));
+    d.value_of("list_tabs");
+    EXPECT_EQ(d.events_so_far(), before + 1);
+  });
+  EXPECT_EQ(status, 0);
+}
+
+}  // namespace
+}  // namespace vorlane::engine_test
