@@ -37,7 +37,7 @@ export function ProfileModal({ onClose, friends }: ProfileModalProps) {
 function ProfileDialogBody({ onClose, friends }: ProfileModalProps) {
   const { profile, refreshProfile } = useAuth();
   const services = profileServices();
-  const editor = useProfileEditor(services, profile, refreshProfile);
+  const editor = useProfileEditor(profile, refreshProfile);
   const [tab, setTab] = useState<Tab>('profile');
   if (!profile) return null;
 

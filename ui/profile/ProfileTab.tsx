@@ -28,7 +28,7 @@ export function ProfileTab({ profile, editor: e, hidden, onLogOut }: Props) {
           <div className="pp-inline">
             <input
               id="pp-display-name"
-              value={e.fields.displayName}
+              value={e.displayName}
               disabled={e.nameLocked}
               onChange={(ev) => e.setDisplayName(ev.target.value)}
             />
@@ -43,7 +43,7 @@ export function ProfileTab({ profile, editor: e, hidden, onLogOut }: Props) {
             Account name (private)
           </label>
           <div className="pp-inline">
-            <input id="pp-account-name" value={e.fields.accountName} onChange={(ev) => e.setAccountName(ev.target.value)} />
+            <input id="pp-account-name" value={e.accountName} onChange={(ev) => e.setAccountName(ev.target.value)} />
             <button type="button" disabled={e.busy} onClick={() => void e.saveAccountName()}>
               Save
             </button>
@@ -53,7 +53,7 @@ export function ProfileTab({ profile, editor: e, hidden, onLogOut }: Props) {
           <label className="pp-label" htmlFor="pp-bio">
             Bio
           </label>
-          <textarea id="pp-bio" rows={3} maxLength={BIO_MAX} value={e.fields.bio} onChange={(ev) => e.setBio(ev.target.value)} />
+          <textarea id="pp-bio" rows={3} maxLength={BIO_MAX} value={e.bio} onChange={(ev) => e.setBio(ev.target.value)} />
           <div className="pp-inline end">
             <button type="button" disabled={e.busy} onClick={() => void e.saveBio()}>
               Save bio
@@ -93,7 +93,7 @@ export function ProfileTab({ profile, editor: e, hidden, onLogOut }: Props) {
               id="pp-new-email"
               type="email"
               placeholder="new.address@example.com"
-              value={e.fields.newEmail}
+              value={e.newEmail}
               onChange={(ev) => e.setNewEmail(ev.target.value)}
             />
             <button type="button" disabled={e.busy} onClick={() => void e.changeEmail()}>
