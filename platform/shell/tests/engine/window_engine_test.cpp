@@ -35,3 +35,67 @@ TEST(WindowEngineTest, OpensFramelessAtItsSizeAndKeepsItsMinimum) {
 
 }  // namespace
 }  // namespace vorlane::shell::engine_test
+
+namespace vorlane::shell::engine_test {
+namespace {
+
+// Where a child view is, in the window's logical pixels: its own allocation is relative to the
+// window GTK gives each overlay child, so translate its origin into the top-level window.
+LogicalBounds placed_bounds(GtkWidget* child) {
+  int x = 0, y = 0;
+  gtk_widget_translate_coordinates(child, GTK_WIDGET(toplevel()), 0, 0, &x, &y);
+  return LogicalBounds{static_cast<double>(x), static_cast<double>(y),
+                       static_cast<double>(gtk_widget_get_allocated_width(child)),
+                       static_cast<double>(gtk_widget_get_allocated_height(child))};
+}
+
+struct Placement {
+  std::shared_ptr<WebView> view;
+  std::vector<LogicalBounds> wanted;
+  std::vector<LogicalBounds> seen;
+  App* app = nullptr;
+};
+
+void on_child_allocated(GtkWidget* child, GdkRectangle*, gpointer data) {
+  auto& p = *static_cast<Placement*>(data);
+  if (p.seen.size() == p.wanted.size()) return;
+  LogicalBounds now = placed_bounds(child);
+  if (now != p.wanted[p.seen.size()]) return;
+  p.seen.push_back(now);
+  if (p.seen.size() < p.wanted.size()) {
+    (void)p.view->set_bounds(p.wanted[p.seen.size()]);
+  } else {
+    (void)p.app->window("main")->close();
+  }
+}
+
+TEST(WindowEngineTest, PlacesChildViewsAtTheirLogicalBounds) {
+  Fixture fixture;
+  fixture.add("/index.html", "text/html", "<!doctype html><p>ui</p>");
+  Placement placement;
+  placement.wanted = {{10, 108, 400, 300}, {0, 108, 1280, 692}, {0, 0, 1, 1}};
+  Builder builder;
+  builder.setup([&](App& app) -> Status {
+    placement.app = &app;
+    WebViewSpec spec;
+    spec.label = "vorlane-tab-a";
+    spec.url = "about:blank";
+    auto view = app.window("main")->add_child(std::move(spec), placement.wanted[0]);
+    if (!view) return view.error();
+    placement.view = view.value();
+    GtkWidget* overlay = gtk_bin_get_child(GTK_BIN(toplevel()));
+    GList* children = gtk_container_get_children(GTK_CONTAINER(overlay));
+    for (GList* c = children; c != nullptr; c = c->next) {
+      if (GTK_WIDGET(c->data) != GTK_WIDGET(main_view())) {
+        g_signal_connect(c->data, "size-allocate", G_CALLBACK(on_child_allocated), &placement);
+      }
+    }
+    g_list_free(children);
+    return ok();
+  });
+  EXPECT_EQ(run_app(std::move(builder), fixture.context("default-src 'self'")), 0);
+  EXPECT_EQ(placement.seen, placement.wanted);
+}
+
+}  // namespace
+}  // namespace vorlane::shell::engine_test
