@@ -177,6 +177,10 @@ void FakeApp::page_invoke_with_key(const std::string& key, const std::string& vi
   });
 }
 
+void FakeApp::page_replaced(const std::string& view_label) {
+  post([this, view_label] { bridge_->page_reset(view_label); });
+}
+
 std::vector<Json> FakeApp::page_messages(const std::string& view_label) const {
   std::lock_guard lock(mutex_);
   auto it = delivered_.find(view_label);

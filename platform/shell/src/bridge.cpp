@@ -46,16 +46,20 @@ Bridge::Bridge(App& app, AppSpec& spec, Deliver deliver)
       invoke_key_(spec.invoke_key),
       invoke_handler_(std::move(spec.invoke_handler)),
       plugins_(std::move(spec.plugins)),
-      deliver_(std::make_shared<Deliver>(std::move(deliver))) {}
+      outbox_(std::make_shared<Outbox>(Outbox{std::move(deliver), {}})) {}
 
 Reply Bridge::make_reply(const std::string& view_label, std::int64_t id) {
-  // The sink may run on any thread; the answer joins the view's FIFO on the loop.
+  // The sink may run on any thread; the answer joins the view's FIFO on the loop, unless the page
+  // that asked has been replaced meanwhile (its successor numbers its requests afresh).
   App* app = &app_;
-  std::weak_ptr<Deliver> deliver = deliver_;
-  return Reply([app, deliver, view_label, id](Result<Json> answer) {
+  std::weak_ptr<Outbox> outbox = outbox_;
+  std::uint64_t generation = outbox_->page_generation[view_label];
+  return Reply([app, outbox, view_label, id, generation](Result<Json> answer) {
     std::string text = dump_json(answer_message(id, answer));
-    app->post([deliver, view_label, text = std::move(text)]() mutable {
-      if (auto d = deliver.lock()) (*d)(view_label, std::move(text));
+    app->post([outbox, view_label, generation, text = std::move(text)]() mutable {
+      auto o = outbox.lock();
+      if (o && o->page_generation[view_label] == generation)
+        o->deliver(view_label, std::move(text));
     });
   });
 }
@@ -190,6 +194,7 @@ void Bridge::core_command(std::string_view service, std::string_view command, Ro
 
 void Bridge::page_reset(std::string_view view_label) {
   if (auto it = listeners_.find(view_label); it != listeners_.end()) listeners_.erase(it);
+  ++outbox_->page_generation[std::string(view_label)];
 }
 
 Status Bridge::emit(const EventTarget& target, std::string_view event, Json payload) {
@@ -201,7 +206,7 @@ Status Bridge::emit(const EventTarget& target, std::string_view event, Json payl
   bool posted = app_.post([this, target, name = std::move(name), text = std::move(text)] {
     for (const auto& [view_label, events] : listeners_) {
       if (target.label && *target.label != view_label) continue;
-      if (events.contains(name)) (*deliver_)(view_label, text);
+      if (events.contains(name)) outbox_->deliver(view_label, text);
     }
   });
   if (!posted) return fail("event loop has ended");

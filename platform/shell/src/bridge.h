@@ -62,7 +62,12 @@ class Bridge {
   std::string invoke_key_;
   InvokeHandler invoke_handler_;
   std::vector<std::unique_ptr<Plugin>> plugins_;
-  std::shared_ptr<Deliver> deliver_;
+  // Shared with the replies, which may outlive a page: an answer reaches only the page that asked.
+  struct Outbox {
+    Deliver deliver;
+    std::map<std::string, std::uint64_t, std::less<>> page_generation;  // loop only
+  };
+  std::shared_ptr<Outbox> outbox_;
   bool held_ = true;
   std::deque<Routed> held_requests_;
   // Listener ids per view label and event name; touched on the loop only.

@@ -109,6 +109,32 @@ TEST_F(BridgeTest, EventsReachOnlyListenersAndKeepOrderWithAnswers) {
   EXPECT_EQ(order, (std::vector<Json>{1, "event", 2, 3, 4}));
 }
 
+TEST_F(BridgeTest, AnAnswerDoesNotReachTheNextPage) {
+  Builder builder;
+  std::optional<Request> held;
+  builder.invoke_handler([&](App&, Request& request) {
+    if (request.command == "slow") {
+      held = std::move(request);
+    } else {
+      request.reply.send(Json("fresh"));
+    }
+    return true;
+  });
+  fake::FakeApp app(std::move(builder).take(), test_context());
+  app.add_window("main", {800, 600}, 1.0);
+  ASSERT_TRUE(app.start().ok());
+  app.page_invoke("main", kUi, 1, "slow", Json::object());
+  ASSERT_TRUE(app.run_until([&] { return held.has_value(); }));
+  app.page_replaced("main");
+  app.page_invoke("main", kUi, 1, "quick", Json::object());
+  ASSERT_TRUE(app.run_until([&] { return app.answer("main", 1).has_value(); }));
+  held->reply.send(Json("stale"));
+  app.run_pending();
+  std::vector<Json> answers;
+  for (const auto& m : app.page_messages("main")) answers.push_back(m["value"]);
+  EXPECT_EQ(answers, std::vector<Json>{"fresh"});
+}
+
 TEST_F(BridgeTest, ARequestDroppedUnansweredIsAnsweredWithAnError) {
   Builder builder;
   builder.invoke_handler([](App&, Request& request) {

@@ -100,6 +100,8 @@ class FakeApp : public App {
   void page_invoke_with_key(const std::string& key, const std::string& view_label,
                             const std::string& page_uri, std::int64_t id, const std::string& cmd,
                             const Json& args);
+  // The page of a view was replaced (a reload or a navigation), as the engine would report it.
+  void page_replaced(const std::string& view_label);
   // Messages delivered so far to the page of a view.
   std::vector<Json> page_messages(const std::string& view_label) const;
   // The answer to request `id` of a view, once delivered.
