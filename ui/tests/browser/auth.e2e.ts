@@ -9,6 +9,7 @@ import {
   newUser,
   openApp,
   recoveryCode,
+  recoveryLink,
   signIn,
   signOut,
   signUp,
@@ -153,6 +154,18 @@ describe('sign-in', () => {
     const page = await openApp(browser, { pendingDeepLink: await tokenLink(user) });
     await mainScreen(page, user);
     expect((await nativeCalls(page)).filter(([c]) => c === 'take_pending_deep_link')).toHaveLength(1);
+  });
+
+  it('opens the set-password screen for a recovery link, never the main screen', async () => {
+    const user = newUser();
+    const page = await openApp(browser);
+    await signUp(page, user);
+    await signOut(page);
+    const before = (await nativeCalls(page)).length;
+    await emitNative(page, 'deep-link', await recoveryLink(user.email));
+    await page.getByText('Set a new password').waitFor();
+    expect((await nativeCalls(page)).slice(before).filter(([c]) => c === 'set_browser_visible')).toEqual([]);
+    expect(await page.locator('.profile-pill').count()).toBe(0);
   });
 
   it('asks before a link for another account replaces the signed-in one', async () => {

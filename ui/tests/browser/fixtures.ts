@@ -115,3 +115,21 @@ export async function recoveryCode(email: string): Promise<string> {
   if (!code) throw new Error(`no recovery code for ${email}`);
   return code;
 }
+
+/** The `vorlane:` link that the recovery e-mail's link redirects to (the backend sends it there). */
+export async function recoveryLink(email: string): Promise<string> {
+  const { url, key } = backend();
+  const sent = await fetch(`${url}/auth/v1/recover`, {
+    method: 'POST',
+    headers: { apikey: key, authorization: `Bearer ${key}`, 'content-type': 'application/json' },
+    body: JSON.stringify({ email }),
+  });
+  if (!sent.ok) throw new Error(`recover failed: ${sent.status}`);
+  const mails = (await (await fetch(`${url}/outbox.json`)).json()) as Array<{ to: string; body: string }>;
+  const link = mails.filter((m) => m.to === email).map((m) => /(http\S+\/auth\/v1\/verify\?\S+)/.exec(m.body)?.[1])[0];
+  if (!link) throw new Error(`no recovery link for ${email}`);
+  const res = await fetch(link, { redirect: 'manual' });
+  const location = res.headers.get('location');
+  if (!location?.startsWith('vorlane:')) throw new Error(`recovery link answered ${res.status} ${location}`);
+  return location;
+}
