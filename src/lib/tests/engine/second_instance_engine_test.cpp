@@ -19,6 +19,7 @@ TEST(SecondInstanceEngineTest, TheLinkOfASecondLaunchReachesTheInterfaceOnce) {
   auto status = run_program(std::move(options), [&](Driver& d) {
     EXPECT_EQ(d.value_of("take_pending_deep_link"), "vorlane://start#type=recovery");
     EXPECT_EQ(d.value_of("take_pending_deep_link"), nullptr);
+    ASSERT_TRUE(d.wait_loaded(server.url("/start")));
     d.take_events(d.events_so_far());
     const size_t before = d.events_so_far();
 

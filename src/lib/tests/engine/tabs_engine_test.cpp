@@ -104,6 +104,7 @@ TEST(TabsEngineTest, TabsNavigationAndTheirEvents) {
     const std::string after = server.url("/after");
     EXPECT_EQ(d.take_events(2),
               (std::vector<Json>{navigated("initial", after), room_changed(after)}));
+    ASSERT_TRUE(d.wait_loaded(after));
 
     // A later tab's navigation reports only itself; closing it leaves the first tab active.
     d.value_of("tab_switch", {{"tabId", "a"}});
