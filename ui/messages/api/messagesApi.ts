@@ -1,0 +1,84 @@
+import type { SupabaseClient } from '@supabase/supabase-js';
+import { dmFromRow, threadFromRow, type DirectMessage, type DmThread } from '../model/directMessage';
+import { groupFromRow, type MagnetGroup } from '../model/magnetGroup';
+import { rowsOf, textOf } from '../model/rowFields';
+
+/** A refused call, carrying the backend's message. */
+export class MessagesApiError extends Error {
+  override readonly name = 'MessagesApiError';
+}
+
+export const DM_THREAD_LIMIT = 200;
+
+export interface StoredDm {
+  id: string;
+  createdAt: string;
+}
+
+/** Direct messages. `sendDm` throws; the reads answer an empty list on error. */
+export interface DmApi {
+  sendDm(recipientId: string, content: string): Promise<StoredDm>;
+  /** Oldest first, the newest `DM_THREAD_LIMIT` of the pair. */
+  fetchDmThread(otherId: string): Promise<DirectMessage[]>;
+  listDmThreads(): Promise<DmThread[]>;
+}
+
+/** Magnet groups; every call throws the backend's message. */
+export interface MagnetApi {
+  listMagnetGroups(): Promise<MagnetGroup[]>;
+  createMagnetGroup(name: string): Promise<string>;
+  deleteMagnetGroup(groupId: string): Promise<void>;
+  addMagnetMember(groupId: string, memberId: string): Promise<void>;
+  removeMagnetMember(groupId: string, memberId: string): Promise<void>;
+}
+
+type Outcome = { data?: unknown; error: { message?: string } | null };
+
+function check(outcome: Outcome): unknown {
+  if (outcome.error) throw new MessagesApiError(outcome.error.message || 'Request failed.');
+  return outcome.data;
+}
+
+// Table and procedure names of direct messages and magnet groups live only in this file.
+export function createMessagesApi(client: SupabaseClient): DmApi & MagnetApi {
+  const rpc = async (name: string, args?: Record<string, unknown>): Promise<unknown> => check(await client.rpc(name, args));
+  const quietRows = async (name: string, args?: Record<string, unknown>) => {
+    try {
+      const { data, error } = await client.rpc(name, args);
+      return error ? [] : rowsOf(data);
+    } catch {
+      return [];
+    }
+  };
+
+  return {
+    async sendDm(recipientId, content) {
+      const rows = rowsOf(await rpc('send_dm', { p_recipient: recipientId, p_content: content }));
+      const row = rows[0];
+      if (rows.length !== 1 || row === undefined) throw new MessagesApiError('Message could not be sent.');
+      return { id: textOf(row.id), createdAt: textOf(row.created_at) };
+    },
+    async fetchDmThread(otherId) {
+      const rows = await quietRows('fetch_dm_thread', { p_other: otherId, p_limit: DM_THREAD_LIMIT });
+      return rows.map(dmFromRow).reverse();
+    },
+    async listDmThreads() {
+      return (await quietRows('list_dm_threads')).map(threadFromRow);
+    },
+    async listMagnetGroups() {
+      return rowsOf(await rpc('magnet_groups_list')).map(groupFromRow);
+    },
+    async createMagnetGroup(name) {
+      return textOf(await rpc('magnet_group_create', { p_name: name }));
+    },
+    async deleteMagnetGroup(groupId) {
+      await rpc('magnet_group_delete', { p_group: groupId });
+    },
+    async addMagnetMember(groupId, memberId) {
+      await rpc('magnet_group_add_member', { p_group: groupId, p_member: memberId });
+    },
+    async removeMagnetMember(groupId, memberId) {
+      await rpc('magnet_group_remove_member', { p_group: groupId, p_member: memberId });
+    },
+  };
+}

@@ -1,0 +1,89 @@
+import { isRow, optionalText, textOf } from './rowFields';
+
+/** One private-room message; never stored, it lives in the panel until it closes. */
+export interface PrivateMessage {
+  id: string;
+  roomHash: string;
+  userId: string;
+  displayName: string;
+  avatarUrl: string | null;
+  content: string;
+  createdAt: string;
+  authorNameColor: string | null;
+}
+
+/** The sender's side of a message. */
+export interface PrivateAuthor {
+  id: string;
+  displayName: string;
+  avatarUrl: string | null;
+}
+
+export const PMSG_EVENT = 'pmsg';
+export const PRIVATE_ROOM_CAP = 200;
+export const PRIVATE_TEXT_MAX = 2000;
+export const EMPTY_MESSAGE = 'Empty message.';
+export const MESSAGE_TOO_LONG = 'Message too long (max 2000).';
+
+export class PrivateRoomError extends Error {
+  override readonly name = 'PrivateRoomError';
+}
+
+/** "priv_", the time in milliseconds, "_" and the digits of a random fraction in base 36. */
+export function newPrivateId(nowMs: number, random: number): string {
+  return `priv_${nowMs}_${random.toString(36).slice(2)}`;
+}
+
+/** The trimmed text, or the error that keeps it from being sent. */
+export function checkPrivateText(text: string): string {
+  const trimmed = text.trim();
+  if (trimmed === '') throw new PrivateRoomError(EMPTY_MESSAGE);
+  if (trimmed.length > PRIVATE_TEXT_MAX) throw new PrivateRoomError(MESSAGE_TOO_LONG);
+  return trimmed;
+}
+
+/** The payload keys in wire order. */
+export function privatePayload(message: PrivateMessage): PrivateMessage {
+  const { id, roomHash, userId, displayName, avatarUrl, content, createdAt, authorNameColor } = message;
+  return { id, roomHash, userId, displayName, avatarUrl, content, createdAt, authorNameColor };
+}
+
+/** What a receiver knows when a `pmsg` arrives. */
+export interface PrivateReceipt {
+  /** The friend of the pair channel that carried it. */
+  channelFriendId: string;
+  /** The room this panel shows. */
+  roomHash: string;
+  /** The friend set current at arrival. */
+  friendIds: ReadonlySet<string>;
+  receivedAt: string;
+}
+
+/**
+ * A `pmsg` counts only when it names the channel's friend as its sender, that friend is still a
+ * friend, and it was sent in the room this panel shows (the pair channel carries every room).
+ */
+export function acceptPrivatePayload(payload: unknown, receipt: PrivateReceipt): PrivateMessage | null {
+  if (!isRow(payload)) return null;
+  const id = textOf(payload.id);
+  const userId = textOf(payload.userId);
+  if (id === '' || userId === '') return null;
+  if (userId !== receipt.channelFriendId || !receipt.friendIds.has(userId)) return null;
+  if (payload.roomHash !== receipt.roomHash) return null;
+  return {
+    id,
+    roomHash: receipt.roomHash,
+    userId,
+    displayName: textOf(payload.displayName) || 'Unknown',
+    avatarUrl: optionalText(payload.avatarUrl),
+    content: textOf(payload.content),
+    createdAt: textOf(payload.createdAt) || receipt.receivedAt,
+    authorNameColor: optionalText(payload.authorNameColor),
+  };
+}
+
+/** Appends and keeps the newest `PRIVATE_ROOM_CAP`. */
+export function appendCapped(list: readonly PrivateMessage[], message: PrivateMessage): PrivateMessage[] {
+  const next = [...list, message];
+  return next.length > PRIVATE_ROOM_CAP ? next.slice(next.length - PRIVATE_ROOM_CAP) : next;
+}

@@ -1,0 +1,126 @@
+import {
+  acceptPrivatePayload,
+  appendCapped,
+  checkPrivateText,
+  newPrivateId,
+  privatePayload,
+  type PrivateAuthor,
+  type PrivateMessage,
+} from '../model/privateMessage';
+import { StateStore } from './stateStore';
+
+/**
+ * The private room's road: the pair channel of each friend, carrying the room hash in the payload
+ * (one channel per friend pair serves every room).
+ */
+export interface PrivateRoomLink {
+  /** Every `pmsg` of every pair channel, with the friend of the channel that carried it. */
+  listen(handler: (channelFriendId: string, payload: unknown) => void): () => void;
+  /** Fire-and-forget; a failure is not reported. */
+  send(friendId: string, payload: PrivateMessage): void;
+}
+
+export interface PrivateRoomState {
+  messages: readonly PrivateMessage[];
+  composeText: string;
+  errorText: string | null;
+}
+
+export interface PrivateRoomView {
+  roomHash: string;
+  me: PrivateAuthor;
+}
+
+export interface PrivateRoomDeps {
+  link: PrivateRoomLink;
+  now?: () => number;
+  random?: () => number;
+}
+
+/** The private room panel: nothing is stored, the list lives until the panel closes or moves. */
+export class PrivateRoomStore extends StateStore<PrivateRoomState> {
+  private view: PrivateRoomView | null = null;
+  private stopListening: (() => void) | null = null;
+  private friendIds: ReadonlySet<string> = new Set();
+  private nameColor: string | null = null;
+  private readonly now: () => number;
+  private readonly random: () => number;
+
+  constructor(private readonly deps: PrivateRoomDeps) {
+    super({ messages: [], composeText: '', errorText: null });
+    this.now = deps.now ?? Date.now;
+    this.random = deps.random ?? Math.random;
+  }
+
+  /** Shows a room for a user; a different room or user starts with an empty list. */
+  show(view: PrivateRoomView): void {
+    const same = this.view !== null && this.view.roomHash === view.roomHash && this.view.me.id === view.me.id;
+    this.view = view;
+    if (same) return;
+    this.stop();
+    this.set({ messages: [] });
+    this.stopListening = this.deps.link.listen((friendId, payload) => this.receive(friendId, payload));
+  }
+
+  /** The friend set is read when each message arrives and when one is sent. */
+  setFriendIds(ids: ReadonlySet<string>): void {
+    this.friendIds = ids;
+  }
+
+  setNameColor(color: string | null): void {
+    this.nameColor = color;
+  }
+
+  setCompose(text: string): void {
+    this.set({ composeText: text });
+  }
+
+  send(): void {
+    const view = this.view;
+    if (view === null || this.state.composeText.trim() === '') return;
+    this.set({ errorText: null });
+    let content: string;
+    try {
+      content = checkPrivateText(this.state.composeText);
+    } catch (e) {
+      this.set({ errorText: e instanceof Error ? e.message : String(e) });
+      return;
+    }
+    const message: PrivateMessage = {
+      id: newPrivateId(this.now(), this.random()),
+      roomHash: view.roomHash,
+      userId: view.me.id,
+      displayName: view.me.displayName,
+      avatarUrl: view.me.avatarUrl,
+      content,
+      createdAt: new Date(this.now()).toISOString(),
+      authorNameColor: this.nameColor,
+    };
+    const payload = privatePayload(message);
+    for (const friendId of this.friendIds) this.deps.link.send(friendId, payload);
+    this.set({ messages: appendCapped(this.state.messages, message), composeText: '' });
+  }
+
+  /** The panel closed: stop receiving; the messages are gone with it. */
+  dispose(): void {
+    this.stop();
+    this.view = null;
+  }
+
+  private stop(): void {
+    this.stopListening?.();
+    this.stopListening = null;
+  }
+
+  private receive(channelFriendId: string, payload: unknown): void {
+    const view = this.view;
+    if (view === null) return;
+    const message = acceptPrivatePayload(payload, {
+      channelFriendId,
+      roomHash: view.roomHash,
+      friendIds: this.friendIds,
+      receivedAt: new Date(this.now()).toISOString(),
+    });
+    if (message !== null) this.set({ messages: appendCapped(this.state.messages, message) });
+  }
+}
