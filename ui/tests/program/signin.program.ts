@@ -73,7 +73,9 @@ describe('the program', () => {
     const { s } = await openProgram();
     await waitFor(s, '.title-bar .winctl-min');
     expect(await s.script('return document.visibilityState')).toBe('visible');
-    await (await s.find('.winctl-min')).click();
+    // A driver click waits for the page to draw again, which a minimised window never does; the
+    // button is pressed from the page instead.
+    await s.script("document.querySelector('.winctl-min').click()");
     expect(await s.until("return document.visibilityState === 'hidden' || null")).toBe(true);
   });
 
