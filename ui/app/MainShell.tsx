@@ -4,6 +4,8 @@ import { BrowserContext, programBrowserDeps, useBrowser, useBrowserSession, useC
 import { desktopBridge } from '../bridge/desktopBridge';
 import { ChatPanel, useShellChatSession, type ChatSession } from '../chat';
 import { FriendsPanel, friendsApi, NotificationsModal, useFriendsSession } from '../friends';
+import { useAuth } from '../auth/useAuth';
+import { MagnetMount, MessagesMount, PrivateRoomMount } from '../messages';
 import { browserVisibility } from './frame';
 import { anyOverlayOpen, noOverlays, ShellContext, type Overlay, type OverlayFlags, type ShellValue } from './shellState';
 import { Toast } from './Toast';
@@ -37,6 +39,17 @@ function ShellFrame() {
   const friends = useFriendsSession({ toast: toasts.show, showChatError: (text) => chatRef.current?.showError(text) });
   const chat = useShellChatSession(toasts.show, { sendFriendRequest: friendsApi.sendFriendRequest, follow: friends });
   chatRef.current = chat;
+  const { profile } = useAuth();
+  // The conversation the direct-messages dialog opens on (null: the thread list).
+  const [dmPartner, setDmPartner] = useState<string | null>(null);
+  const openMessages = useCallback(
+    (partner: string | null) => {
+      friends.markDmRead();
+      setDmPartner(partner);
+      setOverlays((flags) => ({ ...flags, messages: true }));
+    },
+    [friends],
+  );
 
   useEffect(() => () => toasts.dispose(), [toasts]);
 
@@ -88,10 +101,20 @@ function ShellFrame() {
     <ShellContext.Provider value={value}>
       <div className="shell">
         <UpdateBanner />
-        <TopBar chat={chat} friends={friends} />
-        <ChatPanel session={chat} room={room} open={trayOpen} />
+        <TopBar chat={chat} friends={friends} onOpenMessages={() => openMessages(null)} />
+        <ChatPanel
+          session={chat}
+          room={room}
+          open={trayOpen}
+          privateRoom={<PrivateRoomMount chat={chat} friends={friends} room={room} />}
+          onMessageAuthor={openMessages}
+        />
         {overlays.profile && <ProfileModal onClose={() => setOverlay('profile', false)} friends={<FriendsPanel />} />}
         {overlays.notifications && <NotificationsModal session={friends} onClose={() => setOverlay('notifications', false)} />}
+        {overlays.messages && profile !== null && (
+          <MessagesMount friends={friends} myId={profile.id} partnerId={dmPartner} onClose={() => setOverlay('messages', false)} />
+        )}
+        {overlays.magnet && <MagnetMount friends={friends} toast={toasts.show} onClose={() => setOverlay('magnet', false)} />}
         {overlays.settings && (
           <SettingsModal
             onClose={() => setOverlay('settings', false)}

@@ -22,6 +22,8 @@ export interface ChatPanelProps {
   open: boolean;
   /** The private room, drawn over the tray once that feature exists. */
   privateRoom?: ReactNode;
+  /** The menu's "Message": opens a direct conversation with the author (the menu is closed first). */
+  onMessageAuthor?: (userId: string) => void;
 }
 
 function Placeholder({ room, chattable }: { room: RoomInfo | null; chattable: boolean }) {
@@ -35,7 +37,15 @@ function Placeholder({ room, chattable }: { room: RoomInfo | null; chattable: bo
   );
 }
 
-function TrayBody({ state, session, room, chattable }: { state: ChatState; session: ChatSession; room: RoomInfo | null; chattable: boolean }) {
+interface TrayBodyProps {
+  state: ChatState;
+  session: ChatSession;
+  room: RoomInfo | null;
+  chattable: boolean;
+  onMessageAuthor: ((userId: string) => void) | undefined;
+}
+
+function TrayBody({ state, session, room, chattable, onMessageAuthor }: TrayBodyProps) {
   const bodyRef = useScrollToBottom(state.messages);
   const menuRef = useMessageMenu(session, state.menu);
   const staff = isStaff(state);
@@ -68,6 +78,14 @@ function TrayBody({ state, session, room, chattable }: { state: ChatState; sessi
               onAsk={(kind, message) => session.askReason(kind, message)}
               onUnhide={(message) => void session.unhideFromMenu(message)}
               {...(session.canFollow ? { onFollow: (kind, message) => session.followFromMenu(kind, message) } : {})}
+              {...(onMessageAuthor
+                ? {
+                    onMessage: (message) => {
+                      session.closeMenu();
+                      onMessageAuthor(message.userId);
+                    },
+                  }
+                : {})}
             />
           )}
           {state.reasonPrompt !== null && (
@@ -91,7 +109,7 @@ function TrayBody({ state, session, room, chattable }: { state: ChatState; sessi
  * The chat tray. Mount it for the whole sign-in: it joins the room's channel only while `open`
  * is true and the room has a hash, and draws nothing while closed.
  */
-export function ChatPanel({ session, room, open, privateRoom }: ChatPanelProps) {
+export function ChatPanel({ session, room, open, privateRoom, onMessageAuthor }: ChatPanelProps) {
   const state = useChatState(session);
   const roomHash = room?.roomHash ?? null;
   useEffect(() => session.setView(open, roomHash), [session, open, roomHash]);
@@ -110,7 +128,7 @@ export function ChatPanel({ session, room, open, privateRoom }: ChatPanelProps) 
         roomHash={roomHash}
         {...(privateRoom !== undefined ? { onOpenPrivate: () => session.setTrayMode('private') } : {})}
       />
-      <TrayBody state={state} session={session} room={room} chattable={chattable} />
+      <TrayBody state={state} session={session} room={room} chattable={chattable} onMessageAuthor={onMessageAuthor} />
       {!state.isVerified && !state.gate.bannerHidden && !(chattable && usedUp) && (
         <VerifyBanner gate={state.gate} session={session} />
       )}

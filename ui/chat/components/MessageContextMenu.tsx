@@ -11,6 +11,8 @@ export interface MessageMenuActions {
   onUnhide(message: ChatMessage): void;
   /** "Invite to join me" and "Request to join them"; disabled without it. */
   onFollow?(kind: 'invite' | 'request', message: ChatMessage): void;
+  /** "Message": a direct message to the author; disabled without it. */
+  onMessage?(message: ChatMessage): void;
 }
 
 interface Props extends MessageMenuActions {
@@ -29,7 +31,7 @@ function Item({ label, onClick, danger, disabled }: { label: string; onClick?: (
   );
 }
 
-export function MessageContextMenu({ menu, menuRef, own, staff, canAddFriend, onReact, onReply, onAsk, onUnhide, onFollow }: Props) {
+export function MessageContextMenu({ menu, menuRef, own, staff, canAddFriend, onReact, onReply, onAsk, onUnhide, onFollow, onMessage }: Props) {
   const { message } = menu;
   const otherUser = !own && message.authorRole === null;
   return (
@@ -50,8 +52,7 @@ export function MessageContextMenu({ menu, menuRef, own, staff, canAddFriend, on
         <>
           <div className="ctx-sep" />
           <Item label="Add to Friends" disabled={!canAddFriend} onClick={() => onAsk('friend', message)} />
-          {/* Direct messages attach their action here once they exist. */}
-          <Item label="Message" />
+          <Item label="Message" onClick={onMessage && (() => onMessage(message))} />
           <Item label="Invite to join me" onClick={onFollow && (() => onFollow('invite', message))} />
           <Item label="Request to join them" onClick={onFollow && (() => onFollow('request', message))} />
           <Item label="Block user" onClick={() => onAsk('block', message)} />

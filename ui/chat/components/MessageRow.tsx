@@ -1,5 +1,5 @@
 import { memo, type MouseEvent } from 'react';
-import { formatChatTime, type ChatMessage } from '../model/chatMessage';
+import { formatChatTime, nameColor, type ChatMessage } from '../model/chatMessage';
 import type { ReactionEntry } from '../model/reactions';
 import type { UsableEmotes } from '../text/tokenize';
 import { ChatContent } from './ChatContent';
@@ -16,12 +16,6 @@ export interface MessageRowProps {
   onMenu(event: MouseEvent, message: ChatMessage): void;
   onReact(messageId: string, emoji: string): void;
   onToggleReveal(messageId: string): void;
-}
-
-function nameColor(pref: string | null): string | undefined {
-  if (pref === 'true') return 'var(--accent)';
-  if (pref === null || pref === '' || pref === 'false') return undefined;
-  return pref;
 }
 
 function MessageMeta({ message }: { message: ChatMessage }) {

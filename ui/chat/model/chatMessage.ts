@@ -121,3 +121,10 @@ export function formatChatTime(iso: string): string {
   const date = new Date(iso);
   return Number.isNaN(date.getTime()) ? '' : TIME_FORMAT.format(date);
 }
+
+/** The author name's colour: the accent for "true", another given colour as it is, else the default. */
+export function nameColor(pref: string | null): string | undefined {
+  if (pref === 'true') return 'var(--accent)';
+  if (pref === null || pref === '' || pref === 'false') return undefined;
+  return pref;
+}

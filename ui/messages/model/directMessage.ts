@@ -51,3 +51,6 @@ export function threadFromRow(row: Row): DmThread {
     lastAt: textOf(row.last_at),
   };
 }
+
+/** The longest text the compose input takes (UTF-16 code units). */
+export const DM_TEXT_MAX = 2000;

@@ -45,6 +45,7 @@ export class DmStore extends StateStore<DmState> {
 
   /** The dialog opened: load the thread list (which loads the selected conversation). */
   open(live: LiveDmNotice | null): void {
+    this.disposed = false;
     this.live = live;
     if (live !== null) this.applyLive();
     else void this.loadThreads();

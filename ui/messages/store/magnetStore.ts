@@ -22,6 +22,12 @@ export class MagnetStore extends StateStore<MagnetState> {
     super({ groups: [], loading: true, errorText: null, newName: '', busy: false });
   }
 
+  /** The dialog opened (again, under React's development double mount): load the list. */
+  open(): Promise<void> {
+    this.disposed = false;
+    return this.load();
+  }
+
   dispose(): void {
     this.disposed = true;
   }

@@ -1,0 +1,40 @@
+// The main screen's bindings of the dialogs and the private room to the friends session.
+import type { RoomInfo } from '../bridge/types';
+import type { ChatSession } from '../chat';
+import { useAuth } from '../auth/useAuth';
+import { useFriendsState, type FriendsSession } from '../friends';
+import { DirectMessagesModal } from './components/DirectMessagesModal';
+import { MagnetGroupsModal } from './components/MagnetGroupsModal';
+import { PrivateRoomPanel } from './components/PrivateRoomPanel';
+import { currentPairHub, inviteFriend } from './services';
+import { pullGroup } from './store/pullGroup';
+
+export function MessagesMount(props: { friends: FriendsSession; myId: string; partnerId: string | null; onClose(): void }) {
+  const { liveDm } = useFriendsState(props.friends);
+  return <DirectMessagesModal myId={props.myId} partnerId={props.partnerId} live={liveDm} onClose={props.onClose} />;
+}
+
+export function MagnetMount({ friends, toast, onClose }: { friends: FriendsSession; toast(text: string): void; onClose(): void }) {
+  const { magnetFriends } = useFriendsState(friends);
+  const { profile } = useAuth();
+  const myName = profile?.displayName ?? null;
+  const pull = (memberIds: string[], name: string) =>
+    void pullGroup({ hub: currentPairHub(), myName, invite: inviteFriend, closeModal: onClose, toast }, memberIds, name);
+  return <MagnetGroupsModal friends={magnetFriends} onPull={pull} onClose={onClose} />;
+}
+
+export function PrivateRoomMount({ chat, friends, room }: { chat: ChatSession; friends: FriendsSession; room: RoomInfo | null }) {
+  const { friendIdSet } = useFriendsState(friends);
+  const { profile } = useAuth();
+  const roomHash = room?.roomHash ?? null;
+  if (roomHash === null || profile === null) return null;
+  return (
+    <PrivateRoomPanel
+      roomHash={roomHash}
+      me={{ id: profile.id, displayName: profile.displayName, avatarUrl: profile.avatarUrl }}
+      friendIdSet={friendIdSet}
+      nameColor={profile.nameColorPref}
+      onClose={() => chat.setTrayMode('public')}
+    />
+  );
+}

@@ -1,0 +1,86 @@
+import { useLayoutEffect, useRef } from 'react';
+import { formatChatTime, nameColor } from '../../chat/model/chatMessage';
+import { usePrivateRoom } from '../hooks/usePrivateRoom';
+import { useStoreState } from '../hooks/useStoreState';
+import { PRIVATE_TEXT_MAX, type PrivateAuthor, type PrivateMessage } from '../model/privateMessage';
+import { enterToSend } from './enterToSend';
+
+export interface PrivateRoomPanelProps {
+  roomHash: string;
+  me: PrivateAuthor;
+  friendIdSet: ReadonlySet<string>;
+  /** The profile's name colour preference, or null. */
+  nameColor: string | null;
+  /** Back to the public room chat. */
+  onClose(): void;
+}
+
+function PrivateRow({ message, mine }: { message: PrivateMessage; mine: boolean }) {
+  const color = nameColor(message.authorNameColor);
+  return (
+    <div className={mine ? 'msg mine' : 'msg'}>
+      <div className="msg-meta">
+        <span className="msg-name" style={color === undefined ? undefined : { color }}>
+          {message.displayName}
+        </span>
+        <span className="msg-time">{formatChatTime(message.createdAt)}</span>
+      </div>
+      <div className="msg-bubble">{message.content}</div>
+    </div>
+  );
+}
+
+/** The friends-only room of the page, laid over the tray; nothing of it is stored. */
+export function PrivateRoomPanel({ roomHash, me, friendIdSet, nameColor: color, onClose }: PrivateRoomPanelProps) {
+  const store = usePrivateRoom(roomHash, me, friendIdSet, color);
+  const state = useStoreState(store);
+  const bodyRef = useRef<HTMLDivElement | null>(null);
+  const count = state.messages.length;
+  useLayoutEffect(() => {
+    const body = bodyRef.current;
+    if (body !== null) body.scrollTop = body.scrollHeight;
+  }, [count]);
+
+  return (
+    <section className="private-room" aria-label="Private room">
+      <div className="tray-head">
+        <div className="tray-title">Private room</div>
+        <button type="button" className="link" title="Back to public room" onClick={onClose}>
+          Room chat
+        </button>
+      </div>
+      <div className="tray-body" ref={bodyRef}>
+        {count === 0 ? (
+          <div className="chat-placeholder">
+            <p className="muted">Private room. Chat with friends who are on this page. Messages here aren’t saved.</p>
+          </div>
+        ) : (
+          <div className="msg-list">
+            {state.messages.map((m) => (
+              <PrivateRow key={m.id} message={m} mine={m.userId === me.id} />
+            ))}
+          </div>
+        )}
+      </div>
+      {state.errorText !== null && (
+        <div className="chat-error" role="alert">
+          {state.errorText}
+        </div>
+      )}
+      <div className="tray-compose">
+        <input
+          className="compose-input"
+          placeholder="Message friends privately…"
+          aria-label="Private message"
+          maxLength={PRIVATE_TEXT_MAX}
+          value={state.composeText}
+          onChange={(e) => store.setCompose(e.target.value)}
+          onKeyDown={enterToSend(() => store.send())}
+        />
+        <button type="button" className="compose-send" disabled={state.composeText.trim() === ''} onClick={() => store.send()}>
+          Send
+        </button>
+      </div>
+    </section>
+  );
+}

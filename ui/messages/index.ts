@@ -1,0 +1,12 @@
+import './messages.css';
+export { DirectMessagesModal, type DirectMessagesModalProps } from './components/DirectMessagesModal';
+export { MessagesButton } from './components/MessagesButton';
+export { MagnetGroupsModal, type MagnetGroupsModalProps } from './components/MagnetGroupsModal';
+export { MagnetButton } from './components/MagnetButton';
+export { PrivateRoomPanel, type PrivateRoomPanelProps } from './components/PrivateRoomPanel';
+export { pullGroup, CHANNEL_NOT_READY } from './store/pullGroup';
+export { currentPairHub, inviteFriend, messagesApi } from './services';
+export type { DirectMessage, DmThread, LiveDmNotice } from './model/directMessage';
+export type { MagnetGroup, MagnetMember } from './model/magnetGroup';
+export type { PrivateMessage } from './model/privateMessage';
+export { MagnetMount, MessagesMount, PrivateRoomMount } from './ShellMounts';
