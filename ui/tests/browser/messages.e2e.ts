@@ -1,0 +1,141 @@
+import type { Browser, Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { menuAction, newRoom, openRoom, send } from './chatFixtures';
+import { expectBrowserVisible, launchBrowser } from './fixtures';
+import { allowInvites, makeFriends, signedUpUser, type Signed } from './messagesFixtures';
+
+let browser: Browser;
+beforeAll(async () => {
+  browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser?.close();
+});
+
+async function friends(): Promise<[Signed, Signed]> {
+  const ann = await signedUpUser(browser);
+  const bob = await signedUpUser(browser);
+  await makeFriends(ann, bob);
+  return [ann, bob];
+}
+
+const dmBubble = (page: Page, text: string) => page.locator('.dm-messages .dm-msg', { hasText: text });
+const privateBubble = (page: Page, text: string) => page.locator('.private-room .msg-bubble', { hasText: text });
+
+async function sendDm(page: Page, text: string): Promise<void> {
+  await page.locator('.dm-input').fill(text);
+  await page.locator('.dm-input').press('Enter');
+}
+
+async function sendPrivate(page: Page, text: string): Promise<void> {
+  await page.getByLabel('Private message').fill(text);
+  await page.getByLabel('Private message').press('Enter');
+}
+
+describe('direct messages, magnet groups and the private room', () => {
+  it('a direct message from the chat menu is stored, lights the friend’s button and shows live in the open conversation', async () => {
+    const [ann, bob] = await friends();
+    const room = newRoom();
+    await openRoom(ann.page, room);
+    await openRoom(bob.page, room);
+    await send(bob.page, 'bob in the room');
+
+    // "Message" opens an empty conversation with the author and hides the browser.
+    await menuAction(ann.page, 'bob in the room', 'Message');
+    const annDialog = ann.page.getByRole('dialog', { name: 'Messages' });
+    await annDialog.waitFor();
+    await expectBrowserVisible(ann.page, false);
+    await sendDm(ann.page, 'hello :fire:');
+    // The temporary bubble takes its stored id.
+    await ann.page.locator('.dm-msg.mine:not([data-id^="tmp_"])', { hasText: 'hello 🔥' }).waitFor();
+
+    // Bob's button lights up; the thread list shows Ann; her message is in the conversation.
+    await bob.page.locator('.msg-btn.unread .notif-badge').waitFor();
+    await bob.page.getByRole('button', { name: 'Direct Messages' }).click();
+    const bobDialog = bob.page.getByRole('dialog', { name: 'Messages' });
+    await bobDialog.getByText('Select a conversation.').waitFor();
+    await expect.poll(() => bob.page.locator('.msg-btn.unread').count()).toBe(0);
+    await bobDialog.locator('.dm-thread', { hasText: ann.user.profileName }).click();
+    await bobDialog.locator('.dm-thread-header', { hasText: ann.user.profileName }).waitFor();
+    await dmBubble(bob.page, 'hello 🔥').waitFor();
+
+    // A further message arrives live in Bob's open conversation, once.
+    await sendDm(ann.page, 'are you there?');
+    await dmBubble(bob.page, 'are you there?').waitFor();
+    await bob.page.locator('.msg-btn.unread').waitFor();
+    expect(await dmBubble(bob.page, 'are you there?').count()).toBe(1);
+
+    // Bob answers; the header now names Bob on Ann's side after her list reloads with the notice.
+    await sendDm(bob.page, 'yes!');
+    await dmBubble(ann.page, 'yes!').waitFor();
+    await annDialog.locator('.dm-thread-header', { hasText: bob.user.profileName }).waitFor();
+
+    await bobDialog.getByRole('button', { name: 'Close' }).click();
+    await bobDialog.waitFor({ state: 'detached' });
+    await expectBrowserVisible(bob.page, true);
+  });
+
+  it('a magnet group is created, gets a friend and pulls them with an invitation', async () => {
+    const [ann, bob] = await friends();
+    await allowInvites(bob.user);
+
+    await ann.page.getByRole('button', { name: 'Magnet' }).click();
+    const dialog = ann.page.getByRole('dialog', { name: 'Magnet groups' });
+    await dialog.getByText('No groups yet. Create one above.').waitFor();
+    await expectBrowserVisible(ann.page, false);
+    const name = dialog.getByLabel('New group name');
+    await name.fill('   ');
+    expect(await dialog.getByRole('button', { name: 'Create' }).isDisabled()).toBe(true);
+    await name.fill('Squad');
+    await name.press('Enter');
+
+    const card = dialog.locator('.magnet-card', { hasText: 'Squad' });
+    await card.getByText('No members yet.').waitFor();
+    const pull = card.getByRole('button', { name: 'Pull' });
+    expect(await pull.getAttribute('title')).toBe('Add members first');
+    expect(await pull.isDisabled()).toBe(true);
+
+    await card.getByLabel('Add a friend to Squad').selectOption({ label: bob.user.profileName });
+    await card.locator('.magnet-chip', { hasText: bob.user.profileName }).waitFor();
+    // Every friend is a member: no select any more.
+    await card.getByLabel('Add a friend to Squad').waitFor({ state: 'detached' });
+
+    await pull.click();
+    await dialog.waitFor({ state: 'detached' });
+    await ann.page.locator('.toast', { hasText: 'Pulled Squad: invited 1.' }).waitFor();
+    await bob.page.locator('.notif-bell .notif-badge', { hasText: '1' }).waitFor();
+    await bob.page.getByRole('button', { name: 'Notifications' }).click();
+    await bob.page.locator('.notif-item', { hasText: `${ann.user.profileName} would like you to join them.` }).waitFor();
+  });
+
+  it('a private message reaches a friend in the same room and not a friend on another page', async () => {
+    const [ann, bob] = await friends();
+    const room = newRoom();
+    const elsewhere = newRoom();
+    for (const { page } of [ann, bob]) {
+      await openRoom(page, room);
+      await page.locator('.tray-head').getByRole('button', { name: 'Private' }).click();
+      await page.getByText('Private room. Chat with friends who are on this page. Messages here aren’t saved.').waitFor();
+    }
+
+    await sendPrivate(ann.page, 'psst :fire: #secret');
+    await privateBubble(ann.page, 'psst :fire: #secret').waitFor();
+    await privateBubble(bob.page, 'psst :fire: #secret').waitFor();
+    await sendPrivate(bob.page, 'heard you');
+    await privateBubble(ann.page, 'heard you').waitFor();
+
+    // Bob moves to another page: his private room stays open, empty, in that room.
+    await openRoom(bob.page, elsewhere);
+    await bob.page.getByText('Private room. Chat with friends who are on this page. Messages here aren’t saved.').waitFor();
+    await sendPrivate(ann.page, 'only for this page');
+    // Ann follows; her next message is carried on the same channel after the first one.
+    await openRoom(ann.page, elsewhere);
+    await sendPrivate(ann.page, 'now here too');
+    await privateBubble(bob.page, 'now here too').waitFor();
+    expect(await privateBubble(bob.page, 'only for this page').count()).toBe(0);
+
+    // "Room chat" goes back to the public room.
+    await bob.page.getByRole('button', { name: 'Room chat' }).click();
+    await bob.page.locator('.private-room').waitFor({ state: 'detached' });
+  });
+});
