@@ -14,4 +14,9 @@ export function makeBackendClient(url: string, key: string): BackendClient {
   });
 }
 
-export const backendClient: BackendClient = makeBackendClient(backendUrl, backendKey);
+// A build without a key still draws its screens; every backend call then fails with the backend's
+// own refusal instead of the page staying blank.
+const MISSING_KEY = 'no-key-in-this-build';
+if (!backendKey) console.error('This build has no backend key (VITE_BACKEND_KEY); the backend will refuse every call.');
+
+export const backendClient: BackendClient = makeBackendClient(backendUrl, backendKey || MISSING_KEY);
