@@ -46,6 +46,7 @@ void run(int argc, char** argv) {
   // and dialog services. Links of later launches come through the single-instance hand-over, so
   // there is no separate deep-link service; there is no updater and no open-with-the-system.
   builder.plugin(instance::single_instance_plugin(arguments, on_second_instance));
+  builder.plugin(shell::webkit::shortcut_service());
   builder.plugin(shell::webkit::dialog_service());
   builder.invoke_handler(invoke_handler);
   builder.setup([start](shell::App& app) { return setup_app(app, start); });

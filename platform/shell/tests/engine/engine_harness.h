@@ -49,7 +49,8 @@ class Fixture {
         .windows = {window},
         .acl = Acl(Grant{"main",
                          {"plugin:event|listen", "plugin:event|unlisten", "plugin:app|version",
-                          "plugin:window|close", "plugin:dialog|open"}}),
+                          "plugin:window|close", "plugin:dialog|open",
+                          "plugin:global-shortcut|register", "plugin:global-shortcut|unregister"}}),
         .assets = AssetTable(std::move(assets), std::move(csp)),
         .window_icons_png = {}};
   }

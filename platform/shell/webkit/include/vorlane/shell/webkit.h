@@ -25,6 +25,12 @@ class Application {
 // (`directory`, `multiple`, `title`) and answers the chosen path, a list of paths, or null.
 std::unique_ptr<Plugin> dialog_service();
 
+// The shortcut service (plugin:global-shortcut): `register` / `unregister` { shortcut } such as
+// "CommandOrControl+Shift+Tab". A registered shortcut pressed while a Vorlane window has the focus
+// (its interface or a tab) is taken from the page and sent as `global-shortcut`
+// { shortcut, id, state: "Pressed" | "Released" } to window `main`; repeats are not sent.
+std::unique_ptr<Plugin> shortcut_service();
+
 // Creates the event loop and the core services, then initialises the services in registration
 // order. An error is the description of what failed (no display, for example).
 Result<std::unique_ptr<Application>> build(AppSpec spec, Context context, Options options);
