@@ -1,8 +1,8 @@
 import { useLayoutEffect, useRef } from 'react';
-import { formatChatTime, nameColor } from '../../chat/model/chatMessage';
+import { nameColor } from '../../chat/model/chatMessage';
 import { usePrivateRoom } from '../hooks/usePrivateRoom';
 import { useStoreState } from '../hooks/useStoreState';
-import { PRIVATE_TEXT_MAX, type PrivateAuthor, type PrivateMessage } from '../model/privateMessage';
+import { PRIVATE_TEXT_MAX, privateTimeLabel, type PrivateAuthor, type PrivateMessage } from '../model/privateMessage';
 import { enterToSend } from './enterToSend';
 
 export interface PrivateRoomPanelProps {
@@ -23,7 +23,7 @@ function PrivateRow({ message, mine }: { message: PrivateMessage; mine: boolean 
         <span className="msg-name" style={color === undefined ? undefined : { color }}>
           {message.displayName}
         </span>
-        <span className="msg-time">{formatChatTime(message.createdAt)}</span>
+        <span className="msg-time">{privateTimeLabel(message.createdAt)}</span>
       </div>
       <div className="msg-bubble">{message.content}</div>
     </div>

@@ -4,6 +4,7 @@ import {
   appendCapped,
   checkPrivateText,
   newPrivateId,
+  privateTimeLabel,
   PRIVATE_ROOM_CAP,
   type PrivateMessage,
   type PrivateReceipt,
@@ -64,5 +65,13 @@ describe('private room text and list', () => {
     expect(list).toHaveLength(PRIVATE_ROOM_CAP);
     expect(list[0]?.id).toBe('m1');
     expect(list.at(-1)?.id).toBe(`m${PRIVATE_ROOM_CAP}`);
+  });
+});
+
+describe('private room time label', () => {
+  it('has no leading zero on the hour and two minute digits; a bad time gives no label', () => {
+    const label = privateTimeLabel(new Date(2026, 0, 1, 9, 5).toISOString());
+    expect(label).toMatch(/^9.05/);
+    expect(privateTimeLabel('nonsense')).toBe('');
   });
 });

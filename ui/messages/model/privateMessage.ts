@@ -87,3 +87,15 @@ export function appendCapped(list: readonly PrivateMessage[], message: PrivateMe
   const next = [...list, message];
   return next.length > PRIVATE_ROOM_CAP ? next.slice(next.length - PRIVATE_ROOM_CAP) : next;
 }
+
+const TIME_FORMAT = new Intl.DateTimeFormat(undefined, { hour: 'numeric', minute: '2-digit' });
+
+/** The local time of day, hour without a leading zero ("9:05", or "9:05 AM" where the locale says so). */
+export function privateTimeLabel(iso: string): string {
+  const date = new Date(iso);
+  if (Number.isNaN(date.getTime())) return '';
+  // Some locales pad a numeric hour when minutes follow it.
+  return TIME_FORMAT.formatToParts(date)
+    .map((part) => (part.type === 'hour' ? part.value.replace(/^0(?=\d)/, '') : part.value))
+    .join('');
+}
