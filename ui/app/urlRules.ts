@@ -17,7 +17,10 @@ export function fetchEnabledUrlRules(client: BackendClient): RulesFetch {
     const { data, error } = await client
       .from('url_rules')
       .select('kind, match_type, pattern, scope, domain, enabled')
-      .eq('enabled', true);
+      .eq('enabled', true)
+      // Rule order matters to the native side; "row order" is made stable by the table's position.
+      .order('position')
+      .order('id');
     return error ? { error: error.message } : { rows: (data ?? []) as RuleRow[] };
   };
 }

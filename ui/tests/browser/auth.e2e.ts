@@ -15,6 +15,7 @@ import {
   signUp,
   tokenLink,
 } from './fixtures';
+import { operatorSql } from './operator';
 
 const REVOKED = 'You were signed out because your account was signed in on another device.';
 
@@ -53,6 +54,41 @@ describe('sign-in', () => {
 
     await signIn(page, user.email, user.password);
     await mainScreen(page, user);
+  });
+
+  it('sends the enabled address rules at sign-in in their order, then derives the room again', async () => {
+    // Sequential with the test above, which needs the table empty; removed again at the end.
+    await operatorSql(`insert into public.url_rules (position, kind, match_type, pattern, scope, domain, enabled) values
+      (2, 'blacklist', 'exact', 'ref', 'query', 'shop.example', true),
+      (1, 'blacklist', 'prefix', 'utm_', 'query', null, true),
+      (3, 'whitelist', 'exact', 'id', 'query', null, false)`);
+    try {
+      const page = await openApp(browser);
+      await signUp(page, newUser());
+      await expect.poll(async () => (await nativeCalls(page)).some(([c]) => c === 'set_url_rules')).toBe(true);
+      await expect
+        .poll(async () => {
+          const calls = await nativeCalls(page);
+          return calls.slice(calls.findIndex(([c]) => c === 'set_url_rules')).some(([c]) => c === 'resync_room');
+        })
+        .toBe(true);
+      const calls = await nativeCalls(page);
+      const sent = calls.findIndex(([c]) => c === 'set_url_rules');
+      expect(calls.filter(([c]) => c === 'set_url_rules')).toEqual([
+        [
+          'set_url_rules',
+          {
+            rules: [
+              { kind: 'blacklist', match_type: 'prefix', pattern: 'utm_', scope: 'query', domain: null },
+              { kind: 'blacklist', match_type: 'exact', pattern: 'ref', scope: 'query', domain: 'shop.example' },
+            ],
+          },
+        ],
+      ]);
+      expect(calls.slice(sent + 1).some(([c]) => c === 'resync_room')).toBe(true);
+    } finally {
+      await operatorSql('delete from public.url_rules');
+    }
   });
 
   it('shows the wrong-password text', async () => {

@@ -86,7 +86,7 @@ export async function mainScreen(page: Page, user: TestUser): Promise<void> {
 }
 
 export async function signOut(page: Page): Promise<void> {
-  await page.locator('.profile-pill').click();
+  await page.getByTitle('Your profile').click();
   await page.getByRole('button', { name: 'Log out' }).click();
   await page.getByRole('button', { name: 'Sign in' }).waitFor();
 }

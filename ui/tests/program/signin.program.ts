@@ -97,7 +97,7 @@ describe('the program', () => {
     await waitFor(s, '.profile-pill', user.name);
     await saveScreenshot(s, 'signed-in.png');
 
-    await (await s.find('.profile-pill')).click();
+    await (await s.find('.profile-pill[title="Your profile"]')).click();
     await clickButton(s, 'Log out');
     await waitFor(s, '.gate-form');
     await fill(s, 'Email', user.email);
