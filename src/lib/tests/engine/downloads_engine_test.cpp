@@ -76,6 +76,26 @@ TEST(DownloadsEngineTest, LandInTheChosenFolderBesideFilesTheyLeaveAlone) {
   EXPECT_EQ(status, 0);
 }
 
+TEST(DownloadsEngineTest, WithoutAChosenFolderAHostileNameStaysInTheEnginesFolder) {
+  WebServer server(page);
+  const char* downloads = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+  const std::filesystem::path engine_folder = downloads != nullptr ? downloads : g_get_home_dir();
+  // No folder chosen, in memory or on disk (an earlier test of this process chose one).
+  commands::store_download_dir(std::nullopt);
+  std::filesystem::remove(*commands::app_config_dir("app.vorlane.enginetest.desktop") /
+                          commands::DOWNLOAD_DIR_FILE);
+  ProgramOptions options;
+  options.initial_tab_url = server.url("/start");
+  auto status = run_program(std::move(options), [&](Driver& d) {
+    d.value_of("browser_navigate", {{"url", server.url("/hostile")}});
+    Json finished = d.next_named("download-finished");
+    EXPECT_EQ(finished["success"], true);
+    EXPECT_EQ(std::filesystem::path(finished["path"].get<std::string>()).parent_path(),
+              engine_folder);
+  });
+  EXPECT_EQ(status, 0);
+}
+
 TEST(DownloadsEngineTest, TheChosenFolderSurvivesARestart) {
   WebServer server(page);
   const std::string folder = (home() / "kept folder").string();
