@@ -79,6 +79,11 @@ class WebServer {
 
   // `path` starts with "/".
   std::string url(std::string_view path) const { return base_ + std::string(path.substr(1)); }
+  // The User-Agent header of the last request for `path`.
+  std::string user_agent(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    return user_agents_[path];
+  }
 
  private:
   static void handle(SoupServer*, SoupServerMessage* msg, const char*, GHashTable*, gpointer self) {
@@ -89,8 +94,13 @@ class WebServer {
     g_free(raw);
     auto scheme_end = full.find("://");
     auto path_start = full.find('/', scheme_end + 3);
-    Response response =
-        server.handler_(path_start == std::string::npos ? "/" : full.substr(path_start));
+    std::string path = path_start == std::string::npos ? "/" : full.substr(path_start);
+    if (const char* agent = soup_message_headers_get_one(
+            soup_server_message_get_request_headers(msg), "User-Agent")) {
+      std::lock_guard lock(server.mutex_);
+      server.user_agents_[path] = agent;
+    }
+    Response response = server.handler_(path);
     SoupMessageHeaders* headers = soup_server_message_get_response_headers(msg);
     for (const auto& [name, value] : response.headers) {
       soup_message_headers_append(headers, name.c_str(), value.c_str());
@@ -115,6 +125,8 @@ class WebServer {
   }
 
   Handler handler_;
+  std::mutex mutex_;
+  std::map<std::string, std::string> user_agents_;
   SoupServer* server_ = nullptr;
   std::string base_;
 };

@@ -1,4 +1,5 @@
 // Tabs, navigation and their events in the real engine, against pages of a local web server.
+#include "commands/tab_views.h"
 #include "platform/url/url.h"
 #include "program_harness.h"
 #include "rooms/room_for_url.h"
@@ -19,6 +20,11 @@ WebServer::Response page(std::string_view path) {
         "<!doctype html><a id=v href='vorlane://auth#access_token=t'>v</a>"
         "<a id=n href='/after'>n</a>");
   }
+  if (path == "/popups") {
+    return WebServer::Response::html(
+        "<!doctype html><a id=b target=_blank href='/blank-target'>b</a>"
+        "<script>window.opened = 'not yet';</script>");
+  }
   return WebServer::Response::html("<!doctype html><title>page</title><p>" + std::string(path));
 }
 
@@ -34,9 +40,11 @@ TEST(TabsEngineTest, TabsNavigationAndTheirEvents) {
   const std::string start = server.url("/start");
   ProgramOptions options;
   options.initial_tab_url = start;
+  std::string after_pages;
   auto status = run_program(std::move(options), [&](Driver& d) {
     ASSERT_TRUE(d.wait_loaded(start));
     d.take_events(d.events_so_far());  // the start page's, if the page listened in time
+    EXPECT_EQ(server.user_agent("/start"), commands::TAB_USER_AGENT);
 
     // Browser shown: the first tab fills the page area.
     d.value_of("set_browser_visible", {{"visible", true}});
@@ -106,6 +114,26 @@ TEST(TabsEngineTest, TabsNavigationAndTheirEvents) {
               (std::vector<Json>{navigated("initial", after), room_changed(after)}));
     ASSERT_TRUE(d.wait_loaded(after));
 
+    // A link to a new window and window.open load in the same tab.
+    const std::string popups = server.url("/popups");
+    d.value_of("browser_navigate", {{"url", popups}});
+    EXPECT_EQ(d.take_events(2),
+              (std::vector<Json>{navigated("initial", popups), room_changed(popups)}));
+    ASSERT_TRUE(d.wait_loaded(popups));
+    d.tab_js(popups, "document.getElementById('b').click()");
+    const std::string target = server.url("/blank-target");
+    EXPECT_EQ(d.take_events(2),
+              (std::vector<Json>{navigated("initial", target), room_changed(target)}));
+    ASSERT_TRUE(d.wait_loaded(target));
+    d.tab_js(target, "window.open('/opened', '_blank', 'popup')");
+    const std::string opened = server.url("/opened");
+    EXPECT_EQ(d.take_events(2),
+              (std::vector<Json>{navigated("initial", opened), room_changed(opened)}));
+    ASSERT_TRUE(d.wait_loaded(opened));
+    EXPECT_EQ(d.value_of("list_tabs").dump(),
+              R"({"tab_ids":["initial","a"],"active_tab_id":"initial"})");
+    after_pages = opened;
+
     // A later tab's navigation reports only itself; closing it leaves the first tab active.
     d.value_of("tab_switch", {{"tabId", "a"}});
     EXPECT_EQ(d.take_events(1), std::vector<Json>{room_changed(a)});
@@ -114,9 +142,9 @@ TEST(TabsEngineTest, TabsNavigationAndTheirEvents) {
     EXPECT_EQ(d.take_events(1), std::vector<Json>{navigated("a", b)});
     ASSERT_TRUE(d.wait_loaded(b));
     d.value_of("tab_close", {{"tabId", "a"}});
-    EXPECT_EQ(d.take_events(1), std::vector<Json>{room_changed(after)});
+    EXPECT_EQ(d.take_events(1), std::vector<Json>{room_changed(after_pages)});
     EXPECT_TRUE(d.wait_bounds(b, std::nullopt));
-    EXPECT_TRUE(d.wait_bounds(after, kPlaced));
+    EXPECT_TRUE(d.wait_bounds(after_pages, kPlaced));
     EXPECT_EQ(d.value_of("list_tabs").dump(),
               R"({"tab_ids":["initial"],"active_tab_id":"initial"})");
   });
