@@ -65,10 +65,15 @@ function toFn(r: FnRow): Fn | null {
   };
 }
 
+/** Prepared statements kept per connection at most; further texts are parsed each time. */
+const PREPARED_MAX = 500;
+
 export class Catalog {
   private relations = new Map<string, Relation>();
   private functions = new Map<string, Fn[]>();
   private loadedAt = 0;
+  private generation = 0;
+  private prepared = new Map<string, string>();
 
   constructor(private readonly admin: pg.Pool) {}
 
@@ -88,6 +93,22 @@ export class Catalog {
     this.relations = rels;
     this.functions = fns;
     this.loadedAt = Date.now();
+    // Statements prepared against the old schema are not reused.
+    this.generation++;
+    this.prepared = new Map();
+  }
+
+  /**
+   * A name under which each connection prepares this statement once and then only binds and runs
+   * it: planning the statement is a good part of a small request's database time.
+   */
+  statementName(text: string): string | undefined {
+    let name = this.prepared.get(text);
+    if (name === undefined && this.prepared.size < PREPARED_MAX) {
+      name = `local_backend_${this.generation}_${this.prepared.size}`;
+      this.prepared.set(text, name);
+    }
+    return name;
   }
 
   /** Reloads at most once a second when a name is missing (a migration may have been applied). */

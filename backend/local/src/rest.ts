@@ -5,7 +5,7 @@ import type { Caller } from './caller.ts';
 import { quoteIdent, type Fn, type Relation } from './catalog.ts';
 import { JSON_BODY_LIMIT } from './constants.ts';
 import type { Ctx } from './context.ts';
-import { asCaller, type Client } from './db.ts';
+import { statementAsCaller } from './db.ts';
 import { restError, type ApiError } from './errors.ts';
 import { header, isObject, readJson, send, sendJsonText } from './http.ts';
 import { Params, column, limitClause, orderClause, selectList, whereClause } from './rest_query.ts';
@@ -51,10 +51,6 @@ function shaped(source: string): string {
           from (${source}) _r`;
 }
 
-async function runShaped(c: Client, sql: string, p: Params): Promise<Shaped> {
-  return (await c.query<Shaped>(sql, p.values)).rows[0]!;
-}
-
 /** What to answer, decided inside the transaction so a refused single object rolls it back. */
 interface Answer {
   status: number;
@@ -88,7 +84,9 @@ async function readRows(ctx: Ctx, caller: Caller, req: IncomingMessage, res: Ser
   const source = `select ${selectList(rel, q.get('select'))} from ${table(rel)} _t ${whereClause(rel, q, p)}
                   ${orderClause(rel, q.get('order'))} ${limitClause(q, p)}`;
   const single = wantsObject(req);
-  sendAnswer(res, await asCaller(ctx.pools, caller, async (c) => rowsAnswer(200, await runShaped(c, shaped(source), p), single)));
+  const text = shaped(source);
+  sendAnswer(res, await statementAsCaller<Shaped, Answer>(ctx.pools, caller,
+    { name: ctx.catalog.statementName(text), text, values: p.values }, (r) => rowsAnswer(200, r.rows[0]!, single), single));
 }
 
 /** Body columns of a write, checked against the relation. */
@@ -123,12 +121,13 @@ async function answerWrite(
 ): Promise<void> {
   const prefer = parsePrefer(req);
   if (!prefer.representation) {
-    await asCaller(ctx.pools, caller, (c) => c.query(statement, p.values));
+    await statementAsCaller(ctx.pools, caller, { text: statement, values: p.values }, () => undefined, false);
     return send(res, okStatus === 201 ? 201 : 204, null);
   }
   const sql = `with _w as (${statement} returning *) ${shaped(`select ${selectList(rel, q.get('select'), '_w')} from _w`)}`;
   const single = wantsObject(req);
-  sendAnswer(res, await asCaller(ctx.pools, caller, async (c) => rowsAnswer(okStatus, await runShaped(c, sql, p), single)));
+  sendAnswer(res, await statementAsCaller<Shaped, Answer>(ctx.pools, caller, { text: sql, values: p.values },
+    (r) => rowsAnswer(okStatus, r.rows[0]!, single), single));
 }
 
 async function insertRows(ctx: Ctx, caller: Caller, req: IncomingMessage, res: ServerResponse, rel: Relation, q: URLSearchParams) {
@@ -200,6 +199,31 @@ function callSql(fn: Fn, keys: string[], p: Params, body: Record<string, unknown
   return { call, from };
 }
 
+/** The statement of a call, by what the function returns; every kind answers one row. */
+function rpcSql(fn: Fn, call: string, from: string): string {
+  const lateral = `${from ? `${from}, ` : ''}lateral ${call} _f`;
+  switch (fn.result) {
+    case 'void': return `select ${call} ${from ? `from ${from}` : ''}`;
+    case 'scalar': return `select to_json(${call})::text as v ${from ? `from ${from}` : ''}`;
+    case 'row':
+    case 'rows': return shaped(`select _f.* from ${lateral}`);
+    case 'scalars': return `select count(*)::int as n, coalesce(json_agg(_f), '[]')::text as body,
+      (json_agg(_f) -> 0)::text as first from ${lateral}`;
+  }
+}
+
+function rpcAnswer(fn: Fn, row: (Shaped & { v?: string | null }) | undefined, single: boolean): Answer {
+  switch (fn.result) {
+    case 'void': return { status: 204, json: null };
+    case 'scalar': return { status: 200, json: row?.v ?? 'null' };
+    case 'row':
+      if (row!.n !== 1 && single) throw singleError(row!.n);
+      return { status: 200, json: row!.first ?? 'null' };
+    case 'rows':
+    case 'scalars': return rowsAnswer(200, row!, single);
+  }
+}
+
 async function rpc(ctx: Ctx, caller: Caller, req: IncomingMessage, res: ServerResponse, name: string) {
   if (req.method !== 'POST') throw restError(405, 'PGRST101', 'Only POST is supported for rpc here');
   const raw = await readJson(req, JSON_BODY_LIMIT);
@@ -210,31 +234,11 @@ async function rpc(ctx: Ctx, caller: Caller, req: IncomingMessage, res: ServerRe
   if (!fn) throw fnNotFound(name, keys);
   const p = new Params();
   const { call, from } = callSql(fn, keys, p, body);
-  const fromClause = from ? `from ${from}` : '';
   const single = wantsObject(req);
-  const answer = await asCaller(ctx.pools, caller, async (c): Promise<Answer> => {
-    const lateral = `${from ? `${from}, ` : ''}lateral ${call} _f`;
-    switch (fn.result) {
-      case 'void':
-        await c.query(`select ${call} ${fromClause}`, p.values);
-        return { status: 204, json: null };
-      case 'scalar': {
-        const r = await c.query<{ v: string | null }>(`select to_json(${call})::text as v ${fromClause}`, p.values);
-        return { status: 200, json: r.rows[0]?.v ?? 'null' };
-      }
-      case 'row': {
-        const r = await runShaped(c, shaped(`select _f.* from ${lateral}`), p);
-        if (r.n !== 1 && single) throw singleError(r.n);
-        return { status: 200, json: r.first ?? 'null' };
-      }
-      case 'rows':
-        return rowsAnswer(200, await runShaped(c, shaped(`select _f.* from ${lateral}`), p), single);
-      case 'scalars':
-        return rowsAnswer(200, await runShaped(c, `select count(*)::int as n, coalesce(json_agg(_f), '[]')::text as body,
-          (json_agg(_f) -> 0)::text as first from ${lateral}`, p), single);
-    }
-  });
-  sendAnswer(res, answer);
+  // Only a single-object answer can be refused, and a refusal must roll the call back.
+  const text = rpcSql(fn, call, from);
+  sendAnswer(res, await statementAsCaller<Shaped & { v?: string | null }, Answer>(ctx.pools, caller,
+    { name: ctx.catalog.statementName(text), text, values: p.values }, (r) => rpcAnswer(fn, r.rows[0], single), single));
 }
 
 export async function handleRest(
