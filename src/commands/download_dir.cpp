@@ -1,6 +1,5 @@
 #include "commands/download_dir.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>

@@ -1,6 +1,7 @@
 #include "commands/navigation_commands.h"
 
 #include "commands/active_tab_webview.h"
+#include "commands/current_address.h"
 #include "commands/normalize_tab_url.h"
 #include "state/app_state.h"
 #include "state/layout_tabs.h"
@@ -47,12 +48,9 @@ CommandResult browser_forward(CommandContext& context) {
 CommandResult browser_current_url(CommandContext& context) {
   auto view = active_tab_webview(context.app);
   if (!view) return view.error();
-  auto address = view.value()->current_url();
+  auto address = current_address(*view.value());
   if (!address) return address.error();
-  // The engine's text, written as the URL parser writes it.
-  auto parsed = url::parse_url(address.value());
-  if (!parsed) return shell::fail("the tab's address cannot be read as a URL");
-  return shell::Json(parsed->href());
+  return shell::Json(address.value());
 }
 
 CommandResult set_browser_visible(CommandContext& context) {

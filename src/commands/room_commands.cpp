@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "commands/active_tab_webview.h"
+#include "commands/current_address.h"
 #include "commands/native_events.h"
 #include "rooms/room_for_url.h"
 #include "rooms/url_rule_input.h"
@@ -15,7 +16,7 @@ namespace {
 shell::Result<rooms::RoomInfo> current_room(shell::App& app) {
   auto view = active_tab_webview(app);
   if (!view) return view.error();
-  auto address = view.value()->current_url();
+  auto address = current_address(*view.value());
   if (!address) return address.error();
   return rooms::room_for_url(address.value());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "commands/current_address.h"
 #include "commands/native_events.h"
 #include "commands/normalize_tab_url.h"
 #include "commands/tab_views.h"
@@ -26,7 +27,7 @@ std::mutex& tab_command_lock() {
 void report_room_of(shell::App& app, const std::string& tab_id) {
   auto view = app.webview(tab_label(tab_id));
   if (!view) return;
-  auto address = view->current_url();
+  auto address = current_address(*view);
   if (!address) return;
   (void)emit_room_changed(app, rooms::room_for_url(address.value()));
 }

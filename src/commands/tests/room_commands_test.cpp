@@ -42,6 +42,11 @@ TEST_F(RoomCommandsTest, APageWithoutARoomStillHasEveryKey) {
   EXPECT_EQ(take_events().size(), 1u);
 }
 
+TEST_F(RoomCommandsTest, TheAddressIsTakenAsTheParserWritesIt) {
+  ASSERT_TRUE(tab("initial")->navigate("HTTPS://Example.COM").ok());
+  EXPECT_EQ(value_of("get_current_room")["url"], "https://example.com/");
+}
+
 TEST_F(RoomCommandsTest, WithoutAnActiveTabNothingIsReported) {
   value_of("tab_close", {{"tabId", "initial"}});
   take_events();
