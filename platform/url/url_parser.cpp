@@ -196,6 +196,8 @@ class Parser {
   void set_empty_host();
   void begin_query();
   void begin_fragment();
+  bool begin_query_or_fragment();
+  bool path_continues_after_base();
   void shorten_path();
   Url finish();
 
@@ -317,19 +319,45 @@ void Parser::set_empty_host() {
   host_kind_ = HostKind::kEmpty;
 }
 
-// Sets url's query to the empty string.
+// Sets url's query to the empty string and state to query state.
 void Parser::begin_query() {
   path_end_ = href_.size();
   href_.push_back('?');
   has_query_ = true;
+  state_ = State::kQuery;
 }
 
-// Sets url's fragment to the empty string.
+// Sets url's fragment to the empty string and state to fragment state.
 void Parser::begin_fragment() {
   if (!has_query_) path_end_ = href_.size();
   query_end_ = href_.size();
   href_.push_back('#');
   has_fragment_ = true;
+  state_ = State::kFragment;
+}
+
+// If c is "?", sets url's query to the empty string and state to query state; if c is "#", sets
+// url's fragment to the empty string and state to fragment state. Returns whether it was either.
+inline bool Parser::begin_query_or_fragment() {
+  if (c() == '?') {
+    begin_query();
+  } else if (c() == '#') {
+    begin_fragment();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// After taking the base's path and query: "?" replaces the query with the empty string, "#" keeps
+// it and begins the fragment. Any other code point sets url's query to null and returns true, for
+// the caller to continue the path from c.
+inline bool Parser::path_continues_after_base() {
+  if (c() == '?') href_.resize(path_end_);
+  if (begin_query_or_fragment() || c() == kEof) return false;
+  href_.resize(path_end_);
+  has_query_ = false;
+  return true;
 }
 
 // https://url.spec.whatwg.org/#shorten-a-urls-path
@@ -506,7 +534,6 @@ std::optional<ParseError> Parser::no_scheme_state() {
     copy_base_prefix(base_->port_end_);
     copy_base_path_and_query();
     begin_fragment();
-    state_ = State::kFragment;
   } else if (base_->scheme() != "file") {
     // 3. Otherwise, if base's scheme is not "file", relative state, and decrease pointer by 1.
     state_ = State::kRelative;
@@ -531,19 +558,10 @@ void Parser::relative_state() {
   // 4. Otherwise, take the base's credentials, host, port, path and query.
   copy_base_authority();
   copy_base_path_and_query();
-  if (c() == '?') {
-    // 4.1. If c is "?", set url's query to the empty string, and state to query state.
-    href_.resize(path_end_);
-    begin_query();
-    state_ = State::kQuery;
-  } else if (c() == '#') {
-    // 4.2. If c is "#", set url's fragment to the empty string and state to fragment state.
-    begin_fragment();
-    state_ = State::kFragment;
-  } else if (c() != kEof) {
+  // 4.1. If c is "?", set url's query to the empty string, and state to query state.
+  // 4.2. If c is "#", set url's fragment to the empty string and state to fragment state.
+  if (path_continues_after_base()) {
     // 4.3. Otherwise: query to null, shorten url's path, path state, decrease pointer by 1.
-    href_.resize(path_end_);
-    has_query_ = false;
     shorten_path();
     state_ = State::kPath;
     --pointer_;
@@ -673,20 +691,11 @@ void Parser::file_state() {
     // 4.1. Take the base's host, path and query.
     copy_base_authority();
     copy_base_path_and_query();
-    if (c() == '?') {
-      // 4.2. If c is "?", set url's query to the empty string and state to query state.
-      href_.resize(path_end_);
-      begin_query();
-      state_ = State::kQuery;
-    } else if (c() == '#') {
-      // 4.3. If c is "#", set url's fragment to the empty string and state to fragment state.
-      begin_fragment();
-      state_ = State::kFragment;
-    } else if (c() != kEof) {
+    // 4.2. If c is "?", set url's query to the empty string and state to query state.
+    // 4.3. If c is "#", set url's fragment to the empty string and state to fragment state.
+    if (path_continues_after_base()) {
       // 4.4. Query to null; shorten the path unless a drive letter starts here, then the path
       //      is emptied; path state, and decrease pointer by 1.
-      href_.resize(path_end_);
-      has_query_ = false;
       if (!starts_with_windows_drive_letter(from_pointer())) {
         shorten_path();
       } else {
@@ -769,14 +778,9 @@ void Parser::path_start_state() {
     // 1. Special: path state; if c is neither "/" nor "\", decrease pointer by 1.
     state_ = State::kPath;
     if (c() != '/' && c() != '\\') --pointer_;
-  } else if (c() == '?') {
+  } else if (begin_query_or_fragment()) {
     // 2. If c is "?", set url's query to the empty string and state to query state.
-    begin_query();
-    state_ = State::kQuery;
-  } else if (c() == '#') {
     // 3. If c is "#", set url's fragment to the empty string and state to fragment state.
-    begin_fragment();
-    state_ = State::kFragment;
   } else if (c() != kEof) {
     // 4. Otherwise: path state; if c is not "/", decrease pointer by 1.
     state_ = State::kPath;
@@ -820,15 +824,9 @@ void Parser::path_state() {
     if (!slash_follows) break;
     ++pointer_;
   }
-  if (c() == '?') {
-    // 1.6. If c is "?", set url's query to the empty string and state to query state.
-    begin_query();
-    state_ = State::kQuery;
-  } else if (c() == '#') {
-    // 1.7. If c is "#", set url's fragment to the empty string and state to fragment state.
-    begin_fragment();
-    state_ = State::kFragment;
-  }
+  // 1.6. If c is "?", set url's query to the empty string and state to query state.
+  // 1.7. If c is "#", set url's fragment to the empty string and state to fragment state.
+  begin_query_or_fragment();
 }
 
 // https://url.spec.whatwg.org/#cannot-be-a-base-url-path-state
@@ -844,15 +842,9 @@ void Parser::opaque_path_state() {
                                  detail::kC0ControlSet);
   if (body_end != end) href_.append("%20");
   pointer_ = static_cast<std::ptrdiff_t>(end);
-  if (c() == '?') {
-    // 1. If c is "?", set url's query to the empty string and state to query state.
-    begin_query();
-    state_ = State::kQuery;
-  } else if (c() == '#') {
-    // 2. If c is "#", set url's fragment to the empty string and state to fragment state.
-    begin_fragment();
-    state_ = State::kFragment;
-  }
+  // 1. If c is "?", set url's query to the empty string and state to query state.
+  // 2. If c is "#", set url's fragment to the empty string and state to fragment state.
+  begin_query_or_fragment();
 }
 
 // https://url.spec.whatwg.org/#query-state
@@ -865,10 +857,7 @@ void Parser::query_state() {
                                  special_ ? detail::kSpecialQuerySet : detail::kQuerySet);
   pointer_ = static_cast<std::ptrdiff_t>(end);
   // 2.4. If c is "#", set url's fragment to the empty string and state to fragment state.
-  if (c() == '#') {
-    begin_fragment();
-    state_ = State::kFragment;
-  }
+  if (c() == '#') begin_fragment();
 }
 
 // https://url.spec.whatwg.org/#fragment-state
