@@ -104,7 +104,10 @@ class WebKitWindow : public Window, public std::enable_shared_from_this<WebKitWi
   static gboolean on_get_child_position(GtkOverlay*, GtkWidget* child, GdkRectangle* allocation,
                                         gpointer self);
   static void on_size_allocate(GtkWidget*, GdkRectangle* allocation, gpointer self);
+  // The resize edge at a point of widget (a view of this window), if the point is on the border.
+  std::optional<GdkWindowEdge> border_edge(GtkWidget* widget, double x, double y);
   static gboolean on_button_press_event(GtkWidget*, GdkEventButton* event, gpointer self);
+  static gboolean on_motion_notify_event(GtkWidget*, GdkEventMotion* event, gpointer self);
   static void on_destroy(GtkWidget*, gpointer self);
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
@@ -128,6 +131,10 @@ class WebKitWindow : public Window, public std::enable_shared_from_this<WebKitWi
     guint32 time;
   };
   std::optional<Press> last_press_;
+  // While the pointer is on the border: the view window showing the resize cursor, and the
+  // cursor the page had there.
+  GdkWindow* edge_cursor_surface_ = nullptr;
+  GObjectPtr<GdkCursor> page_cursor_;
 };
 
 class WebKitApp : public App, public Application {

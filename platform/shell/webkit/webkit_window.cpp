@@ -55,6 +55,28 @@ void trace_first_message() {
   std::fflush(stderr);
 }
 
+GdkCursorType cursor_for(GdkWindowEdge edge) {
+  switch (edge) {
+    case GDK_WINDOW_EDGE_NORTH_WEST:
+      return GDK_TOP_LEFT_CORNER;
+    case GDK_WINDOW_EDGE_NORTH:
+      return GDK_TOP_SIDE;
+    case GDK_WINDOW_EDGE_NORTH_EAST:
+      return GDK_TOP_RIGHT_CORNER;
+    case GDK_WINDOW_EDGE_WEST:
+      return GDK_LEFT_SIDE;
+    case GDK_WINDOW_EDGE_EAST:
+      return GDK_RIGHT_SIDE;
+    case GDK_WINDOW_EDGE_SOUTH_WEST:
+      return GDK_BOTTOM_LEFT_CORNER;
+    case GDK_WINDOW_EDGE_SOUTH:
+      return GDK_BOTTOM_SIDE;
+    case GDK_WINDOW_EDGE_SOUTH_EAST:
+      return GDK_BOTTOM_RIGHT_CORNER;
+  }
+  return GDK_LEFT_PTR;
+}
+
 }  // namespace
 
 WebKitWindow::WebKitWindow(WebKitApp& app, const WindowConfig& config)
@@ -81,6 +103,7 @@ WebKitWindow::WebKitWindow(WebKitApp& app, const WindowConfig& config)
   g_signal_connect(overlay_, "get-child-position", G_CALLBACK(on_get_child_position), this);
   g_signal_connect(overlay_, "size-allocate", G_CALLBACK(on_size_allocate), this);
   g_signal_connect(main_view_, "button-press-event", G_CALLBACK(on_button_press_event), this);
+  g_signal_connect(main_view_, "motion-notify-event", G_CALLBACK(on_motion_notify_event), this);
   g_signal_connect(main_view_, "load-changed", G_CALLBACK(on_load_changed), this);
   g_signal_connect(main_view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
   g_signal_connect(main_view_, "close", G_CALLBACK(on_close), this);
@@ -167,6 +190,8 @@ Result<std::shared_ptr<WebView>> WebKitWindow::add_child(WebViewSpec spec, Logic
         gtk_overlay_add_overlay(self->overlay_, GTK_WIDGET(widget));
         g_signal_connect(widget, "button-press-event", G_CALLBACK(on_button_press_event),
                          self.get());
+        g_signal_connect(widget, "motion-notify-event", G_CALLBACK(on_motion_notify_event),
+                         self.get());
         self->set_child_bounds(GTK_WIDGET(widget), bounds);
         gtk_widget_show(GTK_WIDGET(widget));
         return view;
@@ -206,6 +231,18 @@ void WebKitWindow::on_size_allocate(GtkWidget* widget, GdkRectangle* allocation,
   }
 }
 
+std::optional<GdkWindowEdge> WebKitWindow::border_edge(GtkWidget* widget, double x, double y) {
+  if (!resizable_ || window_ == nullptr || gtk_window_is_maximized(window_)) return std::nullopt;
+  int ox = 0, oy = 0;
+  GtkWidget* overlay = GTK_WIDGET(overlay_);
+  if (!gtk_widget_translate_coordinates(widget, overlay, static_cast<int>(x), static_cast<int>(y),
+                                        &ox, &oy)) {
+    return std::nullopt;
+  }
+  return edge_at(ox, oy, gtk_widget_get_allocated_width(overlay),
+                 gtk_widget_get_allocated_height(overlay));
+}
+
 // Presses on the main view and on the tabs above it: the window has no frame, so a press at its
 // border starts a resize; the main view's presses are also what start_dragging moves from.
 gboolean WebKitWindow::on_button_press_event(GtkWidget* widget, GdkEventButton* event,
@@ -216,20 +253,34 @@ gboolean WebKitWindow::on_button_press_event(GtkWidget* widget, GdkEventButton* 
     window.last_press_ = Press{event->button, static_cast<gint>(event->x_root),
                                static_cast<gint>(event->y_root), event->time};
   }
-  if (!window.resizable_ || gtk_window_is_maximized(window.window_)) return FALSE;
-  int x = 0, y = 0;
-  GtkWidget* overlay = GTK_WIDGET(window.overlay_);
-  if (!gtk_widget_translate_coordinates(widget, overlay, static_cast<int>(event->x),
-                                        static_cast<int>(event->y), &x, &y)) {
-    return FALSE;
-  }
-  auto edge = edge_at(x, y, gtk_widget_get_allocated_width(overlay),
-                      gtk_widget_get_allocated_height(overlay));
+  auto edge = window.border_edge(widget, event->x, event->y);
   if (!edge) return FALSE;
   gtk_window_begin_resize_drag(window.window_, *edge, static_cast<gint>(event->button),
                                static_cast<gint>(event->x_root), static_cast<gint>(event->y_root),
                                event->time);
   return TRUE;
+}
+
+// Over the border the pointer shows the resize cursor; leaving it restores the page's cursor.
+gboolean WebKitWindow::on_motion_notify_event(GtkWidget* widget, GdkEventMotion* event,
+                                              gpointer self) {
+  auto& window = *static_cast<WebKitWindow*>(self);
+  GdkWindow* surface = gtk_widget_get_window(widget);
+  if (surface == nullptr) return FALSE;
+  if (auto edge = window.border_edge(widget, event->x, event->y)) {
+    if (window.edge_cursor_surface_ != surface) {
+      window.page_cursor_ = GObjectPtr<GdkCursor>::ref(gdk_window_get_cursor(surface));
+      window.edge_cursor_surface_ = surface;
+    }
+    auto cursor = GObjectPtr<GdkCursor>::adopt(
+        gdk_cursor_new_for_display(gdk_window_get_display(surface), cursor_for(*edge)));
+    gdk_window_set_cursor(surface, cursor.get());
+  } else if (window.edge_cursor_surface_ == surface) {
+    gdk_window_set_cursor(surface, window.page_cursor_.get());
+    window.edge_cursor_surface_ = nullptr;
+    window.page_cursor_.reset();
+  }
+  return FALSE;  // the page still follows the pointer
 }
 
 void WebKitWindow::on_script_message(WebKitUserContentManager*, WebKitJavascriptResult* result,

@@ -99,3 +99,54 @@ TEST(WindowEngineTest, PlacesChildViewsAtTheirLogicalBounds) {
 
 }  // namespace
 }  // namespace vorlane::shell::engine_test
+
+namespace vorlane::shell::engine_test {
+namespace {
+
+void move_pointer(GtkWidget* widget, double x, double y) {
+  GdkEvent* event = gdk_event_new(GDK_MOTION_NOTIFY);
+  event->motion.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(widget)));
+  event->motion.send_event = TRUE;
+  event->motion.time = GDK_CURRENT_TIME;
+  event->motion.x = x;
+  event->motion.y = y;
+  gdk_event_set_device(
+      event, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())));
+  gtk_widget_event(widget, event);
+  gdk_event_free(event);
+}
+
+TEST(WindowEngineTest, ShowsTheResizeCursorOnTheBorderOnly) {
+  Fixture fixture;
+  fixture.add("/index.html", "text/html", "<!doctype html><p>ui</p>");
+  std::vector<std::optional<GdkCursorType>> cursors;
+  bool restored = false;
+  auto cursor_now = [](GtkWidget* widget) -> std::optional<GdkCursorType> {
+    GdkCursor* cursor = gdk_window_get_cursor(gtk_widget_get_window(widget));
+    if (cursor == nullptr) return std::nullopt;
+    return gdk_cursor_get_cursor_type(cursor);
+  };
+  Builder builder;
+  builder.setup([&](App& app) -> Status {
+    app.post([&] {
+      GtkWidget* view = GTK_WIDGET(main_view());
+      std::optional<GdkCursorType> before = cursor_now(view);
+      move_pointer(view, 1, 400);
+      cursors.push_back(cursor_now(view));
+      move_pointer(view, 1279, 799);
+      cursors.push_back(cursor_now(view));
+      move_pointer(view, 600, 400);
+      restored = cursor_now(view) == before;
+      (void)app.window("main")->close();
+    });
+    return ok();
+  });
+  EXPECT_EQ(run_app(std::move(builder), fixture.context("default-src 'self'")), 0);
+  // Left border, bottom-right corner, then the page's own cursor again.
+  EXPECT_EQ(cursors,
+            (std::vector<std::optional<GdkCursorType>>{GDK_LEFT_SIDE, GDK_BOTTOM_RIGHT_CORNER}));
+  EXPECT_TRUE(restored);
+}
+
+}  // namespace
+}  // namespace vorlane::shell::engine_test
