@@ -4,6 +4,7 @@ import { SettingsDialogStore, type SettingsCallbacks, type SettingsDialogState }
 import { settingsServices } from './settingsServices';
 import { defaultLandingPage } from './userSettings';
 import './settings.css';
+import { ModalFrame } from '../app/ModalFrame';
 
 export interface SettingsModalProps extends SettingsCallbacks {
   onClose(): void;
@@ -13,44 +14,36 @@ export interface SettingsModalProps extends SettingsCallbacks {
 export function SettingsModal({ onClose, ...callbacks }: SettingsModalProps) {
   const s = useSettingsDialog(callbacks);
   return (
-    <div className="set-backdrop" onMouseDown={(e) => e.target === e.currentTarget && onClose()}>
-      <div className="set-modal" role="dialog" aria-label="Settings">
-        <div className="set-head">
-          <span>Settings</span>
-          <button type="button" className="set-close" aria-label="Close" onClick={onClose}>
-            ✕
-          </button>
-        </div>
-        <div className="set-body">
-          {s.error && <div className="pp-banner err">{s.error}</div>}
-          {s.notice && <div className="pp-banner ok">{s.notice}</div>}
-          <LandingPageSection s={s} />
-          <section className="set-section">
-            <h3>On launch</h3>
-            <label className="set-check">
-              <input type="checkbox" checked={s.openTray} disabled={s.loading} onChange={(e) => void s.setOpenTray(e.target.checked)} />
-              Open the chat tray automatically
-            </label>
-          </section>
-          <DownloadsSection s={s} />
-          <section className="set-section">
-            <h3>Trending</h3>
-            <label className="set-check">
-              <input
-                type="checkbox"
-                checked={s.trendingNewTab}
-                disabled={s.loading}
-                onChange={(e) => void s.setTrendingNewTab(e.target.checked)}
-              />
-              Clicking a trending site opens a new tab
-            </label>
-            <p className="set-note">When off, clicks navigate the active tab instead.</p>
-          </section>
-          <WordFilterSection s={s} />
-          <MyEmotesSection store={s.emotes} />
-        </div>
+    <ModalFrame prefix="set" title="Settings" closeOn="mousedown" onClose={onClose}>
+      <div className="set-body">
+        {s.error && <div className="pp-banner err">{s.error}</div>}
+        {s.notice && <div className="pp-banner ok">{s.notice}</div>}
+        <LandingPageSection s={s} />
+        <section className="set-section">
+          <h3>On launch</h3>
+          <label className="set-check">
+            <input type="checkbox" checked={s.openTray} disabled={s.loading} onChange={(e) => void s.setOpenTray(e.target.checked)} />
+            Open the chat tray automatically
+          </label>
+        </section>
+        <DownloadsSection s={s} />
+        <section className="set-section">
+          <h3>Trending</h3>
+          <label className="set-check">
+            <input
+              type="checkbox"
+              checked={s.trendingNewTab}
+              disabled={s.loading}
+              onChange={(e) => void s.setTrendingNewTab(e.target.checked)}
+            />
+            Clicking a trending site opens a new tab
+          </label>
+          <p className="set-note">When off, clicks navigate the active tab instead.</p>
+        </section>
+        <WordFilterSection s={s} />
+        <MyEmotesSection store={s.emotes} />
       </div>
-    </div>
+    </ModalFrame>
   );
 }
 

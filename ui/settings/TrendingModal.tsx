@@ -3,6 +3,7 @@ import { BookmarksSurface } from './BookmarksSurface';
 import { trendingServices } from './settingsServices';
 import { trendPeriods, useTrendingLists, type Surface } from './useTrending';
 import './settings.css';
+import { ModalFrame } from '../app/ModalFrame';
 
 export interface TrendingModalProps {
   onClose(): void;
@@ -26,69 +27,61 @@ export function TrendingModal({ onClose, onSiteClick }: TrendingModalProps) {
   };
 
   return (
-    <div className="trends-backdrop" onMouseDown={(e) => e.target === e.currentTarget && onClose()}>
-      <div className="trends-modal" role="dialog" aria-label="Trending">
-        <div className="trends-head">
-          <span>Trending</span>
-          <button type="button" className="trends-close" aria-label="Close" onClick={onClose}>
-            ✕
+    <ModalFrame prefix="trends" title="Trending" closeOn="mousedown" onClose={onClose}>
+      <div className="trends-surface-tabs">
+        {SURFACES.map((s) => (
+          <button
+            key={s.id}
+            type="button"
+            className={`trends-surface-tab${surface === s.id ? ' active' : ''}`}
+            onClick={() => setSurface(s.id)}
+          >
+            {s.label}
           </button>
-        </div>
-        <div className="trends-surface-tabs">
-          {SURFACES.map((s) => (
-            <button
-              key={s.id}
-              type="button"
-              className={`trends-surface-tab${surface === s.id ? ' active' : ''}`}
-              onClick={() => setSurface(s.id)}
-            >
-              {s.label}
+        ))}
+      </div>
+      {surface !== 'bookmarks' && (
+        <div className="trends-tabs">
+          {trendPeriods.map((p) => (
+            <button key={p.days} type="button" className={`trends-tab${days === p.days ? ' active' : ''}`} onClick={() => setDays(p.days)}>
+              {p.label}
             </button>
           ))}
         </div>
-        {surface !== 'bookmarks' && (
-          <div className="trends-tabs">
-            {trendPeriods.map((p) => (
-              <button key={p.days} type="button" className={`trends-tab${days === p.days ? ' active' : ''}`} onClick={() => setDays(p.days)}>
-                {p.label}
-              </button>
+      )}
+      <div className="trends-body">
+        {loading ? (
+          <div className="trends-empty">Loading…</div>
+        ) : surface === 'bookmarks' ? (
+          <BookmarksSurface onOpen={open} />
+        ) : surface === 'hashtags' ? (
+          hashtags.length === 0 ? (
+            <div className="trends-empty">No trending tags yet.</div>
+          ) : (
+            <ol className="trends-list">
+              {hashtags.map((h, i) => (
+                <li key={`${i}:${h.tag}`}>
+                  <span className="trends-rank">{i + 1}</span>
+                  <span className="trends-tag">{`#${h.tag}`}</span>
+                  <span className="trends-count">{h.total}</span>
+                </li>
+              ))}
+            </ol>
+          )
+        ) : sites.length === 0 ? (
+          <div className="trends-empty">No trending sites yet.</div>
+        ) : (
+          <div className="trends-list">
+            {sites.map((site, i) => (
+              <div key={`${i}:${site.url}`} className="trends-site-row" title={site.url} onClick={() => open(site.url)}>
+                <span className="trends-rank">{i + 1}</span>
+                <span className="trends-site-label">{site.label}</span>
+                <span className="trends-count">{site.total}</span>
+              </div>
             ))}
           </div>
         )}
-        <div className="trends-body">
-          {loading ? (
-            <div className="trends-empty">Loading…</div>
-          ) : surface === 'bookmarks' ? (
-            <BookmarksSurface onOpen={open} />
-          ) : surface === 'hashtags' ? (
-            hashtags.length === 0 ? (
-              <div className="trends-empty">No trending tags yet.</div>
-            ) : (
-              <ol className="trends-list">
-                {hashtags.map((h, i) => (
-                  <li key={`${i}:${h.tag}`}>
-                    <span className="trends-rank">{i + 1}</span>
-                    <span className="trends-tag">{`#${h.tag}`}</span>
-                    <span className="trends-count">{h.total}</span>
-                  </li>
-                ))}
-              </ol>
-            )
-          ) : sites.length === 0 ? (
-            <div className="trends-empty">No trending sites yet.</div>
-          ) : (
-            <div className="trends-list">
-              {sites.map((site, i) => (
-                <div key={`${i}:${site.url}`} className="trends-site-row" title={site.url} onClick={() => open(site.url)}>
-                  <span className="trends-rank">{i + 1}</span>
-                  <span className="trends-site-label">{site.label}</span>
-                  <span className="trends-count">{site.total}</span>
-                </div>
-              ))}
-            </div>
-          )}
-        </div>
       </div>
-    </div>
+    </ModalFrame>
   );
 }

@@ -1,5 +1,6 @@
 import { useFriendsState } from '../hooks/useFriendsState';
 import type { FriendsSession } from '../store/friendsSession';
+import { ModalFrame } from '../../app/ModalFrame';
 
 interface Props {
   session: FriendsSession;
@@ -24,48 +25,40 @@ export function NotificationsModal({ session, onClose }: Props) {
   const { friendRequests, notices } = useFriendsState(session);
   const empty = friendRequests.length === 0 && notices.length === 0;
   return (
-    <div className="notif-backdrop" onClick={(e) => e.target === e.currentTarget && onClose()}>
-      <div className="notif-modal" role="dialog" aria-label="Notifications">
-        <div className="notif-head">
-          Notifications
-          <button type="button" className="notif-close" aria-label="Close" onClick={onClose}>
-            ✕
-          </button>
+    <ModalFrame prefix="notif" title="Notifications" closeOn="click" onClose={onClose}>
+      {empty ? (
+        <div className="notif-empty">Nothing new.</div>
+      ) : (
+        <div className="notif-body">
+          {friendRequests.length > 0 && (
+            <div className="notif-group">
+              <h4>Friend requests</h4>
+              {friendRequests.map((r) => (
+                <div key={r.friendshipId} className="notif-item">
+                  <span>
+                    <b>{r.displayName}</b> wants to be friends.
+                  </span>
+                  <Answer onYes={() => void session.confirmFriendRequest(r)} onNo={() => void session.denyFriendRequest(r)} />
+                </div>
+              ))}
+            </div>
+          )}
+          {notices.length > 0 && (
+            <div className="notif-group">
+              <h4>Join &amp; invites</h4>
+              {notices.map((n) => (
+                <div key={n.id} className="notif-item">
+                  <span>
+                    <b>{n.fromName}</b>
+                    {n.kind === 'invite' ? ' would like you to join them.' : ' would like to join you.'}
+                  </span>
+                  <Answer onYes={() => void session.confirmNotice(n)} onNo={() => void session.denyNotice(n)} />
+                </div>
+              ))}
+            </div>
+          )}
         </div>
-        {empty ? (
-          <div className="notif-empty">Nothing new.</div>
-        ) : (
-          <div className="notif-body">
-            {friendRequests.length > 0 && (
-              <div className="notif-group">
-                <h4>Friend requests</h4>
-                {friendRequests.map((r) => (
-                  <div key={r.friendshipId} className="notif-item">
-                    <span>
-                      <b>{r.displayName}</b> wants to be friends.
-                    </span>
-                    <Answer onYes={() => void session.confirmFriendRequest(r)} onNo={() => void session.denyFriendRequest(r)} />
-                  </div>
-                ))}
-              </div>
-            )}
-            {notices.length > 0 && (
-              <div className="notif-group">
-                <h4>Join &amp; invites</h4>
-                {notices.map((n) => (
-                  <div key={n.id} className="notif-item">
-                    <span>
-                      <b>{n.fromName}</b>
-                      {n.kind === 'invite' ? ' would like you to join them.' : ' would like to join you.'}
-                    </span>
-                    <Answer onYes={() => void session.confirmNotice(n)} onNo={() => void session.denyNotice(n)} />
-                  </div>
-                ))}
-              </div>
-            )}
-          </div>
-        )}
-      </div>
-    </div>
+      )}
+    </ModalFrame>
   );
 }
