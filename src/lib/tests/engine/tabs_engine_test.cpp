@@ -61,6 +61,17 @@ TEST(TabsEngineTest, TabsNavigationAndTheirEvents) {
     EXPECT_TRUE(d.wait_bounds(a, kPlaced));
     EXPECT_TRUE(d.wait_bounds(start, kParked));
 
+    // The chat panel takes its width from the active tab; hidden, every tab is parked.
+    EXPECT_EQ(d.value_of("toggle_tray"), true);
+    EXPECT_EQ(d.take_events(1), (std::vector<Json>{{{"event", "tray-state"}, {"payload", true}}}));
+    EXPECT_TRUE(d.wait_bounds(a, shell::LogicalBounds{0, 108, 920, 692}));
+    d.value_of("set_browser_visible", {{"visible", false}});
+    EXPECT_TRUE(d.wait_bounds(a, kParked));
+    EXPECT_EQ(d.value_of("set_tray_open", {{"open", false}}), false);
+    EXPECT_EQ(d.take_events(1), (std::vector<Json>{{{"event", "tray-state"}, {"payload", false}}}));
+    d.value_of("set_browser_visible", {{"visible", true}});
+    EXPECT_TRUE(d.wait_bounds(a, kPlaced));
+
     d.value_of("tab_switch", {{"tabId", "initial"}});
     EXPECT_EQ(d.take_events(1), std::vector<Json>{room_changed(start)});
     EXPECT_TRUE(d.wait_bounds(start, kPlaced));
