@@ -1,9 +1,13 @@
 // A second launch of the real program hands its link to this instance and ends with status 0.
 #include <glib.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "lib/deep_links.h"
 #include "program_harness.h"
 #include "vorlane/instance/instance_plugin.h"
+#include "vorlane/instance/single_instance.h"
 #include "vorlane/manifest/settings.h"
 
 namespace vorlane::engine_test {
@@ -40,6 +44,27 @@ TEST(SecondInstanceEngineTest, TheLinkOfASecondLaunchReachesTheInterfaceOnce) {
     EXPECT_EQ(d.events_so_far(), before + 1);
   });
   EXPECT_EQ(status, 0);
+}
+
+TEST(SecondInstanceEngineTest, ALaunchThatIsNotAcknowledgedFailsWithoutShowingItsLink) {
+  auto dir = instance::runtime_dir(manifest::kIdentifier);
+  ASSERT_TRUE(dir.ok()) << dir.error().message;
+  auto held = instance::SingleInstance::acquire(dir.value());
+  ASSERT_TRUE(held.ok() && held.value());
+  // A running instance that takes the connection and closes it without an answer.
+  std::thread refuser([&] { ::close(::accept(held.value()->listen_fd(), nullptr, nullptr)); });
+  gchar* argv[] = {const_cast<gchar*>(VORLANE_PROGRAM),
+                   const_cast<gchar*>("vorlane://auth#access_token=secret"), nullptr};
+  gchar* errors = nullptr;
+  gint wait_status = -1;
+  ASSERT_TRUE(g_spawn_sync(nullptr, argv, nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr,
+                           &errors, &wait_status, nullptr));
+  refuser.join();
+  std::string text = errors != nullptr ? errors : "";
+  g_free(errors);
+  EXPECT_TRUE(WIFEXITED(wait_status) && WEXITSTATUS(wait_status) == 1) << wait_status;
+  EXPECT_NE(text.find("could not be handed to it"), std::string::npos) << text;
+  EXPECT_EQ(text.find("secret"), std::string::npos) << text;
 }
 
 }  // namespace
