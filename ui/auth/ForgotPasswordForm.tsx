@@ -1,6 +1,6 @@
 import { useState, type FormEvent } from 'react';
 import { accountApi } from '../backend/services';
-import { GateError, GateField, GateLink } from './GateCard';
+import { EmailField, GateError, GateLink } from './GateCard';
 import { useFormAction } from './formAction';
 
 export function ForgotPasswordForm({ onSent, onBack }: { onSent(email: string): void; onBack(): void }) {
@@ -19,9 +19,7 @@ export function ForgotPasswordForm({ onSent, onBack }: { onSent(email: string): 
     <form className="gate-form" onSubmit={(e) => void submit(e)}>
       <h2 className="gate-heading">Reset password</h2>
       <p className="gate-text">Enter your email and we'll send you a code to set a new password.</p>
-      <GateField caption="Email">
-        <input type="email" autoComplete="email" required value={email} onChange={(e) => setEmail(e.target.value)} />
-      </GateField>
+      <EmailField value={email} onChange={setEmail} />
       <GateError text={error} />
       <button type="submit" className="gate-primary" disabled={busy}>
         {busy ? 'Sending…' : 'Send code'}

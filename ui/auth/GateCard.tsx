@@ -42,3 +42,32 @@ export function GateLink({ onClick, disabled, children }: { onClick(): void; dis
     </button>
   );
 }
+
+export function EmailField({ value, onChange }: { value: string; onChange(value: string): void }) {
+  return (
+    <GateField caption="Email">
+      <input type="email" autoComplete="email" required value={value} onChange={(e) => onChange(e.target.value)} />
+    </GateField>
+  );
+}
+
+export function PasswordField(props: {
+  caption: string;
+  autoComplete: 'current-password' | 'new-password';
+  autoFocus?: boolean;
+  value: string;
+  onChange(value: string): void;
+}) {
+  return (
+    <GateField caption={props.caption}>
+      <input
+        type="password"
+        autoComplete={props.autoComplete}
+        required
+        autoFocus={props.autoFocus}
+        value={props.value}
+        onChange={(e) => props.onChange(e.target.value)}
+      />
+    </GateField>
+  );
+}

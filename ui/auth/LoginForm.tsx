@@ -1,6 +1,6 @@
 import { useState, type FormEvent } from 'react';
 import { accountApi } from '../backend/services';
-import { GateError, GateField, GateLink } from './GateCard';
+import { EmailField, GateError, GateLink, PasswordField } from './GateCard';
 import { useFormAction } from './formAction';
 import { useAuth } from './useAuth';
 
@@ -19,18 +19,8 @@ export function LoginForm({ onForgot, onSignUp }: { onForgot(): void; onSignUp()
 
   return (
     <form className="gate-form" onSubmit={submit}>
-      <GateField caption="Email">
-        <input type="email" autoComplete="email" required value={email} onChange={(e) => setEmail(e.target.value)} />
-      </GateField>
-      <GateField caption="Password">
-        <input
-          type="password"
-          autoComplete="current-password"
-          required
-          value={password}
-          onChange={(e) => setPassword(e.target.value)}
-        />
-      </GateField>
+      <EmailField value={email} onChange={setEmail} />
+      <PasswordField caption="Password" autoComplete="current-password" value={password} onChange={setPassword} />
       {signedOutNotice && (
         <div className="gate-notice" role="status">
           {signedOutNotice}

@@ -2,7 +2,7 @@ import { useEffect, useState, type FormEvent } from 'react';
 import { passwordTooShort, PASSWORD_TOO_SHORT } from '../backend/accountRules';
 import { signOutEverywhere } from '../backend/signOut';
 import { accountApi, backendClient } from '../backend/services';
-import { GateCard, GateError, GateField, GateLink } from './GateCard';
+import { GateCard, GateError, GateLink, PasswordField } from './GateCard';
 import { useFormAction } from './formAction';
 import { useAuth } from './useAuth';
 
@@ -48,25 +48,8 @@ export function SetNewPasswordScreen() {
         </div>
       ) : (
         <form className="gate-form" onSubmit={(e) => void submit(e)}>
-          <GateField caption="New password">
-            <input
-              type="password"
-              autoComplete="new-password"
-              required
-              autoFocus
-              value={password}
-              onChange={(e) => setPassword(e.target.value)}
-            />
-          </GateField>
-          <GateField caption="Confirm new password">
-            <input
-              type="password"
-              autoComplete="new-password"
-              required
-              value={confirm}
-              onChange={(e) => setConfirm(e.target.value)}
-            />
-          </GateField>
+          <PasswordField caption="New password" autoComplete="new-password" autoFocus value={password} onChange={setPassword} />
+          <PasswordField caption="Confirm new password" autoComplete="new-password" value={confirm} onChange={setConfirm} />
           <GateError text={error} />
           <button type="submit" className="gate-primary" disabled={busy}>
             {busy ? 'Updating…' : 'Set password'}

@@ -1,7 +1,7 @@
 import { useState, type FormEvent } from 'react';
 import { nameLengthError, passwordTooShort, PASSWORD_TOO_SHORT } from '../backend/accountRules';
 import { accountApi } from '../backend/services';
-import { GateError, GateField, GateLink } from './GateCard';
+import { EmailField, GateError, GateField, GateLink, PasswordField } from './GateCard';
 import { useFormAction } from './formAction';
 
 function signUpCheck(accountName: string, profileName: string, password: string): string | null {
@@ -38,18 +38,8 @@ export function SignUpForm({ onCreated, onSignIn }: { onCreated(email: string): 
 
   return (
     <form className="gate-form" onSubmit={(e) => void submit(e)}>
-      <GateField caption="Email">
-        <input type="email" autoComplete="email" required value={email} onChange={(e) => setEmail(e.target.value)} />
-      </GateField>
-      <GateField caption="Password">
-        <input
-          type="password"
-          autoComplete="new-password"
-          required
-          value={password}
-          onChange={(e) => setPassword(e.target.value)}
-        />
-      </GateField>
+      <EmailField value={email} onChange={setEmail} />
+      <PasswordField caption="Password" autoComplete="new-password" value={password} onChange={setPassword} />
       <GateField caption="Account name " hint="private">
         <input spellCheck={false} required value={accountName} onChange={(e) => setAccountName(e.target.value)} />
       </GateField>
