@@ -1,7 +1,8 @@
 // Benchmark of the local backend, against baselines measured in the same run:
 //  1. 100 realtime clients joined to one room topic while the database publishes at a steady
 //     rate (realtime.send, as the chat procedures do): delivery latency p50/p99 and deliveries/s.
-//  2. An rpc round trip through supabase-js beside the same read as a raw parameterised query.
+//  2. An rpc round trip through supabase-js beside the same read as a raw parameterised query, with
+//     the same SQL work as one transaction over pg and a no-op HTTP route as further baselines.
 // Usage: npm run bench [-- --clients 100 --rate 50 --seconds 10 --calls 2000]
 import { createHash } from 'node:crypto';
 import { parseArgs } from 'node:util';
@@ -70,51 +71,51 @@ try {
   console.log(`  ${(latencies.length / elapsed).toFixed(0)} deliveries/s (${RATE} msg/s published)`);
   for (const ws of sockets) ws.close();
 
-  // 2. rpc round trip against the raw query it wraps.
+  // 2. rpc round trip against raw queries over pg from this process. Every candidate runs once per
+  //    round, in turn, so all of them meet the same machine load.
   const u = users[0]!;
   await u.client.rpc('set_my_setting', { p_key: 'landing_page', p_value: 'https://bench.example/' });
   const raw = new pg.Client(connectionConfig(b.dataDir, 'postgres'));
-  await raw.connect();
-  const time = async (n: number, f: () => Promise<unknown>): Promise<number> => {
-    const t: number[] = [];
-    for (let i = 0; i < n; i++) {
-      const s = now();
-      await f();
-      t.push(now() - s);
-    }
-    t.sort((x, y) => x - y);
-    return quantile(t, 0.5);
-  };
-  const rpcCall = async () => {
-    const { error } = await u.client.rpc('my_settings');
-    if (error) throw new Error(error.message);
-  };
-  const rawCall = () => raw.query('select key, value from public.user_settings where user_id = $1 order by key', [u.id]);
-  // Where the time goes: the same call over plain fetch, and the raw query in the transaction
-  // shape every request uses (begin, role and claims, statement, commit).
-  const fetchCall = async () => {
-    const r = await fetch(`${b.url}/rest/v1/rpc/my_settings`, {
-      method: 'POST', body: '{}', headers: { apikey: b.key, authorization: `Bearer ${u.accessToken}`, 'content-type': 'application/json' },
-    });
-    await r.text();
-  };
+  // The same SQL work as a request, written the way the server writes it: one pipelined transaction.
+  const tx = new pg.Client({ ...connectionConfig(b.dataDir, 'authenticator'), pipeline: true });
+  await Promise.all([raw.connect(), tx.connect()]);
   const claims = JSON.stringify({ sub: u.id, role: 'authenticated' });
-  const txCall = async () => {
-    await raw.query('begin');
-    await raw.query(`select set_config('role', 'authenticated', true), set_config('request.jwt.claims', $1, true)`, [claims]);
-    await raw.query('select key, value from public.my_settings()');
-    await raw.query('commit');
+  const rpcHeaders = { apikey: b.key, authorization: `Bearer ${u.accessToken}`, 'content-type': 'application/json' };
+  const candidates: Record<string, () => Promise<unknown>> = {
+    rpc: async () => {
+      const { error } = await u.client.rpc('my_settings');
+      if (error) throw new Error(error.message);
+    },
+    raw: () => raw.query({ name: 'raw', text: 'select key, value from public.user_settings where user_id = $1 order by key', values: [u.id] }),
+    tx: () => Promise.all([
+      tx.query('begin'),
+      tx.query({ name: 'act', text: `select set_config('role', 'authenticated', true), set_config('request.jwt.claims', $1, true)`, values: [claims] }),
+      tx.query({ name: 'call', text: 'select key, value from public.my_settings()' }),
+      tx.query('commit'),
+    ]),
+    fetchRpc: async () => (await fetch(`${b.url}/rest/v1/rpc/my_settings`, { method: 'POST', body: '{}', headers: rpcHeaders })).text(),
+    fetchNoop: async () => (await fetch(`${b.url}/health`)).text(),
   };
-  for (const f of [rpcCall, rawCall, fetchCall, txCall]) await time(200, f);
-  const rpcMedian = await time(CALLS, rpcCall);
-  const rawMedian = await time(CALLS, rawCall);
-  const fetchMedian = await time(CALLS, fetchCall);
-  const txMedian = await time(CALLS, txCall);
-  console.log(`rpc my_settings through supabase-js: median ${ms(rpcMedian)} over ${CALLS} calls`);
-  console.log(`raw parameterised query over pg:    median ${ms(rawMedian)} over ${CALLS} calls`);
-  console.log(`  ratio rpc / raw = ${(rpcMedian / rawMedian).toFixed(2)} (goal: 2)`);
-  console.log(`  breakdown: same rpc over plain fetch ${ms(fetchMedian)}; raw query in the request transaction ${ms(txMedian)}`);
-  await Promise.all([publisher.end(), raw.end()]);
+  const samples = Object.fromEntries(Object.keys(candidates).map((k) => [k, [] as number[]]));
+  for (let round = -200; round < CALLS; round++) {
+    for (const [name, call] of Object.entries(candidates)) {
+      const s = now();
+      await call();
+      if (round >= 0) samples[name]!.push(now() - s);
+    }
+  }
+  const median = (name: string): number => quantile(samples[name]!.sort((x, y) => x - y), 0.5);
+  const [rpcM, rawM, txM, fetchRpcM, noopM] = ['rpc', 'raw', 'tx', 'fetchRpc', 'fetchNoop'].map(median) as [number, number, number, number, number];
+  const x = (v: number): string => `${v.toFixed(2)} x`;
+  console.log(`rpc my_settings through supabase-js, medians over ${CALLS} interleaved rounds:`);
+  console.log(`  rpc through supabase-js                              ${ms(rpcM)}`);
+  console.log(`  raw parameterised query over pg (the procedure's read) ${ms(rawM)}`);
+  console.log(`  ratio rpc / raw = ${x(rpcM / rawM)} (goal: 2)`);
+  console.log('  baselines of the same run:');
+  console.log(`    same SQL work over pg (one transaction as authenticated, claims set, my_settings()) ${ms(txM)}; rpc / it = ${x(rpcM / txM)}`);
+  console.log(`    no-op HTTP route round trip (GET /health over fetch) ${ms(noopM)} = ${x(noopM / rawM)} raw: the floor of any HTTP call`);
+  console.log(`    same rpc over plain fetch ${ms(fetchRpcM)}; rpc minus the no-op route (server and database time) ${ms(rpcM - noopM)}`);
+  await Promise.all([publisher.end(), raw.end(), tx.end()]);
   for (const x of users) x.client.realtime.disconnect();
 } finally {
   await b.stop();

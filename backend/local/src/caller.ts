@@ -2,7 +2,7 @@
 import type { IncomingMessage } from 'node:http';
 import type pg from 'pg';
 import { header } from './http.ts';
-import { verifyJwt, type Claims } from './jwt.ts';
+import { verifyJwtCached, type Claims } from './jwt.ts';
 import type { Secrets } from './secrets.ts';
 
 export type Role = 'anon' | 'authenticated' | 'service_role';
@@ -67,7 +67,7 @@ export function callerFromToken(
     return { ok: true, caller: apikey === secrets.secretKey ? SERVICE : ANON };
   }
   if (token === secrets.secretKey) return { ok: true, caller: SERVICE };
-  const v = verifyJwt(token, secrets.jwtSecret);
+  const v = verifyJwtCached(token, secrets.jwtSecret);
   if (!v.ok) return { ok: false, reason: v.reason };
   const { claims } = v;
   if (claims.role === 'anon') return { ok: true, caller: { ...ANON, claims } };

@@ -4,6 +4,7 @@ import pg from 'pg';
 import { clusterPaths } from './cluster.ts';
 import { PG_PORT, PG_REQUEST_ROLE, PG_SUPERUSER } from './constants.ts';
 import type { Caller } from './caller.ts';
+import { runSeries, type Statement } from './series.ts';
 
 export type Client = pg.PoolClient;
 
@@ -20,18 +21,21 @@ export function connectionConfig(dataDir: string, user: string): pg.PoolConfig {
 
 export function openPools(dataDir: string): Pools {
   const admin = new pg.Pool(connectionConfig(dataDir, PG_SUPERUSER));
-  // Request connections pipeline: a statement is written at once, not after the previous answer, so
-  // a request's begin, role switch, statement and commit share one round trip. Each keeps its own
-  // sync, so results and errors still belong to their statement.
-  const user = new pg.Pool({ ...connectionConfig(dataDir, PG_REQUEST_ROLE), pipeline: true });
+  const user = new pg.Pool(connectionConfig(dataDir, PG_REQUEST_ROLE));
   for (const pool of [admin, user]) pool.on('error', (e) => console.error('database connection error:', e.message));
   return { admin, user };
 }
 
-/** Hands the connection back only outside any transaction; otherwise it is closed, so no state reaches the next user. */
-async function giveBack(c: Client): Promise<void> {
-  if (c.getTransactionStatus() !== 'I') await c.query('rollback').catch(() => undefined);
-  c.release(c.getTransactionStatus() === 'I' ? undefined : true);
+/**
+ * Hands the connection back only outside any transaction; otherwise it is closed, so no state
+ * reaches the next user. After a failed series its state is known only once its Sync is answered,
+ * which the rollback waits for (outside a transaction it is a no-op).
+ */
+async function giveBack(c: Client, failed = false): Promise<void> {
+  const usable = failed || c.getTransactionStatus() !== 'I'
+    ? await c.query('rollback').then(() => true, () => false)
+    : true;
+  c.release(usable && c.getTransactionStatus() === 'I' ? undefined : true);
 }
 
 export async function inTransaction<T>(pool: pg.Pool, fn: (c: Client) => Promise<T>): Promise<T> {
@@ -52,93 +56,58 @@ const ACT_AS = {
                 set_config('request.jwt.claim.sub', $3, true), set_config('request.jwt.claim.role', $1, true)`,
 };
 
-function actAsQuery(caller: Caller): pg.QueryConfig {
+function actAsStatement(caller: Caller): Statement {
   return { ...ACT_AS, values: [caller.role, JSON.stringify(caller.claims), caller.userId ?? ''] };
 }
 
 /** Switches the open transaction to the caller's role and claims (local to it). */
 export async function actAs(c: Client, caller: Caller): Promise<void> {
-  await c.query(actAsQuery(caller));
+  await c.query(actAsStatement(caller));
 }
 
-/**
- * Runs `issue` with the connection's socket corked, so the statements it sends leave in one write
- * (one wake-up of the server process instead of one per statement).
- */
-function oneWrite<T>(c: Client, issue: () => T): T {
-  const stream = (c as unknown as { connection?: { stream?: { cork?(): void; uncork?(): void } } }).connection?.stream;
-  stream?.cork?.();
-  try {
-    return issue();
-  } finally {
-    stream?.uncork?.();
-  }
-}
+const BEGIN: Statement = { text: 'begin' };
 
-/** begin and the role switch; they are answered together with what follows them. */
-function open(c: Client, caller: Caller): Promise<unknown> {
-  const opened = Promise.all([c.query('begin'), c.query(actAsQuery(caller))]);
-  opened.catch(() => undefined); // awaited by the caller, after the statements behind it
-  return opened;
-}
-
-/** The failure to report: one of the opening's, before whatever it caused further on. */
-async function firstFailure(opened: Promise<unknown>, later: unknown): Promise<unknown> {
-  try {
-    await opened;
-    return later;
-  } catch (e) {
-    return e;
-  }
-}
-
-/** One transaction run as the caller. */
+/** One transaction run as the caller: begin and the role switch share one round trip. */
 export async function asCaller<T>(pools: Pools, caller: Caller, fn: (c: Client) => Promise<T>): Promise<T> {
   const c = await pools.user.connect();
-  // The first statement of `fn` is sent before its first await, so it joins the opening's write.
-  const [opened, pending] = oneWrite(c, () => {
-    const o = open(c, caller);
-    return [o, fn(c)] as const;
-  });
+  let failed = false;
   try {
-    const result = await pending;
-    await opened;
+    await runSeries(c, [BEGIN, actAsStatement(caller)]);
+    const result = await fn(c);
     await c.query('commit');
     return result;
   } catch (e) {
-    throw await firstFailure(opened, e);
+    failed = true;
+    throw e;
   } finally {
-    await giveBack(c);
+    await giveBack(c, failed);
   }
 }
 
 /**
- * One statement run as the caller in its own transaction, and its answer. Unless `refusable`, begin,
- * role switch, statement and commit are written together: one round trip. A refusable answer is
- * decided before commit, so that when it throws the transaction rolls back.
+ * One statement run as the caller in its own transaction, and its answer. Unless `refusable`, role
+ * switch and statement are one series, so one transaction ended by its Sync: one round trip, and
+ * a failed role switch stops the statement from running at all. A refusable answer is decided
+ * inside an open transaction, so that when it throws the statement is rolled back.
  */
 export async function statementAsCaller<R extends pg.QueryResultRow, T>(
-  pools: Pools, caller: Caller, statement: pg.QueryConfig, answer: (r: pg.QueryResult<R>) => T, refusable: boolean,
+  pools: Pools, caller: Caller, statement: Statement, answer: (r: pg.QueryResult<R>) => T, refusable: boolean,
 ): Promise<T> {
   const c = await pools.user.connect();
-  const [opened, result, committed] = oneWrite(c, () => [
-    open(c, caller), c.query<R>(statement), refusable ? null : c.query('commit'),
-  ] as const);
-  committed?.catch(() => undefined); // awaited below, after the statement's own answer
+  let failed = false;
   try {
-    const r = await result;
-    await opened;
-    if (committed) {
-      await committed;
-      return answer(r);
+    if (!refusable) {
+      const [, r] = await runSeries(c, [actAsStatement(caller), statement]);
+      return answer(r as pg.QueryResult<R>);
     }
-    const a = answer(r);
+    const [, , r] = await runSeries(c, [BEGIN, actAsStatement(caller), statement]);
+    const a = answer(r as pg.QueryResult<R>);
     await c.query('commit');
     return a;
   } catch (e) {
-    await committed?.catch(() => undefined);
-    throw await firstFailure(opened, e);
+    failed = true;
+    throw e;
   } finally {
-    await giveBack(c);
+    await giveBack(c, failed);
   }
 }

@@ -43,3 +43,26 @@ export function verifyJwt(token: string, secret: string, nowS = Math.floor(Date.
   if (typeof c.exp !== 'number' || c.exp <= nowS) return { ok: false, reason: 'expired' };
   return { ok: true, claims: c };
 }
+
+/** Tokens whose signature and shape checked out, with their (frozen) claims; the oldest go first. */
+const verified = new Map<string, { secret: string; claims: Claims }>();
+const VERIFIED_MAX = 1024;
+
+/**
+ * verifyJwt without repeating the signature check for a token seen before. Expiry is checked on
+ * every use; whether the session still exists is the caller's check, on every use too.
+ */
+export function verifyJwtCached(token: string, secret: string, nowS = Math.floor(Date.now() / 1000)): JwtResult {
+  const known = verified.get(token);
+  if (known && known.secret === secret) {
+    if ((known.claims.exp as number) > nowS) return { ok: true, claims: known.claims };
+    verified.delete(token);
+    return { ok: false, reason: 'expired' };
+  }
+  const v = verifyJwt(token, secret, nowS);
+  if (v.ok) {
+    if (verified.size >= VERIFIED_MAX) verified.delete(verified.keys().next().value!);
+    verified.set(token, { secret, claims: Object.freeze(v.claims) });
+  }
+  return v;
+}
