@@ -1,6 +1,7 @@
 // The download notices: one per download, from the shell's download events, each removed by timer.
 import { downloadNameFromUrl, fileNameOfPath, folderOfPath } from './downloadNames';
 import type { DownloadFinished, DownloadStarted, ShellIpc } from './ports';
+import { Listeners } from './listeners';
 import { subscribe } from './subscription';
 
 /** A running download's notice goes this long after it appeared. */
@@ -23,7 +24,7 @@ let nextToastId = 1;
 export class DownloadStore {
   private toasts: readonly DownloadToast[] = [];
   private readonly timers = new Set<ReturnType<typeof setTimeout>>();
-  private readonly listeners = new Set<() => void>();
+  private readonly listeners = new Listeners();
   private alive = true;
   private readonly ends: Array<() => void> = [];
 
@@ -36,10 +37,7 @@ export class DownloadStore {
 
   getToasts = (): readonly DownloadToast[] => this.toasts;
 
-  subscribe = (listener: () => void): (() => void) => {
-    this.listeners.add(listener);
-    return () => this.listeners.delete(listener);
-  };
+  subscribe = this.listeners.subscribe;
 
   dispose(): void {
     this.alive = false;
@@ -89,6 +87,6 @@ export class DownloadStore {
   private set(toasts: readonly DownloadToast[]): void {
     if (toasts.length === this.toasts.length && toasts.every((t, i) => t === this.toasts[i])) return;
     this.toasts = toasts;
-    for (const listener of [...this.listeners]) listener();
+    this.listeners.notify();
   }
 }

@@ -1,6 +1,7 @@
 // The main screen's notion of the current page: the address text, the current room of the active tab,
 // the address poll that asks for the room again when the address changes, and the search engine.
 import { urlOrSearch } from './addressInput';
+import { Listeners } from './listeners';
 import type { BrowserNative, RoomInfo } from './ports';
 import { readSearchEngine, writeSearchEngine, type KeyValueStorage } from './searchEngines';
 import { subscribe } from './subscription';
@@ -40,7 +41,7 @@ export function isChattable(room: RoomInfo | null): boolean {
 
 export class PageStore {
   private state: PageState;
-  private readonly listeners = new Set<() => void>();
+  private readonly listeners = new Listeners();
   private readonly deps: PageStoreDeps;
   private readonly log: (message: string, err: unknown) => void;
   private addressFocused = false;
@@ -59,10 +60,7 @@ export class PageStore {
 
   getState = (): PageState => this.state;
 
-  subscribe = (listener: () => void): (() => void) => {
-    this.listeners.add(listener);
-    return () => this.listeners.delete(listener);
-  };
+  subscribe = this.listeners.subscribe;
 
   /** When the main screen opens: ask for the room once, then follow room-changed and poll the address. */
   async start(): Promise<void> {
@@ -183,6 +181,6 @@ export class PageStore {
 
   private update(patch: Partial<PageState>): void {
     this.state = { ...this.state, ...patch };
-    for (const listener of [...this.listeners]) listener();
+    this.listeners.notify();
   }
 }

@@ -1,5 +1,6 @@
 // The tab strip of one sign-in: its tabs and active tab, kept in step with the native tab web views,
 // restored from and saved to the user's settings.
+import { Listeners } from './listeners';
 import type { BrowserNative, SettingsAccess } from './ports';
 import { restoredStrip } from './savedTabs';
 import { subscribe } from './subscription';
@@ -32,7 +33,7 @@ const ignore = () => {};
 
 export class TabStore {
   private state: TabState;
-  private readonly listeners = new Set<() => void>();
+  private readonly listeners = new Listeners();
   private readonly deps: TabStoreDeps;
   private readonly newId: () => string;
   private readonly log: (message: string, err: unknown) => void;
@@ -57,10 +58,7 @@ export class TabStore {
 
   getState = (): TabState => this.state;
 
-  subscribe = (listener: () => void): (() => void) => {
-    this.listeners.add(listener);
-    return () => this.listeners.delete(listener);
-  };
+  subscribe = this.listeners.subscribe;
 
   /** At sign-in: bring the native side to the strip's state, open the landing page, then restore. */
   async start(): Promise<void> {
@@ -280,7 +278,7 @@ export class TabStore {
     if (next.tabs === prev.tabs && next.activeId === prev.activeId) return;
     this.state = next;
     this.scheduleSave();
-    for (const listener of [...this.listeners]) listener();
+    this.listeners.notify();
   }
 
   private scheduleSave(): void {
