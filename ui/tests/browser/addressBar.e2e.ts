@@ -1,14 +1,8 @@
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { emitNative, launchBrowser, nativeCalls, newUser, openApp, signUp } from './fixtures';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { browserPerFile, emitNative, nativeCalls, newUser, openApp, signUp } from './fixtures';
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = browserPerFile();
 
 const navigations = async (page: Page) =>
   (await nativeCalls(page)).filter(([c]) => c === 'browser_navigate').map(([, a]) => (a as { url: string }).url);
@@ -17,7 +11,7 @@ const HASH = '0123456789abcdef'.repeat(4);
 
 describe('address bar', () => {
   it('opens addresses, searches with the chosen engine and shows the room', async () => {
-    const page = await openApp(browser);
+    const page = await openApp(browser());
     await signUp(page, newUser());
     const address = page.getByLabel('Address');
 
@@ -50,7 +44,7 @@ describe('address bar', () => {
   });
 
   it('shows a download notice from start to end', async () => {
-    const page = await openApp(browser);
+    const page = await openApp(browser());
     await signUp(page, newUser());
     await emitNative(page, 'download-started', { url: 'https://files.test/a%20b.zip', filename: null });
     const notice = page.locator('.dl-toast', { hasText: 'a b.zip' });

@@ -1,9 +1,9 @@
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
 import {
+  browserPerFile,
   emitNative,
   expectBrowserVisible,
-  launchBrowser,
   mainScreen,
   nativeCalls,
   newUser,
@@ -19,20 +19,14 @@ import { operatorSql } from './operator';
 
 const REVOKED = 'You were signed out because your account was signed in on another device.';
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = browserPerFile();
 
 const gateError = (page: Page) => page.locator('.gate-error');
 
 describe('sign-in', () => {
   it('signs up, signs out without a notice and signs in again', async () => {
     const user = newUser();
-    const page = await openApp(browser);
+    const page = await openApp(browser());
     await page.locator('.gate-tagline', { hasText: 'Chat with everyone on the same page.' }).waitFor();
     await expectBrowserVisible(page, false);
 
@@ -63,7 +57,7 @@ describe('sign-in', () => {
       (1, 'blacklist', 'prefix', 'utm_', 'query', null, true),
       (3, 'whitelist', 'exact', 'id', 'query', null, false)`);
     try {
-      const page = await openApp(browser);
+      const page = await openApp(browser());
       await signUp(page, newUser());
       await expect.poll(async () => (await nativeCalls(page)).some(([c]) => c === 'set_url_rules')).toBe(true);
       await expect
@@ -93,7 +87,7 @@ describe('sign-in', () => {
 
   it('shows the wrong-password text', async () => {
     const user = newUser();
-    const page = await openApp(browser);
+    const page = await openApp(browser());
     await signUp(page, user);
     await signOut(page);
     await signIn(page, user.email, 'not-the-password');
@@ -102,7 +96,7 @@ describe('sign-in', () => {
 
   it('refuses a taken account name before creating anything', async () => {
     const first = newUser();
-    const page = await openApp(browser);
+    const page = await openApp(browser());
     await signUp(page, first);
     await signOut(page);
     const second = { ...newUser(), accountName: first.accountName.toUpperCase() };
@@ -117,7 +111,7 @@ describe('sign-in', () => {
 
   it('recovers the password with the e-mailed code and signs in with the new one', async () => {
     const user = newUser();
-    const page = await openApp(browser);
+    const page = await openApp(browser());
     await signUp(page, user);
     await signOut(page);
 
@@ -160,10 +154,10 @@ describe('sign-in', () => {
 
   it('shows the notice when a sign-in elsewhere ended the session, until the next attempt', async () => {
     const user = newUser();
-    const page = await openApp(browser, { fakeClock: true });
+    const page = await openApp(browser(), { fakeClock: true });
     await signUp(page, user);
 
-    const other = await openApp(browser);
+    const other = await openApp(browser());
     await signIn(other, user.email, user.password);
     await mainScreen(other, user);
 
@@ -183,18 +177,18 @@ describe('sign-in', () => {
 
   it('signs in with the tokens of the link that started the program', async () => {
     const user = newUser();
-    const setup = await openApp(browser);
+    const setup = await openApp(browser());
     await signUp(setup, user);
     await setup.context().close();
 
-    const page = await openApp(browser, { pendingDeepLink: await tokenLink(user) });
+    const page = await openApp(browser(), { pendingDeepLink: await tokenLink(user) });
     await mainScreen(page, user);
     expect((await nativeCalls(page)).filter(([c]) => c === 'take_pending_deep_link')).toHaveLength(1);
   });
 
   it('opens the set-password screen for a recovery link, never the main screen', async () => {
     const user = newUser();
-    const page = await openApp(browser);
+    const page = await openApp(browser());
     await signUp(page, user);
     await signOut(page);
     const before = (await nativeCalls(page)).length;
@@ -207,7 +201,7 @@ describe('sign-in', () => {
   it('asks before a link for another account replaces the signed-in one', async () => {
     const a = newUser();
     const b = newUser();
-    const page = await openApp(browser);
+    const page = await openApp(browser());
     await signUp(page, b);
     await signOut(page);
     await signUp(page, a);

@@ -1,14 +1,8 @@
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { expectBrowserVisible, launchBrowser, nativeCalls, newUser, openApp, signUp } from './fixtures';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { browserPerFile, expectBrowserVisible, nativeCalls, newUser, openApp, signUp } from './fixtures';
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = browserPerFile();
 
 const EXPORTED = `<!DOCTYPE NETSCAPE-Bookmark-file-1>
 <TITLE>Bookmarks</TITLE>
@@ -33,7 +27,7 @@ async function openBookmarks(page: Page): Promise<void> {
 
 describe('bookmarks', () => {
   it('imports an exported file, opens a bookmark in a new tab, renames and deletes', async () => {
-    const page = await openApp(browser);
+    const page = await openApp(browser());
     await signUp(page, newUser());
     await openBookmarks(page);
     await expectBrowserVisible(page, false);
@@ -76,7 +70,7 @@ describe('bookmarks', () => {
   });
 
   it('opens bookmarks in the active tab when the setting says so', async () => {
-    const page = await openApp(browser);
+    const page = await openApp(browser());
     await signUp(page, newUser());
     await page.getByRole('button', { name: 'Settings' }).click();
     const saved = page.waitForResponse((r) => r.url().endsWith('/rest/v1/rpc/set_my_setting') && r.ok());

@@ -1,37 +1,21 @@
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { confirmEmail, makeStaff, menuAction, messageRow, newRoom, openRoom, send } from './chatFixtures';
-import { launchBrowser, newUser, openApp, signUp, type TestUser } from './fixtures';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { confirmEmail, makeStaff, menuAction, messageRow, newRoom, openRoom, send, verifiedUser } from './chatFixtures';
+import { browserPerFile, newUser, openApp, signUp } from './fixtures';
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
-
-async function verifiedUser(): Promise<{ page: Page; user: TestUser }> {
-  const user = newUser();
-  const page = await openApp(browser);
-  await signUp(page, user);
-  await confirmEmail(user.email);
-  await page.reload();
-  await page.locator('.profile-pill', { hasText: '(Verified)' }).waitFor();
-  return { page, user };
-}
+const browser = browserPerFile();
 
 const bubbles = (page: Page) => page.locator('.msg-list .msg-bubble');
 
 describe('room chat', () => {
   it('shows the history, live messages both ways, a reply and a reaction', async () => {
     const room = newRoom();
-    const author = await verifiedUser();
+    const author = await verifiedUser(browser());
     await openRoom(author.page, room);
     await author.page.getByText('No messages yet. Say something — everyone viewing this page will see it.').waitFor();
     await send(author.page, 'first, from history');
 
-    const viewer = await verifiedUser();
+    const viewer = await verifiedUser(browser());
     await openRoom(viewer.page, room);
     await messageRow(viewer.page, 'first, from history').waitFor();
 
@@ -58,7 +42,7 @@ describe('room chat', () => {
   });
 
   it('sends on Enter, not with Shift nor while an input method composes; the picker inserts codes', async () => {
-    const { page } = await verifiedUser();
+    const { page } = await verifiedUser(browser());
     await openRoom(page, newRoom());
     const input = page.locator('.compose-input');
     await input.fill('composing');
@@ -75,7 +59,7 @@ describe('room chat', () => {
   });
 
   it('a page without a room cannot host a chat', async () => {
-    const { page } = await verifiedUser();
+    const { page } = await verifiedUser(browser());
     await openRoom(page, null, 'unsupported-scheme');
     await page
       .getByText("This page can't host a chat (unsupported-scheme). Navigate to a normal web page to start chatting.")
@@ -87,9 +71,9 @@ describe('room chat', () => {
 
   it('a hide by staff removes the message for the viewer and leaves staff a hidden bubble', async () => {
     const room = newRoom();
-    const author = await verifiedUser();
-    const viewer = await verifiedUser();
-    const staff = await verifiedUser();
+    const author = await verifiedUser(browser());
+    const viewer = await verifiedUser(browser());
+    const staff = await verifiedUser(browser());
     await makeStaff(staff.user.email, 'moderator');
     await staff.page.reload();
 
@@ -118,7 +102,7 @@ describe('room chat', () => {
   it('an unverified user sees the verify banner, then the free-posts banner after five posts', async () => {
     const room = newRoom();
     const user = newUser();
-    const page = await openApp(browser);
+    const page = await openApp(browser());
     await signUp(page, user);
     await openRoom(page, room);
     await page.locator('.verify-banner', { hasText: 'Verify Email' }).waitFor();

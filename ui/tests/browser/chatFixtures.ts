@@ -5,7 +5,8 @@ import { join } from 'node:path';
 import { promisify } from 'node:util';
 import type { Locator, Page } from 'playwright-core';
 import { expect, inject } from 'vitest';
-import { emitNative } from './fixtures';
+import type { Browser } from 'playwright-core';
+import { emitNative, signedUpUser, type Signed } from './fixtures';
 
 const run = promisify(execFile);
 
@@ -62,4 +63,13 @@ export async function makeStaff(email: string, role: string): Promise<void> {
   const socket = join(inject('backendDataDir'), 'run');
   const sql = `insert into public.staff_members (user_id, role) select id, '${role}' from auth.users where email = '${email}'`;
   await run('psql', ['-h', socket, '-U', 'postgres', '-d', 'postgres', '-v', 'ON_ERROR_STOP=1', '-qc', sql]);
+}
+
+/** A new user who has followed the verification link, with the main screen showing it. */
+export async function verifiedUser(browser: Browser): Promise<Signed> {
+  const signed = await signedUpUser(browser);
+  await confirmEmail(signed.user.email);
+  await signed.page.reload();
+  await signed.page.locator('.profile-pill', { hasText: '(Verified)' }).waitFor();
+  return signed;
 }

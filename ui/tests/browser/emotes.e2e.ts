@@ -1,26 +1,18 @@
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
 import { operatorSql, smallPng, sqlText } from './accountFixtures';
-import { launchBrowser, newUser, openApp, signUp, type TestUser } from './fixtures';
+import { browserPerFile, signedUpUser, type Signed, type TestUser } from './fixtures';
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = browserPerFile();
 
-async function signedIn(slots: number): Promise<{ page: Page; user: TestUser }> {
-  const user = newUser();
-  const page = await openApp(browser);
-  await signUp(page, user);
+async function signedIn(slots: number): Promise<Signed> {
+  const signed = await signedUpUser(browser());
   if (slots > 0) {
     await operatorSql(
-      `insert into public.emote_entitlements (user_id, slots) select id, ${slots} from auth.users where email = ${sqlText(user.email)}`,
+      `insert into public.emote_entitlements (user_id, slots) select id, ${slots} from auth.users where email = ${sqlText(signed.user.email)}`,
     );
   }
-  return { page, user };
+  return signed;
 }
 
 async function openSettings(page: Page): Promise<void> {

@@ -1,6 +1,6 @@
 import { randomBytes } from 'node:crypto';
 import { chromium, type Browser, type Page } from 'playwright-core';
-import { inject } from 'vitest';
+import { afterAll, beforeAll, inject } from 'vitest';
 import { installFakeDesktop } from './fakeDesktop';
 
 const CHROMIUM_FLAGS = [
@@ -15,6 +15,21 @@ const CHROMIUM_FLAGS = [
 
 export function launchBrowser(): Promise<Browser> {
   return chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: CHROMIUM_FLAGS });
+}
+
+/** One Chromium for the calling test file: launched before its tests, closed after them. */
+export function browserPerFile(): () => Browser {
+  let browser: Browser | undefined;
+  beforeAll(async () => {
+    browser = await launchBrowser();
+  });
+  afterAll(async () => {
+    await browser?.close();
+  });
+  return () => {
+    if (!browser) throw new Error('the browser is launched before the tests');
+    return browser;
+  };
 }
 
 export interface TestUser {
@@ -62,6 +77,19 @@ export async function expectBrowserVisible(page: Page, visible: boolean): Promis
     const last = calls.filter(([c]) => c === 'set_browser_visible').at(-1);
     return last !== undefined && last[1]?.visible === want;
   }, visible);
+}
+
+export interface Signed {
+  page: Page;
+  user: TestUser;
+}
+
+/** A new user, signed up in a fresh window of the interface. */
+export async function signedUpUser(browser: Browser): Promise<Signed> {
+  const user = newUser();
+  const page = await openApp(browser);
+  await signUp(page, user);
+  return { page, user };
 }
 
 export async function signUp(page: Page, user: TestUser): Promise<void> {

@@ -1,25 +1,9 @@
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { confirmEmail, menuAction, newRoom, openRoom, send } from './chatFixtures';
-import { expectBrowserVisible, launchBrowser, nativeCalls, newUser, openApp, signUp, type TestUser } from './fixtures';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { menuAction, newRoom, openRoom, send, verifiedUser } from './chatFixtures';
+import { browserPerFile, expectBrowserVisible, nativeCalls } from './fixtures';
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
-
-async function verifiedUser(): Promise<{ page: Page; user: TestUser }> {
-  const user = newUser();
-  const page = await openApp(browser);
-  await signUp(page, user);
-  await confirmEmail(user.email);
-  await page.reload();
-  await page.locator('.profile-pill', { hasText: '(Verified)' }).waitFor();
-  return { page, user };
-}
+const browser = browserPerFile();
 
 async function openFriendsTab(page: Page): Promise<void> {
   await page.locator('.profile-pill').click();
@@ -37,8 +21,8 @@ const friendRow = (page: Page, name: string) => page.locator('.friend-row', { ha
 describe('friends', () => {
   it('a friend request from the chat, presence, and an invitation that takes the friend to the inviter’s page', async () => {
     const room = newRoom();
-    const ann = await verifiedUser();
-    const bob = await verifiedUser();
+    const ann = await verifiedUser(browser());
+    const bob = await verifiedUser(browser());
     await openRoom(ann.page, room);
     await openRoom(bob.page, room);
     await send(bob.page, 'hello from bob');
@@ -98,8 +82,8 @@ describe('friends', () => {
 
   it('a join request from the chat menu: denied, then confirmed, which takes the requester to the friend’s page', async () => {
     const room = newRoom();
-    const ann = await verifiedUser();
-    const bob = await verifiedUser();
+    const ann = await verifiedUser(browser());
+    const bob = await verifiedUser(browser());
     await openRoom(ann.page, room);
     await openRoom(bob.page, room);
     await send(bob.page, 'bob is here');

@@ -1,20 +1,14 @@
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
 import { menuAction, newRoom, openRoom, send } from './chatFixtures';
-import { expectBrowserVisible, launchBrowser } from './fixtures';
-import { allowInvites, makeFriends, signedUpUser, type Signed } from './messagesFixtures';
+import { browserPerFile, expectBrowserVisible, signedUpUser, type Signed } from './fixtures';
+import { allowInvites, makeFriends } from './messagesFixtures';
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = browserPerFile();
 
 async function friends(): Promise<[Signed, Signed]> {
-  const ann = await signedUpUser(browser);
-  const bob = await signedUpUser(browser);
+  const ann = await signedUpUser(browser());
+  const bob = await signedUpUser(browser());
   await makeFriends(ann, bob);
   return [ann, bob];
 }

@@ -1,19 +1,6 @@
 // Helpers for the direct-message, magnet-group and private-room browser tests.
-import type { Browser, Page } from 'playwright-core';
 import { operatorSql, sqlText } from './accountFixtures';
-import { newUser, openApp, signUp, type TestUser } from './fixtures';
-
-export interface Signed {
-  page: Page;
-  user: TestUser;
-}
-
-export async function signedUpUser(browser: Browser): Promise<Signed> {
-  const user = newUser();
-  const page = await openApp(browser);
-  await signUp(page, user);
-  return { page, user };
-}
+import type { Signed, TestUser } from './fixtures';
 
 /** Makes two users friends as an accepted request would, then waits until both pair hubs are joined. */
 export async function makeFriends(a: Signed, b: Signed): Promise<void> {

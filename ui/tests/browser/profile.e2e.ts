@@ -1,22 +1,9 @@
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
 import { createAccount, operatorSql, smallPng, sqlText } from './accountFixtures';
-import { expectBrowserVisible, launchBrowser, nativeCalls, newUser, openApp, signUp, type TestUser } from './fixtures';
+import { browserPerFile, expectBrowserVisible, nativeCalls, newUser, openApp, signedUpUser, signUp } from './fixtures';
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
-
-async function signedIn(): Promise<{ page: Page; user: TestUser }> {
-  const user = newUser();
-  const page = await openApp(browser);
-  await signUp(page, user);
-  return { page, user };
-}
+const browser = browserPerFile();
 
 async function openProfile(page: Page): Promise<void> {
   await page.locator('.profile-pill').click();
@@ -29,7 +16,7 @@ describe('profile dialog', () => {
   it('edits the profile name (then locked for the cooldown), the account name and the bio', async () => {
     const other = newUser();
     await createAccount(other);
-    const { page, user } = await signedIn();
+    const { page, user } = await signedUpUser(browser());
     await openProfile(page);
     await expectBrowserVisible(page, false);
 
@@ -75,7 +62,7 @@ describe('profile dialog', () => {
   });
 
   it('uploads a cropped avatar as a 512 × 512 JPEG on white and removes it after confirmation', async () => {
-    const { page } = await signedIn();
+    const { page } = await signedUpUser(browser());
     await openProfile(page);
     const png = await smallPng(page);
     await page.getByLabel('Avatar image').setInputFiles({ name: 'me.png', mimeType: 'image/png', buffer: png });
@@ -120,7 +107,7 @@ describe('profile dialog', () => {
   });
 
   it('saves the chat name colour at once and goes back to the default', async () => {
-    const { page } = await signedIn();
+    const { page } = await signedUpUser(browser());
     await openProfile(page);
     const picker = page.getByTitle('Pick your chat name color');
     expect(await picker.inputValue()).toBe('#3aa0ff');
@@ -138,7 +125,7 @@ describe('profile dialog', () => {
     const blockedA = newUser();
     const blockedB = newUser();
     await Promise.all([createAccount(blockedA), createAccount(blockedB)]);
-    const { page, user } = await signedIn();
+    const { page, user } = await signedUpUser(browser());
     await openProfile(page);
     await page.getByRole('tab', { name: 'Blocked' }).click();
     await page.getByText("You haven't blocked anyone.").waitFor();
@@ -163,7 +150,7 @@ describe('profile dialog', () => {
   });
 
   it('shows the version, says it is current, and opens a link in the active tab', async () => {
-    const { page } = await signedIn();
+    const { page } = await signedUpUser(browser());
     await openProfile(page);
     await page.getByRole('tab', { name: 'About' }).click();
     await page.locator('.about-version', { hasText: 'Version 0.6.2' }).waitFor();
@@ -182,7 +169,7 @@ describe('profile dialog', () => {
 describe('update banner', () => {
   it('tells of a newer stored version until dismissed, and its Download opens the address', async () => {
     // The backend names 0.1.0 as the newest version; this program says it is older.
-    const page = await openApp(browser, { appVersion: '0.0.9' });
+    const page = await openApp(browser(), { appVersion: '0.0.9' });
     const user = newUser();
     await signUp(page, user);
     const bar = page.locator('.update-banner');

@@ -1,21 +1,8 @@
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { expectBrowserVisible, launchBrowser, mainScreen, nativeCalls, newUser, openApp, signUp, type TestUser } from './fixtures';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import { browserPerFile, expectBrowserVisible, mainScreen, nativeCalls, signedUpUser } from './fixtures';
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
-
-async function signedIn(): Promise<{ page: Page; user: TestUser }> {
-  const user = newUser();
-  const page = await openApp(browser);
-  await signUp(page, user);
-  return { page, user };
-}
+const browser = browserPerFile();
 
 async function openSettings(page: Page): Promise<void> {
   await page.getByRole('button', { name: 'Settings' }).click();
@@ -28,7 +15,7 @@ const callsSince = async (page: Page, from: number) => (await nativeCalls(page))
 
 describe('settings dialog', () => {
   it('saves the landing page and the launch choice, and applies both at the next sign-in', async () => {
-    const { page, user } = await signedIn();
+    const { page, user } = await signedUpUser(browser());
     await openSettings(page);
     await expectBrowserVisible(page, false);
 
@@ -64,7 +51,7 @@ describe('settings dialog', () => {
   });
 
   it('shows a refused save in the error banner and keeps what the user did', async () => {
-    const { page } = await signedIn();
+    const { page } = await signedUpUser(browser());
     await openSettings(page);
     await page.route('**/rest/v1/rpc/set_my_setting', (route) =>
       route.fulfill({ status: 400, contentType: 'application/json', body: JSON.stringify({ code: 'P0001', message: 'Setting is too large.' }) }),
@@ -85,7 +72,7 @@ describe('settings dialog', () => {
   });
 
   it('keeps filter words lower-cased and sorted, and removes them', async () => {
-    const { page } = await signedIn();
+    const { page } = await signedUpUser(browser());
     await openSettings(page);
     await page.getByText('No filtered words.').waitFor();
     const field = page.getByLabel('Filter word');
@@ -105,7 +92,7 @@ describe('settings dialog', () => {
   });
 
   it('chooses a download folder on this computer and goes back to the default', async () => {
-    const { page } = await signedIn();
+    const { page } = await signedUpUser(browser());
     await openSettings(page);
     const line = page.locator('.set-download-dir');
     await line.getByText('Downloads (default)').waitFor();

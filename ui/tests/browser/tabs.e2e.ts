@@ -1,14 +1,18 @@
-import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { emitNative, launchBrowser, mainScreen, nativeCalls, newUser, openApp, signIn, signOut, signUp } from './fixtures';
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import {
+  browserPerFile,
+  emitNative,
+  mainScreen,
+  nativeCalls,
+  newUser,
+  openApp,
+  signIn,
+  signOut,
+  signUp,
+} from './fixtures';
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = browserPerFile();
 
 type Call = [string, Record<string, unknown> | null];
 
@@ -54,7 +58,7 @@ async function dragTab(page: Page, from: string, to: string): Promise<void> {
 describe('tab strip', () => {
   it('opens, reorders and closes tabs, and restores them in order with the right active tab', async () => {
     const user = newUser();
-    const page = await openApp(browser);
+    const page = await openApp(browser());
     await signUp(page, user);
     await page.locator('.tab-strip .tab').first().waitFor();
 
@@ -99,7 +103,7 @@ describe('tab strip', () => {
 
   it('does not overwrite the saved list after a failed settings read', async () => {
     const user = newUser();
-    const page = await openApp(browser);
+    const page = await openApp(browser());
     await signUp(page, user);
     const saved = savedActive(page, 'initial');
     await openTab(page, 'https://kept.test/');
@@ -128,7 +132,7 @@ describe('tab strip', () => {
 
   it('acts once per shortcut press, from the shell and from the page itself', async () => {
     const user = newUser();
-    const page = await openApp(browser);
+    const page = await openApp(browser());
     await signUp(page, user);
     await expect
       .poll(async () => (await calls(page)).filter(([c]) => c === 'plugin:global-shortcut|register').length)

@@ -1,16 +1,10 @@
 import { randomBytes } from 'node:crypto';
-import type { Browser, Page, Route } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Page, Route } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
 import { operatorSql, sqlText } from './accountFixtures';
-import { expectBrowserVisible, launchBrowser, nativeCalls, newUser, openApp, signUp, type TestUser } from './fixtures';
+import { browserPerFile, expectBrowserVisible, nativeCalls, newUser, openApp, signUp, type TestUser } from './fixtures';
 
-let browser: Browser;
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser?.close();
-});
+const browser = browserPerFile();
 
 const POSTS = 40;
 
@@ -44,7 +38,7 @@ async function holdPeriod(page: Page, procedure: string, days: number): Promise<
 describe('trending', () => {
   it('shows hashtags and sites by period and opens a site in a new tab', async () => {
     const user = newUser();
-    const page = await openApp(browser);
+    const page = await openApp(browser());
     await signUp(page, user);
     const site = await seedTrend(user);
 
@@ -84,7 +78,7 @@ describe('trending', () => {
 
   it('never shows the answer of a period left before it arrived', async () => {
     const user = newUser();
-    const page = await openApp(browser);
+    const page = await openApp(browser());
     await signUp(page, user);
     const site = await seedTrend(user);
     const release = await holdPeriod(page, 'trending_hashtags', 7);
