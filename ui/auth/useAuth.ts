@@ -1,15 +1,8 @@
 import { createContext, useContext } from 'react';
-import type { Profile } from '../backend/profile';
-import type { AuthStatus, DeepLinkPrompt } from './authStore';
+import type { AuthState } from './authStore';
 
-export interface AuthValue {
-  status: AuthStatus;
-  userId: string | null;
-  profile: Profile | null;
-  isVerified: boolean;
-  isRecovering: boolean;
-  signedOutNotice: string | null;
-  deepLinkPrompt: DeepLinkPrompt | null;
+/** The auth state with its actions, as components read it. */
+export interface AuthValue extends AuthState {
   clearRecovery(): void;
   beginRecovery(): void;
   refreshProfile(): Promise<void>;
