@@ -6,8 +6,8 @@ import { MessageContextMenu } from './MessageContextMenu';
 
 const noop = () => undefined;
 
-function entries(own: boolean, staff: boolean, fields: Parameters<typeof message>[1] = {}): string[] {
-  const html = renderToStaticMarkup(
+function menuHtml(own: boolean, staff: boolean, fields: Parameters<typeof message>[1] = {}): string {
+  return renderToStaticMarkup(
     <MessageContextMenu
       menu={{ x: 0, y: 0, message: message('m1', fields) }}
       menuRef={{ current: null }}
@@ -20,6 +20,10 @@ function entries(own: boolean, staff: boolean, fields: Parameters<typeof message
       onUnhide={noop}
     />,
   );
+}
+
+function entries(own: boolean, staff: boolean, fields: Parameters<typeof message>[1] = {}): string[] {
+  const html = menuHtml(own, staff, fields);
   return [...html.matchAll(/class="ctx-item[^"]*"[^>]*>([^<]+)</g)].map((m) => m[1] ?? '');
 }
 
@@ -37,19 +41,7 @@ describe('message context menu', () => {
   });
 
   it('keeps the entries of features not built yet disabled', () => {
-    const html = renderToStaticMarkup(
-      <MessageContextMenu
-        menu={{ x: 0, y: 0, message: message('m1') }}
-        menuRef={{ current: null }}
-        own={false}
-        staff={false}
-        canAddFriend={false}
-        onReact={noop}
-        onReply={noop}
-        onAsk={noop}
-        onUnhide={noop}
-      />,
-    );
+    const html = menuHtml(false, false);
     const disabled = [...html.matchAll(/disabled=""[^>]*>([^<]+)</g)].map((m) => m[1]);
     expect(disabled).toEqual(['Add to Friends', 'Message', 'Invite to join me', 'Request to join them']);
   });
