@@ -170,7 +170,17 @@ void FakeApp::page_invoke_with_key(const std::string& key, const std::string& vi
                                    const std::string& page_uri, std::int64_t id,
                                    const std::string& cmd, const Json& args) {
   Json inner = {{"id", id}, {"cmd", cmd}, {"args", args}};
-  Json envelope = {{"key", key}, {"message", dump_json(inner)}};
+  send_envelope(key, view_label, page_uri, dump_json(inner));
+}
+
+void FakeApp::page_invoke_text(const std::string& view_label, const std::string& page_uri,
+                               const std::string& message_text) {
+  send_envelope(invoke_key_, view_label, page_uri, message_text);
+}
+
+void FakeApp::send_envelope(const std::string& key, const std::string& view_label,
+                            const std::string& page_uri, const std::string& message_text) {
+  Json envelope = {{"key", key}, {"message", message_text}};
   post([this, view_label, page_uri, text = dump_json(envelope)] {
     auto view = webview(view_label);
     bridge_->receive(view, view_label, page_uri, text);

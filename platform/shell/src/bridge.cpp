@@ -74,7 +74,8 @@ void Bridge::receive(std::shared_ptr<WebView> from, std::string_view window_labe
   auto inner_text = envelope.find("message");
   if (key == envelope.end() || !key->is_string() || *key != invoke_key_) return;
   if (inner_text == envelope.end() || !inner_text->is_string()) return;
-  Json message = Json::parse(inner_text->get<std::string>(), nullptr, false);
+  ParsedJson parsed = parse_json(inner_text->get<std::string>());
+  Json& message = parsed.value;
   if (!message.is_object()) return;
   auto id = message.find("id");
   auto cmd = message.find("cmd");
@@ -91,6 +92,13 @@ void Bridge::receive(std::shared_ptr<WebView> from, std::string_view window_labe
   Origin origin = is_local_origin_uri(page_uri) ? Origin::kLocal : Origin::kRemote;
   if (auto refusal = app_.context().acl.check(routed.request.command, origin, window_label)) {
     routed.request.reply.send(fail(*refusal));
+    return;
+  }
+  // A key given twice inside the arguments is refused rather than silently resolved to one value.
+  if (const auto& path = parsed.duplicate_key_path;
+      path && path->size() >= 2 && (*path)[0] == "args") {
+    routed.request.reply.send(fail(invalid_args_text(routed.request.command, (*path)[1],
+                                                     "duplicate field `" + path->back() + "`")));
     return;
   }
   if (held_) {

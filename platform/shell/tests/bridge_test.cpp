@@ -69,6 +69,33 @@ TEST_F(BridgeTest, RefusesAndAnswersByRule) {
   EXPECT_TRUE(handled_.empty());
 }
 
+TEST_F(BridgeTest, RefusesArgumentsWithAKeyGivenTwice) {
+  ASSERT_TRUE(app_->start().ok());
+  struct Case {
+    const char* message;
+    const char* error;  // null: handled
+  };
+  const Case cases[] = {
+      {R"({"id":1,"cmd":"echo","args":{"rules":[{"kind":"a","domain":null,"domain":"x"}]}})",
+       "invalid args `rules` for command `echo`: duplicate field `domain`"},
+      {R"({"id":2,"cmd":"echo","args":{"url":"a","url":"b"}})",
+       "invalid args `url` for command `echo`: duplicate field `url`"},
+      {R"({"id":3,"cmd":"echo","args":{"rules":[{"kind":"a"},{"kind":"b"}]}})", nullptr},
+  };
+  std::int64_t id = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    app_->page_invoke_text("main", kUi, c.message);
+    ASSERT_TRUE(app_->run_until([&] { return app_->answer("main", id).has_value(); }));
+    Json answer = app_->answer("main", id++).value();
+    EXPECT_EQ(answer["ok"], c.error == nullptr);
+    if (c.error) {
+      EXPECT_EQ(answer["error"], c.error);
+    }
+  }
+  EXPECT_EQ(handled_.size(), 1u);
+}
+
 TEST_F(BridgeTest, IgnoresMessagesWithoutTheInvokeKey) {
   ASSERT_TRUE(app_->start().ok());
   app_->page_invoke_with_key("guessed", "main", kUi, 7, "echo", Json::object());

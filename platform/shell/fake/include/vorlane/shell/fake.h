@@ -100,6 +100,9 @@ class FakeApp : public App {
   void page_invoke_with_key(const std::string& key, const std::string& view_label,
                             const std::string& page_uri, std::int64_t id, const std::string& cmd,
                             const Json& args);
+  // Sends a message text as written, for inputs a Json value cannot hold (a key given twice).
+  void page_invoke_text(const std::string& view_label, const std::string& page_uri,
+                        const std::string& message_text);
   // The page of a view was replaced (a reload or a navigation), as the engine would report it.
   void page_replaced(const std::string& view_label);
   // Messages delivered so far to the page of a view.
@@ -129,6 +132,9 @@ class FakeApp : public App {
   void remove_webview(const std::string& label);
 
  private:
+  void send_envelope(const std::string& key, const std::string& view_label,
+                     const std::string& page_uri, const std::string& message_text);
+
   Context context_;
   StateTable states_;
   SetupHook setup_;
