@@ -7,6 +7,7 @@
 #include "commands/command_table.h"
 #include "lib/pending_deep_link.h"
 #include "state/app_state.h"
+#include "state/tests/fake_app.h"
 #include "vorlane/shell/fake.h"
 
 namespace vorlane {
@@ -17,15 +18,7 @@ std::unique_ptr<shell::fake::FakeApp> make_app() {
   builder.manage(std::make_shared<AppState>());
   builder.manage(std::make_shared<PendingDeepLink>());
   builder.invoke_handler(invoke_handler);
-  auto app = std::make_unique<shell::fake::FakeApp>(
-      std::move(builder).take(), shell::Context{.product_name = "Vorlane",
-                                                .version = {0, 6, 2},
-                                                .identifier = "app.vorlane.test.desktop",
-                                                .windows = {},
-                                                .acl = shell::Acl(shell::Grant{"main", {}}),
-                                                .assets = shell::AssetTable({}, ""),
-                                                .window_icons_png = {}});
-  app->add_window("main", {1280, 800}, 1.0);
+  auto app = make_fake_app_with(std::move(builder).take());
   EXPECT_TRUE(app->start().ok());
   return app;
 }

@@ -1,4 +1,4 @@
-// A fake application with window `main` and the managed AppState, for tests of the state layer.
+// Fake applications with window `main`, for tests of the state layer and the program above it.
 #pragma once
 
 #include <memory>
@@ -9,20 +9,27 @@
 
 namespace vorlane {
 
+// Runs what `spec` registers (not started yet).
+inline std::unique_ptr<shell::fake::FakeApp> make_fake_app_with(
+    shell::AppSpec spec, shell::PhysicalSize size = {1280, 800}, double scale = 1.0) {
+  auto app = std::make_unique<shell::fake::FakeApp>(
+      std::move(spec), shell::Context{.product_name = "Vorlane",
+                                      .version = {0, 6, 2},
+                                      .identifier = "app.vorlane.test.desktop",
+                                      .windows = {},
+                                      .acl = shell::Acl(shell::Grant{"main", {}}),
+                                      .assets = shell::AssetTable({}, ""),
+                                      .window_icons_png = {}});
+  app->add_window("main", size, scale);
+  return app;
+}
+
+// With the managed AppState alone.
 inline std::unique_ptr<shell::fake::FakeApp> make_fake_app(shell::PhysicalSize size = {1280, 800},
                                                            double scale = 1.0) {
   shell::Builder builder;
   builder.manage(std::make_shared<AppState>());
-  auto app = std::make_unique<shell::fake::FakeApp>(
-      std::move(builder).take(), shell::Context{.product_name = "Vorlane",
-                                                .version = {0, 6, 2},
-                                                .identifier = "app.vorlane.test.desktop",
-                                                .windows = {},
-                                                .acl = shell::Acl(shell::Grant{"main", {}}),
-                                                .assets = shell::AssetTable({}, ""),
-                                                .window_icons_png = {}});
-  app->add_window("main", size, scale);
-  return app;
+  return make_fake_app_with(std::move(builder).take(), size, scale);
 }
 
 inline std::shared_ptr<shell::fake::FakeWebView> add_tab(shell::fake::FakeApp& app,
