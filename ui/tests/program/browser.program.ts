@@ -1,46 +1,36 @@
-// The browser chrome in the real program: pages from a fixture server on 127.0.0.1 in real tabs.
+// The browser chrome in the real program: pages from the fixture server on 127.0.0.1 in real tabs.
 import { randomBytes } from 'node:crypto';
-import { createServer, type Server } from 'node:http';
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from 'vitest';
+import { afterEach, describe, expect, inject, it } from 'vitest';
+import { DOWNLOAD_PATH, LANDING_PATH, requestedPaths } from './fixturePages';
 import { Session } from './webdriver';
 
-let fixtures: Server;
-let origin = '';
-const requested: string[] = [];
+const origin = inject('fixtureOrigin');
+const requested = () => requestedPaths(origin);
+const landingLoads = async () => (await requested()).filter((p) => p === LANDING_PATH).length;
 
-beforeAll(async () => {
-  fixtures = createServer((req, res) => {
-    const path = req.url ?? '/';
-    requested.push(path);
-    if (path === '/report.bin') {
-      res.writeHead(200, { 'content-type': 'application/octet-stream', 'content-disposition': 'attachment; filename="report.bin"' });
-      res.end('x'.repeat(1024));
-      return;
-    }
-    res.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
-    res.end(`<!doctype html><title>${path}</title><p>${path}</p>`);
-  });
-  await new Promise<void>((ok) => fixtures.listen(0, '127.0.0.1', ok));
-  const addr = fixtures.address();
-  origin = `http://127.0.0.1:${typeof addr === 'object' && addr ? addr.port : 0}`;
-});
-afterAll(async () => {
-  await new Promise((done) => fixtures?.close(done));
-});
+async function landingLoadsReach(count: number): Promise<void> {
+  await expect.poll(landingLoads, { timeout: 20_000 }).toBeGreaterThanOrEqual(count);
+}
 
 const sessions: Session[] = [];
 afterEach(async () => {
   await Promise.all(sessions.splice(0).map((s) => s.end()));
 });
 
-/** Starts the program, signed in: with the session an earlier start kept, or as a new user. */
+/**
+ * Starts the program (a clean profile) and signs up a new user. Returns once the sign-in has opened
+ * the landing page: the first tab loads it when the program starts and the sign-in opens it again
+ * after reading the user's settings, and until then that late navigation and its address text would
+ * replace what a test types.
+ */
 async function signedInProgram(): Promise<Session> {
+  const before = await landingLoads();
   const s = await Session.start(inject('driverUrl'), {
     'webkitgtk:browserOptions': { binary: inject('programPath'), args: ['--automation'] },
   });
   sessions.push(s);
-  const screen = await s.until<string>("return document.querySelector('.tab-strip .tab') ? 'main' : document.querySelector('.gate') ? 'gate' : null");
-  if (screen === 'main') return s;
+  expect(await s.until("return document.querySelector('.gate') ? true : null")).toBe(true);
+  await landingLoadsReach(before + 1);
   const tag = randomBytes(4).toString('hex');
   await clickText(s, 'button', 'Create one');
   const values = [`b${tag}@example.test`, `pw-${tag}-ok`, `acct${tag}`, `Browse ${tag}`];
@@ -49,6 +39,7 @@ async function signedInProgram(): Promise<Session> {
   for (const [i, input] of inputs.entries()) await input.type(values[i] ?? '');
   await clickText(s, 'button', 'Create account');
   expect(await s.until("return document.querySelector('.tab-strip .tab') ? true : null")).toBe(true);
+  await landingLoadsReach(before + 2);
   return s;
 }
 
@@ -63,7 +54,9 @@ async function clickText(s: Session, css: string, text: string): Promise<void> {
 async function enterAddress(s: Session, text: string): Promise<void> {
   const field = await s.find('.address');
   await field.click();
-  await field.type(`${text}\uE007`);
+  await field.type(text);
+  expect(await s.until(`return document.querySelector('.address').value === ${JSON.stringify(text)} || null`)).toBe(true);
+  await field.type('\uE007');
 }
 
 const roomTitle = (s: Session) => s.script<string>("return document.querySelector('.room-dot').title");
@@ -92,9 +85,10 @@ async function closeProgram(s: Session): Promise<void> {
 describe('browser chrome in the program', () => {
   it('opens a typed address in the active tab, the room dot follows the active tab, a download shows its notice', async () => {
     const s = await signedInProgram();
+    expect(await s.until(`return document.querySelector('.address').value === ${JSON.stringify(inject('landingPage'))} || null`)).toBe(true);
     const pageA = `${origin}/a.html`;
     await enterAddress(s, pageA);
-    await expect.poll(() => requested.includes('/a.html'), { timeout: 20_000 }).toBe(true);
+    await expect.poll(async () => (await requested()).includes('/a.html'), { timeout: 20_000 }).toBe(true);
     expect(await s.until(`return document.querySelector('.address').value === ${JSON.stringify(pageA)} || null`)).toBe(true);
     expect(await s.until("return document.querySelector('.tab.active .tab-title').textContent === '127.0.0.1' || null")).toBe(true);
     expect(await roomTitle(s)).toMatch(/^Chat room active \([0-9a-f]{8}…\)$/);
@@ -106,14 +100,14 @@ describe('browser chrome in the program', () => {
 
     // A tab other than the first reaches the room through the address poll.
     await enterAddress(s, `${origin}/b.html`);
-    await expect.poll(() => requested.includes('/b.html'), { timeout: 20_000 }).toBe(true);
+    await expect.poll(async () => (await requested()).includes('/b.html'), { timeout: 20_000 }).toBe(true);
     const roomB = await roomTitleChanges(s, roomNew);
     expect(roomB).not.toBe(roomA);
 
     await (await s.find('.tab[data-tab-id="initial"]')).click();
     expect(await s.until(`return document.querySelector('.room-dot').title === ${JSON.stringify(roomA)} || null`)).toBe(true);
 
-    await enterAddress(s, `${origin}/report.bin`);
+    await enterAddress(s, `${origin}${DOWNLOAD_PATH}`);
     expect(await s.until("return [...document.querySelectorAll('.dl-toast')].some((t) => t.textContent.includes('report.bin')) || null")).toBe(true);
     expect(await s.until("return [...document.querySelectorAll('.dl-toast')].some((t) => /Saved to /.test(t.textContent)) || null")).toBe(true);
 

@@ -1,10 +1,13 @@
 // The real program against a local backend: builds the interface for that backend, builds the
-// program with it embedded (in build-ui-program/), and starts a display with WebKitWebDriver.
+// program with it embedded (in build-ui-program/), and starts a display with WebKitWebDriver. The
+// first tab's page and the interface's default landing page are one build setting, pointed at a
+// local fixture page, so no tab ever asks for an address off this machine.
 import { chmodSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { TestProject } from 'vitest/node';
 import { buildUi, freePort, repoDir, run, scratchDir, startBackend, type Backend } from '../support/services';
 import { startDesktop, type Desktop } from './display';
+import { startFixturePages, type FixturePages } from './fixturePages';
 
 declare module 'vitest' {
   export interface ProvidedContext {
@@ -14,17 +17,24 @@ declare module 'vitest' {
     /** The program's executable itself. */
     programBinary: string;
     artifactDir: string;
+    /** The X display the program runs on. */
+    display: string;
+    /** The fixture page server for the tabs (see fixturePages.ts). */
+    fixtureOrigin: string;
+    /** The first tab's page and the default landing page the program was built with. */
+    landingPage: string;
   }
 }
 
 const buildDir = join(repoDir, 'build-ui-program');
 
-async function buildProgram(backend: Backend, uiDist: string): Promise<string> {
+async function buildProgram(backend: Backend, uiDist: string, landingPage: string): Promise<string> {
   await run(
     'cmake',
     [
       '-S', repoDir, '-B', buildDir, '-G', 'Ninja', '-DCMAKE_BUILD_TYPE=RelWithDebInfo', '-DVORLANE_BENCH=OFF',
       `-DVORLANE_UI_DIST=${uiDist}`, `-DVORLANE_BACKEND_URL=${backend.url}`, `-DVORLANE_BACKEND_KEY=${backend.key}`,
+      `-DVORLANE_INITIAL_TAB_URL=${landingPage}`,
     ],
     { maxBuffer: 16 << 20 },
   );
@@ -53,16 +63,19 @@ export default async function setup(project: TestProject) {
   const work = scratchDir('vorlane-ui-program-');
   let backend: Backend | null = null;
   let desktop: Desktop | null = null;
+  let pages: FixturePages | null = null;
   const teardown = async () => {
     desktop?.stop();
+    await pages?.close();
     await backend?.stop();
     rmSync(work, { recursive: true, force: true });
   };
   try {
     backend = await startBackend(join(work, 'backend'), await freePort());
+    pages = await startFixturePages();
     const uiDist = join(work, 'ui-dist');
-    await buildUi(backend, uiDist);
-    const programBinary = await buildProgram(backend, uiDist);
+    await buildUi(backend, uiDist, pages.landingPage);
+    const programBinary = await buildProgram(backend, uiDist, pages.landingPage);
     const programPath = writeLauncher(work, programBinary);
     desktop = await startDesktop(join(work, 'home'));
     const artifactDir = join(repoDir, 'test-artifacts', 'ui-program');
@@ -71,6 +84,9 @@ export default async function setup(project: TestProject) {
     project.provide('programPath', programPath);
     project.provide('programBinary', programBinary);
     project.provide('artifactDir', artifactDir);
+    project.provide('display', desktop.env.DISPLAY ?? '');
+    project.provide('fixtureOrigin', pages.origin);
+    project.provide('landingPage', pages.landingPage);
   } catch (e) {
     await teardown();
     throw e;

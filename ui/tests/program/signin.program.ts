@@ -3,6 +3,7 @@ import { join } from 'node:path';
 import { randomBytes } from 'node:crypto';
 import { afterEach, describe, expect, inject, it } from 'vitest';
 import { Session } from './webdriver';
+import { activate, windowOf, wmStateBecomes } from './windowState';
 
 const sessions: Session[] = [];
 
@@ -69,14 +70,26 @@ async function clickButton(s: Session, text: string): Promise<void> {
 
 // Closing the window ends the program, so that test comes last.
 describe('the program', () => {
-  it('minimises from its title bar', async () => {
-    const { s } = await openProgram();
+  it('minimises from its title bar, and comes back', async () => {
+    const { s, pids } = await openProgram();
     await waitFor(s, '.title-bar .winctl-min');
-    expect(await s.script('return document.visibilityState')).toBe('visible');
+    const display = inject('display');
+    let window = '';
+    await expect.poll(async () => (window = await windowOf(display, pids).catch(() => ''))).not.toBe('');
+    await wmStateBecomes(display, window, 'Normal');
     // A driver click waits for the page to draw again, which a minimised window never does; the
     // button is pressed from the page instead.
     await s.script("document.querySelector('.winctl-min').click()");
+    await wmStateBecomes(display, window, 'Iconic');
     expect(await s.until("return document.visibilityState === 'hidden' || null")).toBe(true);
+
+    // The driver's own restore (Set Window Rect, Maximize) leaves the window minimised, so it is
+    // brought back as from a task bar; only then may commands wait for a redraw again.
+    await activate(display, window);
+    await wmStateBecomes(display, window, 'Normal');
+    expect(await s.until("return document.visibilityState === 'visible' || null")).toBe(true);
+    await (await s.find('.gate input')).click();
+    await saveScreenshot(s, 'restored.png');
   });
 
   it('signs up, out and in in the frameless window; its title bar maximises, restores and closes it', async () => {

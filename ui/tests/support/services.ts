@@ -62,15 +62,19 @@ export function startBackend(dataDir: string, port: number): Promise<Backend> {
 
 export const TEST_LANDING_PAGE = 'https://landing.example/';
 
-/** Builds the interface against `backend` into `outDir`. */
-export async function buildUi(backend: Pick<Backend, 'url' | 'key'>, outDir: string): Promise<void> {
+/** Builds the interface against `backend` into `outDir`, with `landingPage` as its default landing page. */
+export async function buildUi(
+  backend: Pick<Backend, 'url' | 'key'>,
+  outDir: string,
+  landingPage: string = TEST_LANDING_PAGE,
+): Promise<void> {
   await run('npx', ['vite', 'build', '--outDir', outDir, '--emptyOutDir', '--logLevel', 'warn'], {
     cwd: uiDir,
     env: {
       ...process.env,
       VITE_BACKEND_URL: backend.url,
       VITE_BACKEND_KEY: backend.key,
-      VITE_DEFAULT_LANDING_PAGE: TEST_LANDING_PAGE,
+      VITE_DEFAULT_LANDING_PAGE: landingPage,
     },
   });
 }

@@ -1,0 +1,59 @@
+// Pages for the program's tabs on 127.0.0.1: the landing page the program is built with, a plain page
+// for any other path, a download, and the list of what was asked for (read by the test workers).
+import { createServer } from 'node:http';
+
+export const LANDING_PATH = '/landing.html';
+export const REQUEST_LOG_PATH = '/requests.json';
+export const DOWNLOAD_PATH = '/report.bin';
+
+export interface FixturePages {
+  origin: string;
+  landingPage: string;
+  close(): Promise<void>;
+}
+
+const escapeHtml = (text: string) => text.replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
+
+export async function startFixturePages(): Promise<FixturePages> {
+  // Tab pages ask for this path only; the log itself is not logged.
+  const requested: string[] = [];
+  const server = createServer((req, res) => {
+    const path = req.url ?? '/';
+    if (path === REQUEST_LOG_PATH) {
+      res.writeHead(200, { 'content-type': 'application/json', 'cache-control': 'no-store' });
+      res.end(JSON.stringify(requested));
+      return;
+    }
+    requested.push(path);
+    if (path === DOWNLOAD_PATH) {
+      res.writeHead(200, {
+        'content-type': 'application/octet-stream',
+        'content-disposition': 'attachment; filename="report.bin"',
+      });
+      res.end('x'.repeat(1024));
+      return;
+    }
+    // Never from a cache: every navigation is seen here.
+    res.writeHead(200, { 'content-type': 'text/html; charset=utf-8', 'cache-control': 'no-store' });
+    const name = escapeHtml(new URL(path, 'http://fixture').pathname);
+    res.end(`<!doctype html><title>${name}</title><p>${name}</p>`);
+  });
+  await new Promise<void>((ok) => server.listen(0, '127.0.0.1', ok));
+  const addr = server.address();
+  const origin = `http://127.0.0.1:${typeof addr === 'object' && addr ? addr.port : 0}`;
+  return {
+    origin,
+    landingPage: `${origin}${LANDING_PATH}`,
+    close: () =>
+      new Promise<void>((done) => {
+        server.close(() => done());
+        server.closeAllConnections();
+      }),
+  };
+}
+
+/** The paths (with their queries) the tabs have asked the fixture server for, in order. */
+export async function requestedPaths(origin: string): Promise<string[]> {
+  const res = await fetch(`${origin}${REQUEST_LOG_PATH}`);
+  return (await res.json()) as string[];
+}
