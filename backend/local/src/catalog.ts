@@ -41,7 +41,8 @@ const FUNCTIONS_SQL = `
          coalesce(p.proargnames, '{}') as argnames, coalesce(p.proargmodes::text[], '{}') as argmodes,
          array(select format_type(x, null) from unnest(p.proargtypes) x) as argtypes
   from pg_proc p join pg_type t on t.oid = p.prorettype
-  where p.pronamespace = 'public'::regnamespace and p.prokind = 'f'`;
+  where p.pronamespace = 'public'::regnamespace and p.prokind = 'f'
+  order by p.oid`;
 
 interface FnRow {
   name: string; set: boolean; void: boolean; composite: boolean; nargs: number; ndefaults: number;
@@ -74,28 +75,36 @@ export class Catalog {
   private loadedAt = 0;
   private generation = 0;
   private prepared = new Map<string, string>();
+  private fingerprint = '';
 
   constructor(private readonly admin: pg.Pool) {}
 
   async load(): Promise<void> {
     const rels = new Map<string, Relation>();
-    for (const r of (await this.admin.query<{ rel: string; col: string; type: string; is_pk: boolean }>(RELATIONS_SQL)).rows) {
+    const relRows = (await this.admin.query<{ rel: string; col: string; type: string; is_pk: boolean }>(RELATIONS_SQL)).rows;
+    const fnRows = (await this.admin.query<FnRow>(FUNCTIONS_SQL)).rows;
+    for (const r of relRows) {
       let rel = rels.get(r.rel);
       if (!rel) rels.set(r.rel, (rel = { name: r.rel, columns: new Map(), primaryKey: [] }));
       rel.columns.set(r.col, r.type);
       if (r.is_pk) rel.primaryKey.push(r.col);
     }
     const fns = new Map<string, Fn[]>();
-    for (const row of (await this.admin.query<FnRow>(FUNCTIONS_SQL)).rows) {
+    for (const row of fnRows) {
       const fn = toFn(row);
       if (fn) fns.set(fn.name, [...(fns.get(fn.name) ?? []), fn]);
     }
     this.relations = rels;
     this.functions = fns;
     this.loadedAt = Date.now();
-    // Statements prepared against the old schema are not reused.
-    this.generation++;
-    this.prepared = new Map();
+    // Statements prepared against another schema are not reused; an unchanged one keeps them, so
+    // reloads on unknown names do not pile up prepared statements on the connections.
+    const fingerprint = JSON.stringify([relRows, fnRows]);
+    if (fingerprint !== this.fingerprint) {
+      this.fingerprint = fingerprint;
+      this.generation++;
+      this.prepared = new Map();
+    }
   }
 
   /**
