@@ -9,5 +9,8 @@ export default defineConfig({
     testTimeout: 60_000,
     hookTimeout: 180_000,
     fileParallelism: true,
+    // expect.poll waits for the page or the backend to catch up; its 1 s default is too short for a
+    // loaded 2-core machine. A condition that holds still ends the poll at once.
+    expect: { poll: { timeout: 15_000 } },
   },
 });
