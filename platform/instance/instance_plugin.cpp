@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "vorlane/instance/single_instance.h"
+#include "vorlane/shell/guarded.h"
 
 namespace vorlane::instance {
 
@@ -55,8 +56,10 @@ class SingleInstancePlugin : public shell::Plugin {
 
   static gboolean on_readable(gint, GIOCondition, gpointer self) {
     auto& plugin = *static_cast<SingleInstancePlugin*>(self);
-    plugin.lock_->accept_one([&plugin](const Handover& handover) {
-      plugin.handler_(*plugin.app_, handover.arguments, handover.working_directory);
+    shell::guarded([&plugin] {
+      plugin.lock_->accept_one([&plugin](const Handover& handover) {
+        plugin.handler_(*plugin.app_, handover.arguments, handover.working_directory);
+      });
     });
     return G_SOURCE_CONTINUE;
   }

@@ -152,7 +152,8 @@ gboolean WebKitApp::drain(gpointer self) {
     batch.swap(app.queue_);
     app.wake_pending_ = false;
   }
-  for (auto& work : batch) work();
+  // One failed job must neither cross into GLib nor keep the rest of the batch from running.
+  for (auto& work : batch) guarded([&] { work(); });
   return G_SOURCE_REMOVE;
 }
 

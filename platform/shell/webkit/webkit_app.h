@@ -5,9 +5,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include <cstdio>
 #include <deque>
-#include <exception>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -15,22 +13,10 @@
 
 #include "bridge.h"
 #include "gobject_ptr.h"
+#include "vorlane/shell/guarded.h"
 #include "vorlane/shell/webkit.h"
 
 namespace vorlane::shell::webkit {
-
-// Runs a program hook from a GTK or WebKit callback: no exception may cross back into C.
-template <class F>
-auto guarded(F&& hook) noexcept -> decltype(hook()) {
-  try {
-    return hook();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "vorlane: a handler failed: %s\n", e.what());
-  } catch (...) {
-    std::fputs("vorlane: a handler failed\n", stderr);
-  }
-  return decltype(hook())();
-}
 
 class WebKitApp;
 class WebKitWindow;

@@ -294,8 +294,10 @@ void WebKitWindow::on_script_message(WebKitUserContentManager*, WebKitJavascript
   if (!jsc_value_is_string(value)) return;
   std::unique_ptr<char, GFreeDeleter> text(jsc_value_to_string(value));
   const char* uri = webkit_web_view_get_uri(window.main_view_);
-  window.app_.bridge().receive(window.app_.view_of(window.main_view_), window.label_,
-                               uri != nullptr ? uri : "", text.get());
+  guarded([&] {
+    window.app_.bridge().receive(window.app_.view_of(window.main_view_), window.label_,
+                                 uri != nullptr ? uri : "", text.get());
+  });
 }
 
 void WebKitWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
