@@ -8,6 +8,7 @@
 
 #include "platform/url/idna_mapping_updates.h"
 #include "platform/url/percent_encoding.h"
+#include "platform/url/url.h"
 
 namespace vorlane::url::detail {
 namespace {
@@ -354,15 +355,6 @@ std::optional<ParseError> append_domain_to_ascii(std::string& out, std::string_v
   return std::nullopt;
 }
 
-bool is_valid_utf8(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const DecodedCodePoint decoded = decode_utf8(bytes);
-    if (!decoded.valid) return false;
-    bytes.remove_prefix(decoded.length);
-  }
-  return true;
-}
-
 // Appends `input` lowercased when it is ASCII without "%" or a forbidden domain code point;
 // otherwise appends nothing and returns false.
 bool append_ascii_domain(std::string& out, std::string_view input) {
@@ -427,7 +419,7 @@ HostResult append_host(std::string& out, std::string_view input, HostSyntax synt
     append_percent_decoded(decoded, input);
     domain = decoded;
   }
-  if (!is_valid_utf8(domain)) return {HostKind::kNone, ParseError::kIdnaError};
+  if (!url::is_valid_utf8(domain)) return {HostKind::kNone, ParseError::kIdnaError};
   // 5-6. Let asciiDomain be the result of running domain to ASCII with domain and false.
   if (const std::optional<ParseError> error = append_domain_to_ascii(out, domain)) {
     return {HostKind::kNone, error};

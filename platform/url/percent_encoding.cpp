@@ -168,6 +168,15 @@ std::string percent_decode(std::string_view input) {
   return out;
 }
 
+bool is_valid_utf8(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const detail::DecodedCodePoint decoded = detail::decode_utf8(bytes);
+    if (!decoded.valid) return false;
+    bytes.remove_prefix(decoded.length);
+  }
+  return true;
+}
+
 std::string utf8_decode_lossy(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());

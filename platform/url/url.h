@@ -102,4 +102,7 @@ std::string percent_decode(std::string_view input);
 // UTF-8 decode with replacement: every invalid sequence becomes U+FFFD.
 std::string utf8_decode_lossy(std::string_view bytes);
 
+// Whether `bytes` is valid UTF-8, that is, whether utf8_decode_lossy would leave it unchanged.
+bool is_valid_utf8(std::string_view bytes);
+
 }  // namespace vorlane::url

@@ -26,11 +26,6 @@ DownloadDir& download_dir() {
   return dir;
 }
 
-// Decoding with replacement changes exactly the texts that are not valid UTF-8.
-bool valid_utf8(std::string_view text) {
-  return url::utf8_decode_lossy(text) == text;
-}
-
 bool write_all(int fd, std::string_view text) {
   while (!text.empty()) {
     ssize_t written = ::write(fd, text.data(), text.size());
@@ -71,7 +66,7 @@ std::optional<std::string> read_download_dir_file(const std::filesystem::path& c
   std::ifstream in(config_dir / DOWNLOAD_DIR_FILE, std::ios::binary);
   if (!in) return std::nullopt;
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || !valid_utf8(text)) return std::nullopt;
+  if (in.bad() || !url::is_valid_utf8(text)) return std::nullopt;
   std::string_view trimmed = rooms::trim_white_space(text);
   if (trimmed.empty()) return std::nullopt;
   return std::string(trimmed);

@@ -30,7 +30,7 @@ bool taken(const std::filesystem::path& path) {
 }
 
 std::optional<std::string> unicode_or_null(std::string text) {
-  if (url::utf8_decode_lossy(text) != text) return std::nullopt;
+  if (!url::is_valid_utf8(text)) return std::nullopt;
   return text;
 }
 
