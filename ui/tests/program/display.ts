@@ -29,6 +29,29 @@ async function driverAnswers(url: string, proc: ChildProcess): Promise<void> {
   throw new Error(`WebKitWebDriver ended (exit ${proc.exitCode})`);
 }
 
+export interface Driver {
+  url: string;
+  stop(): void;
+}
+
+/**
+ * A WebKitWebDriver on the display of `env`. One driver runs one session at a time, so a test that
+ * drives several programs at once starts a driver for each.
+ */
+export async function startDriver(env: NodeJS.ProcessEnv): Promise<Driver> {
+  const port = await freePort();
+  const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], { env, stdio: 'ignore' });
+  const stop = () => void (driver.exitCode === null && driver.kill());
+  const url = `http://127.0.0.1:${port}`;
+  try {
+    await driverAnswers(url, driver);
+  } catch (e) {
+    stop();
+    throw e;
+  }
+  return { url, stop };
+}
+
 export interface Desktop {
   driverUrl: string;
   env: NodeJS.ProcessEnv;
@@ -39,19 +62,17 @@ export interface Desktop {
 export async function startDesktop(home: string): Promise<Desktop> {
   const dirs = { HOME: home, XDG_RUNTIME_DIR: join(home, 'run'), XDG_CONFIG_HOME: join(home, 'config'), XDG_DATA_HOME: join(home, 'data') };
   for (const d of Object.values(dirs)) mkdirSync(d, { recursive: true, mode: 0o700 });
-  const procs: ChildProcess[] = [];
-  const stop = () => procs.reverse().forEach((p) => p.exitCode === null && p.kill());
+  const stops: Array<() => void> = [];
+  const stop = () => stops.reverse().forEach((s) => s());
+  const stopProc = (p: ChildProcess) => () => void (p.exitCode === null && p.kill());
   try {
     const x = await startXvfb();
-    procs.push(x.proc);
+    stops.push(stopProc(x.proc));
     const env = { ...process.env, ...dirs, DISPLAY: x.display };
-    procs.push(spawn('openbox', [], { env, stdio: 'ignore' }));
-    const port = await freePort();
-    const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], { env, stdio: 'ignore' });
-    procs.push(driver);
-    const driverUrl = `http://127.0.0.1:${port}`;
-    await driverAnswers(driverUrl, driver);
-    return { driverUrl, env, stop };
+    stops.push(stopProc(spawn('openbox', [], { env, stdio: 'ignore' })));
+    const driver = await startDriver(env);
+    stops.push(driver.stop);
+    return { driverUrl: driver.url, env, stop };
   } catch (e) {
     stop();
     throw e;

@@ -1,0 +1,92 @@
+// Room chat between real programs: two users on one page (its tracking parameters apart) talk in the
+// chat panel; a third program, on another page, sees none of it.
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { afterEach, describe, expect, inject, it } from 'vitest';
+import { startDriver, type Driver } from './display';
+import { enterAddress, fixtureOrigin, requested, roomTitle, signedInProgram } from './programUser';
+import type { Session } from './webdriver';
+
+const sessions: Session[] = [];
+const drivers: Driver[] = [];
+afterEach(async () => {
+  await Promise.all(sessions.splice(0).map((s) => s.end()));
+  for (const d of drivers.splice(0)) d.stop();
+});
+
+/** Another driver on the test display: a driver runs one session, and each program here has one. */
+async function extraDriver(): Promise<string> {
+  const driver = await startDriver({ ...process.env, DISPLAY: inject('display') });
+  drivers.push(driver);
+  return driver.url;
+}
+
+/** A signed-in program (its own home and XDG folders, so an instance of its own) on `page`, chat open. */
+async function programOn(page: string, driverUrl?: string): Promise<Session> {
+  const { s } = await signedInProgram((started) => sessions.push(started), driverUrl);
+  await enterAddress(s, page);
+  const path = page.slice(fixtureOrigin().length);
+  await expect.poll(async () => (await requested()).includes(path), { timeout: 20_000 }).toBe(true);
+  expect(await s.until(`return document.querySelector('.address').value === ${JSON.stringify(page)} || null`)).toBe(true);
+  await (await s.find('.tray-toggle[title="Show chat"]')).click();
+  // A message sent before the room's channel is joined would not reach the others.
+  expect(await s.until("return document.querySelector('aside.tray[data-channel=\"joined\"]') ? true : null")).toBe(true);
+  return s;
+}
+
+const bubbles = (s: Session) =>
+  s.script<string[]>("return [...document.querySelectorAll('.msg-list .msg-bubble')].map((b) => b.textContent)");
+
+/** Waits until a stored (not pending) message with `text` is shown. */
+async function shows(s: Session, text: string): Promise<void> {
+  const found = await s.until(
+    `return [...document.querySelectorAll('.msg-list .msg-bubble:not(.pending)')].some((b) => b.textContent.includes(${JSON.stringify(text)})) || null`,
+  );
+  expect(found, `message "${text}"`).toBe(true);
+}
+
+/** Sends from the compose row and waits until the stored copy replaced the pending one. */
+async function send(s: Session, text: string): Promise<void> {
+  const input = await s.find('.compose-input');
+  await input.click();
+  await input.type(`${text}\uE007`);
+  await shows(s, text);
+}
+
+async function saveScreenshot(s: Session, name: string): Promise<void> {
+  writeFileSync(join(inject('artifactDir'), name), Buffer.from(await s.screenshot(), 'base64'));
+}
+
+describe('room chat between programs', () => {
+  it('two users on one page with different tracking parameters talk; a program on another page sees nothing', async () => {
+    const origin = fixtureOrigin();
+    // One after another: each sign-up waits for its own landing page load.
+    const a = await programOn(`${origin}/room.html?utm_source=a`);
+    const b = await programOn(`${origin}/room.html?utm_source=b`, await extraDriver());
+    const elsewhere = await programOn(`${origin}/elsewhere.html`, await extraDriver());
+    const room = await roomTitle(a);
+    expect(room).toMatch(/^Chat room active \([0-9a-f]{8}…\)$/);
+    expect(await roomTitle(b)).toBe(room);
+    expect(await roomTitle(elsewhere)).not.toBe(room);
+
+    await send(a, 'hello from a');
+    await shows(b, 'hello from a');
+    await send(b, 'hello back from b');
+    await shows(a, 'hello back from b');
+
+    // Sent after the others' messages were delivered: had any of them reached this room, it would
+    // have arrived on this program's channel before its own message.
+    await send(elsewhere, 'only here');
+    expect(await bubbles(elsewhere)).toEqual(['only here']);
+    // And the other way round, once a message sent after it has reached the room.
+    await send(a, 'still just us');
+    await shows(b, 'still just us');
+    for (const s of [a, b]) {
+      expect(await bubbles(s)).toEqual(['hello from a', 'hello back from b', 'still just us']);
+    }
+
+    await saveScreenshot(a, 'chat-room-a.png');
+    await saveScreenshot(b, 'chat-room-b.png');
+    await saveScreenshot(elsewhere, 'chat-elsewhere.png');
+  });
+});

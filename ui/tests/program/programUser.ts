@@ -1,0 +1,76 @@
+// Starting the real program and using it as a person would: signing up, typing an address.
+import { randomBytes } from 'node:crypto';
+import { expect, inject } from 'vitest';
+import { LANDING_PATH, requestedPaths } from './fixturePages';
+import { Session } from './webdriver';
+
+export const fixtureOrigin = () => inject('fixtureOrigin');
+export const requested = () => requestedPaths(fixtureOrigin());
+const landingLoads = async () => (await requested()).filter((p) => p === LANDING_PATH).length;
+
+async function landingLoadsReach(count: number): Promise<void> {
+  await expect.poll(landingLoads, { timeout: 20_000 }).toBeGreaterThanOrEqual(count);
+}
+
+/** Starts the program, with a clean profile of its own, through the driver at `driverUrl`. */
+export function startProgram(driverUrl = inject('driverUrl')): Promise<Session> {
+  return Session.start(driverUrl, {
+    'webkitgtk:browserOptions': { binary: inject('programPath'), args: ['--automation'] },
+  });
+}
+
+export interface SignedIn {
+  s: Session;
+  email: string;
+  profileName: string;
+}
+
+/**
+ * Starts the program and signs up a new user. Returns once the sign-in has opened the landing page:
+ * the first tab loads it when the program starts and the sign-in opens it again after reading the
+ * user's settings; until then that late navigation and its address text would replace what a test
+ * types. No other program may start or sign in meanwhile. `started` gets the session at once, so a
+ * failed sign-up still ends it.
+ */
+export async function signedInProgram(started: (s: Session) => void, driverUrl?: string): Promise<SignedIn> {
+  const before = await landingLoads();
+  const s = await startProgram(driverUrl);
+  started(s);
+  expect(await s.until("return document.querySelector('.gate') ? true : null")).toBe(true);
+  await landingLoadsReach(before + 1);
+  const tag = randomBytes(4).toString('hex');
+  const user = { s, email: `b${tag}@example.test`, profileName: `Browse ${tag}` };
+  await clickText(s, 'button', 'Create one');
+  const values = [user.email, `pw-${tag}-ok`, `acct${tag}`, user.profileName];
+  expect(await s.until("return document.querySelectorAll('.gate input').length === 4 || null")).toBe(true);
+  const inputs = await s.findAll('.gate input');
+  for (const [i, input] of inputs.entries()) await input.type(values[i] ?? '');
+  await clickText(s, 'button', 'Create account');
+  expect(await s.until("return document.querySelector('.tab-strip .tab') ? true : null")).toBe(true);
+  await landingLoadsReach(before + 2);
+  return user;
+}
+
+export async function clickText(s: Session, css: string, text: string): Promise<void> {
+  expect(await s.until(`return [...document.querySelectorAll(${JSON.stringify(css)})].some((e) => e.textContent.trim() === ${JSON.stringify(text)}) || null`)).toBe(true);
+  for (const el of await s.findAll(css)) {
+    if ((await el.text()).trim() === text) return void (await el.click());
+  }
+}
+
+/** Types into the address field (a click selects its text, so typing replaces it) and presses Enter. */
+export async function enterAddress(s: Session, text: string): Promise<void> {
+  const field = await s.find('.address');
+  await field.click();
+  await field.type(text);
+  expect(await s.until(`return document.querySelector('.address').value === ${JSON.stringify(text)} || null`)).toBe(true);
+  await field.type('\uE007');
+}
+
+export const roomTitle = (s: Session) => s.script<string>("return document.querySelector('.room-dot').title");
+
+export async function roomTitleChanges(s: Session, from: string): Promise<string> {
+  const next = await s.until<string>(`const t = document.querySelector('.room-dot').title; return t !== ${JSON.stringify(from)} ? t : null`);
+  expect(next).not.toBeNull();
+  return next;
+}
