@@ -2,11 +2,14 @@
 
 #include <brotli/decode.h>
 
+#include <memory>
+
 namespace vorlane::shell {
 
 std::optional<std::string> brotli_decompress(std::span<const std::uint8_t> compressed) {
-  auto* state = BrotliDecoderCreateInstance(nullptr, nullptr, nullptr);
-  if (state == nullptr) return std::nullopt;
+  std::unique_ptr<BrotliDecoderState, decltype(&BrotliDecoderDestroyInstance)> decoder(
+      BrotliDecoderCreateInstance(nullptr, nullptr, nullptr), BrotliDecoderDestroyInstance);
+  if (!decoder) return std::nullopt;
   std::string out;
   const std::uint8_t* next_in = compressed.data();
   size_t avail_in = compressed.size();
@@ -15,11 +18,10 @@ std::optional<std::string> brotli_decompress(std::span<const std::uint8_t> compr
     std::uint8_t buffer[16384];
     std::uint8_t* next_out = buffer;
     size_t avail_out = sizeof buffer;
-    result =
-        BrotliDecoderDecompressStream(state, &avail_in, &next_in, &avail_out, &next_out, nullptr);
+    result = BrotliDecoderDecompressStream(decoder.get(), &avail_in, &next_in, &avail_out,
+                                           &next_out, nullptr);
     out.append(reinterpret_cast<const char*>(buffer), sizeof buffer - avail_out);
   }
-  BrotliDecoderDestroyInstance(state);
   if (result != BROTLI_DECODER_RESULT_SUCCESS || avail_in != 0) return std::nullopt;
   return out;
 }
