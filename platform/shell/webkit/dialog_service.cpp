@@ -19,21 +19,24 @@ struct PendingPick {
 
 void on_response(GtkNativeDialog* dialog, gint response, gpointer data) {
   std::unique_ptr<PendingPick> pick(static_cast<PendingPick*>(data));
-  Json answer(nullptr);
-  if (response == GTK_RESPONSE_ACCEPT) {
-    GSList* files = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(dialog));
-    Json paths = Json::array();
-    for (GSList* f = files; f != nullptr; f = f->next) {
-      paths.push_back(static_cast<const char*>(f->data));
+  // Unanswered after a failure, the reply answers with an error when `pick` is destroyed.
+  guarded([&] {
+    Json answer(nullptr);
+    if (response == GTK_RESPONSE_ACCEPT) {
+      GSList* files = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(dialog));
+      Json paths = Json::array();
+      for (GSList* f = files; f != nullptr; f = f->next) {
+        paths.push_back(static_cast<const char*>(f->data));
+      }
+      g_slist_free_full(files, g_free);
+      if (pick->multiple) {
+        answer = std::move(paths);
+      } else if (!paths.empty()) {
+        answer = paths[0];
+      }
     }
-    g_slist_free_full(files, g_free);
-    if (pick->multiple) {
-      answer = std::move(paths);
-    } else if (!paths.empty()) {
-      answer = paths[0];
-    }
-  }
-  pick->reply.send(std::move(answer));
+    pick->reply.send(std::move(answer));
+  });
   g_object_unref(pick->chooser);
 }
 

@@ -117,8 +117,11 @@ class ShortcutService : public Plugin {
 
   void announce(const Registered& shortcut, const char* state) {
     if (app_ == nullptr) return;
-    Json payload = {{"shortcut", shortcut.shortcut}, {"id", shortcut.id}, {"state", state}};
-    (void)app_->emit(EventTarget::labelled("main"), "global-shortcut", std::move(payload));
+    // Called from the key signal handlers.
+    guarded([&] {
+      Json payload = {{"shortcut", shortcut.shortcut}, {"id", shortcut.id}, {"state", state}};
+      (void)app_->emit(EventTarget::labelled("main"), "global-shortcut", std::move(payload));
+    });
   }
 
   App* app_ = nullptr;

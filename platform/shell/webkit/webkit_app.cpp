@@ -280,7 +280,9 @@ void WebKitApp::on_scheme_request(WebKitURISchemeRequest* request, gpointer self
   auto& app = *static_cast<WebKitApp*>(self);
   std::string_view uri = webkit_uri_scheme_request_get_uri(request);
   std::optional<ServedAsset> served;
-  if (is_local_origin_uri(uri)) served = app.context_.assets.serve(uri.substr(kLocalOrigin.size()));
+  if (is_local_origin_uri(uri)) {
+    served = guarded([&] { return app.context_.assets.serve(uri.substr(kLocalOrigin.size())); });
+  }
   if (!served) {
     GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not found");
     webkit_uri_scheme_request_finish_error(request, error);
