@@ -1,10 +1,8 @@
 // Room chat between real programs: two users on one page (its tracking parameters apart) talk in the
 // chat panel; a third program, on another page, sees none of it.
-import { writeFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { afterEach, describe, expect, inject, it } from 'vitest';
-import { startDriver, type Driver } from './display';
-import { enterAddress, fixtureOrigin, requested, roomTitle, signedInProgram } from './programUser';
+import { afterEach, describe, expect, it } from 'vitest';
+import type { Driver } from './display';
+import { enterAddress, extraDriver, fixtureOrigin, requested, roomTitle, saveScreenshot, signedInProgram } from './programUser';
 import type { Session } from './webdriver';
 
 const sessions: Session[] = [];
@@ -14,9 +12,8 @@ afterEach(async () => {
   for (const d of drivers.splice(0)) d.stop();
 });
 
-/** Another driver on the test display: a driver runs one session, and each program here has one. */
-async function extraDriver(): Promise<string> {
-  const driver = await startDriver({ ...process.env, DISPLAY: inject('display') });
+async function anotherDriver(): Promise<string> {
+  const driver = await extraDriver();
   drivers.push(driver);
   return driver.url;
 }
@@ -53,17 +50,13 @@ async function send(s: Session, text: string): Promise<void> {
   await shows(s, text);
 }
 
-async function saveScreenshot(s: Session, name: string): Promise<void> {
-  writeFileSync(join(inject('artifactDir'), name), Buffer.from(await s.screenshot(), 'base64'));
-}
-
 describe('room chat between programs', () => {
   it('two users on one page with different tracking parameters talk; a program on another page sees nothing', async () => {
     const origin = fixtureOrigin();
     // One after another: each sign-up waits for its own landing page load.
     const a = await programOn(`${origin}/room.html?utm_source=a`);
-    const b = await programOn(`${origin}/room.html?utm_source=b`, await extraDriver());
-    const elsewhere = await programOn(`${origin}/elsewhere.html`, await extraDriver());
+    const b = await programOn(`${origin}/room.html?utm_source=b`, await anotherDriver());
+    const elsewhere = await programOn(`${origin}/elsewhere.html`, await anotherDriver());
     const room = await roomTitle(a);
     expect(room).toMatch(/^Chat room active \([0-9a-f]{8}…\)$/);
     expect(await roomTitle(b)).toBe(room);

@@ -1,10 +1,19 @@
 // Pages for the program's tabs on 127.0.0.1: the landing page the program is built with, a plain page
-// for any other path, a download, and the list of what was asked for (read by the test workers).
+// for any other path, a download, and the list of what was asked for (read by the test workers). A
+// page reports when it gets the focus (it asks for /focused + its path). As an HTTP proxy the server
+// refuses every tunnel and logs it as "CONNECT host:port", so a program using it reaches nothing
+// off this machine.
 import { createServer } from 'node:http';
 
 export const LANDING_PATH = '/landing.html';
 export const REQUEST_LOG_PATH = '/requests.json';
 export const DOWNLOAD_PATH = '/report.bin';
+export const FOCUSED_PREFIX = '/focused';
+
+// Also at load, for a click that came before the page's script ran.
+const reportFocus = `const report = () => fetch('${FOCUSED_PREFIX}' + location.pathname);
+  addEventListener('focus', report);
+  if (document.hasFocus()) report();`;
 
 export interface FixturePages {
   origin: string;
@@ -36,7 +45,11 @@ export async function startFixturePages(): Promise<FixturePages> {
     // Never from a cache: every navigation is seen here.
     res.writeHead(200, { 'content-type': 'text/html; charset=utf-8', 'cache-control': 'no-store' });
     const name = escapeHtml(new URL(path, 'http://fixture').pathname);
-    res.end(`<!doctype html><title>${name}</title><p>${name}</p>`);
+    res.end(`<!doctype html><title>${name}</title><script>${reportFocus}</script><p>${name}</p>`);
+  });
+  server.on('connect', (req, socket) => {
+    requested.push(`CONNECT ${req.url ?? ''}`);
+    socket.end('HTTP/1.1 403 Forbidden\r\ncontent-length: 0\r\n\r\n');
   });
   await new Promise<void>((ok) => server.listen(0, '127.0.0.1', ok));
   const addr = server.address();

@@ -1,6 +1,9 @@
 // Starting the real program and using it as a person would: signing up, typing an address.
 import { randomBytes } from 'node:crypto';
+import { readdirSync, readlinkSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { expect, inject } from 'vitest';
+import { startDriver, type Driver } from './display';
 import { LANDING_PATH, requestedPaths } from './fixturePages';
 import { Session } from './webdriver';
 
@@ -12,6 +15,27 @@ async function landingLoadsReach(count: number): Promise<void> {
   await expect.poll(landingLoads, { timeout: 20_000 }).toBeGreaterThanOrEqual(count);
 }
 
+/** Process ids of the program under test (read from /proc). */
+export function programPids(): Set<string> {
+  const pids = new Set<string>();
+  for (const pid of readdirSync('/proc')) {
+    try {
+      if (/^\d+$/.test(pid) && readlinkSync(`/proc/${pid}/exe`) === inject('programBinary')) pids.add(pid);
+    } catch {
+      // Gone meanwhile, or not ours to read.
+    }
+  }
+  return pids;
+}
+
+/**
+ * Another WebKitWebDriver on the test display, whose programs get `env` too. A driver runs one
+ * session at a time, so each program that runs beside another needs one.
+ */
+export function extraDriver(env: NodeJS.ProcessEnv = {}): Promise<Driver> {
+  return startDriver({ ...process.env, ...env, DISPLAY: inject('display') });
+}
+
 /** Starts the program, with a clean profile of its own, through the driver at `driverUrl`. */
 export function startProgram(driverUrl = inject('driverUrl')): Promise<Session> {
   return Session.start(driverUrl, {
@@ -21,6 +45,8 @@ export function startProgram(driverUrl = inject('driverUrl')): Promise<Session> 
 
 export interface SignedIn {
   s: Session;
+  /** The processes this start made. */
+  pids: Set<string>;
   email: string;
   profileName: string;
 }
@@ -34,12 +60,14 @@ export interface SignedIn {
  */
 export async function signedInProgram(started: (s: Session) => void, driverUrl?: string): Promise<SignedIn> {
   const before = await landingLoads();
+  const running = programPids();
   const s = await startProgram(driverUrl);
   started(s);
+  const pids = new Set([...programPids()].filter((p) => !running.has(p)));
   expect(await s.until("return document.querySelector('.gate') ? true : null")).toBe(true);
   await landingLoadsReach(before + 1);
   const tag = randomBytes(4).toString('hex');
-  const user = { s, email: `b${tag}@example.test`, profileName: `Browse ${tag}` };
+  const user = { s, pids, email: `b${tag}@example.test`, profileName: `Browse ${tag}` };
   await clickText(s, 'button', 'Create one');
   const values = [user.email, `pw-${tag}-ok`, `acct${tag}`, user.profileName];
   expect(await s.until("return document.querySelectorAll('.gate input').length === 4 || null")).toBe(true);
@@ -73,4 +101,9 @@ export async function roomTitleChanges(s: Session, from: string): Promise<string
   const next = await s.until<string>(`const t = document.querySelector('.room-dot').title; return t !== ${JSON.stringify(from)} ? t : null`);
   expect(next).not.toBeNull();
   return next;
+}
+
+/** Keeps a screenshot of the program's window in the test artifacts. */
+export async function saveScreenshot(s: Session, name: string): Promise<void> {
+  writeFileSync(join(inject('artifactDir'), name), Buffer.from(await s.screenshot(), 'base64'));
 }

@@ -1,8 +1,7 @@
-import { readdirSync, readlinkSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { randomBytes } from 'node:crypto';
 import { afterEach, describe, expect, inject, it } from 'vitest';
-import { Session } from './webdriver';
+import { programPids, saveScreenshot, startProgram } from './programUser';
+import type { Session } from './webdriver';
 import { activate, windowOf, wmStateBecomes } from './windowState';
 
 const sessions: Session[] = [];
@@ -10,9 +9,7 @@ const sessions: Session[] = [];
 /** Starts the program; also gives the ids of the processes this start made. */
 async function openProgram(): Promise<{ s: Session; pids: Set<string> }> {
   const before = programPids();
-  const s = await Session.start(inject('driverUrl'), {
-    'webkitgtk:browserOptions': { binary: inject('programPath'), args: ['--automation'] },
-  });
+  const s = await startProgram();
   sessions.push(s);
   return { s, pids: new Set([...programPids()].filter((p) => !before.has(p))) };
 }
@@ -20,23 +17,6 @@ async function openProgram(): Promise<{ s: Session; pids: Set<string> }> {
 afterEach(async () => {
   await Promise.all(sessions.splice(0).map((s) => s.end()));
 });
-
-async function saveScreenshot(s: Session, name: string): Promise<void> {
-  writeFileSync(join(inject('artifactDir'), name), Buffer.from(await s.screenshot(), 'base64'));
-}
-
-/** Process ids of the program under test (read from /proc). */
-function programPids(): Set<string> {
-  const pids = new Set<string>();
-  for (const pid of readdirSync('/proc')) {
-    try {
-      if (/^\d+$/.test(pid) && readlinkSync(`/proc/${pid}/exe`) === inject('programBinary')) pids.add(pid);
-    } catch {
-      // Gone meanwhile, or not ours to read.
-    }
-  }
-  return pids;
-}
 
 const visible = (css: string, text = '') =>
   `const el = [...document.querySelectorAll(${JSON.stringify(css)})].find((e) => e.textContent.includes(${JSON.stringify(text)}));

@@ -1,0 +1,20 @@
+// Real input on the test display (xdotool over XTEST): the pointer and keys as a person's, through
+// the X server and GTK rather than the driver's synthesized page events.
+import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
+
+const exec = promisify(execFile);
+
+async function xdotool(display: string, args: string[]): Promise<void> {
+  await exec('xdotool', args, { env: { ...process.env, DISPLAY: display } });
+}
+
+/** A left click at (x, y) in the window's coordinates. */
+export function clickAt(display: string, window: string, x: number, y: number): Promise<void> {
+  return xdotool(display, ['mousemove', '--window', window, String(x), String(y), 'click', '1']);
+}
+
+/** Presses and releases a key combination (e.g. "ctrl+t") in the window that has the focus. */
+export function pressKeys(display: string, keys: string): Promise<void> {
+  return xdotool(display, ['key', '--clearmodifiers', keys]);
+}
