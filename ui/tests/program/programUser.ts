@@ -47,8 +47,6 @@ export interface SignedIn {
   s: Session;
   /** The processes this start made. */
   pids: Set<string>;
-  email: string;
-  profileName: string;
 }
 
 /**
@@ -67,16 +65,15 @@ export async function signedInProgram(started: (s: Session) => void, driverUrl?:
   expect(await s.until("return document.querySelector('.gate') ? true : null")).toBe(true);
   await landingLoadsReach(before + 1);
   const tag = randomBytes(4).toString('hex');
-  const user = { s, pids, email: `b${tag}@example.test`, profileName: `Browse ${tag}` };
   await clickText(s, 'button', 'Create one');
-  const values = [user.email, `pw-${tag}-ok`, `acct${tag}`, user.profileName];
+  const values = [`b${tag}@example.test`, `pw-${tag}-ok`, `acct${tag}`, `Browse ${tag}`];
   expect(await s.until("return document.querySelectorAll('.gate input').length === 4 || null")).toBe(true);
   const inputs = await s.findAll('.gate input');
   for (const [i, input] of inputs.entries()) await input.type(values[i] ?? '');
   await clickText(s, 'button', 'Create account');
   expect(await s.until("return document.querySelector('.tab-strip .tab') ? true : null")).toBe(true);
   await landingLoadsReach(before + 2);
-  return user;
+  return { s, pids };
 }
 
 export async function clickText(s: Session, css: string, text: string): Promise<void> {
