@@ -232,16 +232,10 @@ WebKitWebView* WebKitApp::create_main_view(WebKitWindow& window) {
   auto* view = WEBKIT_WEB_VIEW(g_object_new(
       WEBKIT_TYPE_WEB_VIEW, "web-context", ui_context_.get(), "user-content-manager", manager.get(),
       "is-controlled-by-automation", options_.automation ? TRUE : FALSE, nullptr));
-  register_view(
-      std::make_shared<WebKitView>(*this, window.label(), view, &window, WebKitView::Role::kMain));
-  g_signal_connect(view, "destroy", G_CALLBACK(+[](GtkWidget* widget, gpointer self) {
-                     auto& app = *static_cast<WebKitApp*>(self);
-                     if (auto v = app.view_of(WEBKIT_WEB_VIEW(widget))) {
-                       v->forget_widget();
-                       app.unregister_view(v->label());
-                     }
-                   }),
-                   this);
+  auto main =
+      std::make_shared<WebKitView>(*this, window.label(), view, &window, WebKitView::Role::kMain);
+  g_signal_connect(view, "destroy", G_CALLBACK(WebKitView::on_destroy), main.get());
+  register_view(std::move(main));
   return view;
 }
 

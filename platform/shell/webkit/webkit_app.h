@@ -39,7 +39,6 @@ class WebKitView : public WebView, public std::enable_shared_from_this<WebKitVie
   // Loop thread only.
   WebKitWebView* widget() const { return view_; }
   WebKitWindow* window() const { return window_; }
-  void forget_widget() { view_ = nullptr; }
   WebViewSpec& spec() { return spec_; }
   void set_spec(WebViewSpec spec) { spec_ = std::move(spec); }
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,

@@ -15,13 +15,10 @@ Status WebKitView::on_loop(std::function<void(WebKitWebView*)> op) {
 
 Status WebKitView::set_bounds(LogicalBounds bounds) {
   if (role_ == Role::kMain) return fail("the main view fills its window");
-  auto self = shared_from_this();
-  bool posted = app_.post([self, bounds] {
-    if (self->view_ != nullptr && self->window_ != nullptr) {
-      self->window_->set_child_bounds(GTK_WIDGET(self->view_), bounds);
-    }
+  // on_loop keeps this object alive until the operation has run.
+  return on_loop([this, bounds](WebKitWebView* v) {
+    if (window_ != nullptr) window_->set_child_bounds(GTK_WIDGET(v), bounds);
   });
-  return posted ? ok() : Status(fail("event loop has ended"));
 }
 
 Status WebKitView::navigate(std::string url) {
