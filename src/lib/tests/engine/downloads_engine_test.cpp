@@ -40,9 +40,12 @@ TEST(DownloadsEngineTest, LandInTheChosenFolderBesideFilesTheyLeaveAlone) {
   const std::filesystem::path folder = home() / "chosen";
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "report.txt") << "mine";
+  const std::string start = server.url("/start");
   ProgramOptions options;
-  options.initial_tab_url = server.url("/start");
+  options.initial_tab_url = start;
   auto status = run_program(std::move(options), [&](Driver& d) {
+    // A navigation sent before the first tab's own load has begun can be lost by the engine.
+    ASSERT_TRUE(d.wait_loaded(start));
     d.value_of("set_download_dir", {{"path", folder.string()}});
 
     const std::string report = server.url("/report");
@@ -84,9 +87,11 @@ TEST(DownloadsEngineTest, WithoutAChosenFolderAHostileNameStaysInTheEnginesFolde
   commands::store_download_dir(std::nullopt);
   std::filesystem::remove(*commands::app_config_dir("app.vorlane.enginetest.desktop") /
                           commands::DOWNLOAD_DIR_FILE);
+  const std::string start = server.url("/start");
   ProgramOptions options;
-  options.initial_tab_url = server.url("/start");
+  options.initial_tab_url = start;
   auto status = run_program(std::move(options), [&](Driver& d) {
+    ASSERT_TRUE(d.wait_loaded(start));
     d.value_of("browser_navigate", {{"url", server.url("/hostile")}});
     Json finished = d.next_named("download-finished");
     EXPECT_EQ(finished["success"], true);
