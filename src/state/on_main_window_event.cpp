@@ -15,16 +15,13 @@ void on_main_window_event(shell::App& app, const shell::WindowEvent& event) {
   auto scale = window->scale_factor();
   double factor = scale.ok() ? scale.value() : 1.0;
   try {
-    AppStateData copy;
     {
       auto state = app.state<AppState>().lock();
       state->window_width = event.size.width / factor;
       state->window_height = event.size.height / factor;
-      copy = *state;
     }
     // A failed layout is dropped: the next event or command lays out again.
-    (void)layout_tabs(app, copy.window_width, copy.window_height, copy.tray_open,
-                      copy.browser_hidden, copy.active_tab_id, copy.tab_ids);
+    (void)relayout(app);
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
   }
