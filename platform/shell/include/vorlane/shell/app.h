@@ -4,6 +4,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -157,7 +158,8 @@ class App {
     return states().get<T>();
   }
 
-  // Runs work on the event loop and waits for its result (at once when already on the loop).
+  // Runs work on the event loop and waits for its result (at once when already on the loop). An
+  // exception that leaves work is thrown again to the caller, on the loop or not.
   template <class T>
   Result<T> call_on_loop(std::function<Result<T>()> work);
 };
@@ -196,9 +198,13 @@ Result<T> App::call_on_loop(std::function<Result<T>()> work) {
     std::mutex mutex;
     std::condition_variable done;
     std::optional<Result<T>> result;
-    void set(Result<T> r) {
+    std::exception_ptr failure;
+    void set(Result<T> r, std::exception_ptr f = nullptr) {
       std::lock_guard lock(mutex);
-      if (!result) result.emplace(std::move(r));
+      if (!result) {
+        result.emplace(std::move(r));
+        failure = std::move(f);
+      }
       done.notify_all();
     }
   };
@@ -214,10 +220,18 @@ Result<T> App::call_on_loop(std::function<Result<T>()> work) {
   auto job = std::make_shared<Job>();
   job->slot = slot;
   job->work = std::move(work);
-  if (!post([job] { job->slot->set(job->work()); })) return fail("event loop has ended");
+  bool posted = post([job] {
+    try {
+      job->slot->set(job->work());
+    } catch (...) {
+      job->slot->set(fail("event loop work failed"), std::current_exception());
+    }
+  });
+  if (!posted) return fail("event loop has ended");
   job.reset();
   std::unique_lock lock(slot->mutex);
   slot->done.wait(lock, [&] { return slot->result.has_value(); });
+  if (slot->failure) std::rethrow_exception(slot->failure);
   return std::move(*slot->result);
 }
 
