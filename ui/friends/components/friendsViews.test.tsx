@@ -5,6 +5,7 @@ import { createPairActions } from '../pair/pairActions';
 import { FriendsPanelStore, INITIAL_PANEL_STATE } from '../store/friendsPanelStore';
 import { FriendsSession, type FriendsSessionState } from '../store/friendsSession';
 import { FriendLists } from './FriendLists';
+import { FriendsPanelView } from './FriendsPanelView';
 import { NotificationBell } from './NotificationBell';
 import { NotificationsModal } from './NotificationsModal';
 
@@ -76,5 +77,16 @@ describe('friends views', () => {
       'Join & invites', 'Ann', 'would like you to join them.', 'Confirm', 'Deny',
       'Bo', 'would like to join you.', 'Confirm', 'Deny',
     ]);
+  });
+});
+
+describe('FriendsPanelView', () => {
+  it.each([
+    { loading: true, disabled: 3 },
+    { loading: false, disabled: 0 },
+  ])('disables the stored choices while loading is $loading', ({ loading, disabled }) => {
+    const store = new FriendsPanelStore({ api: {} as never, actions: {} as never });
+    const html = renderToStaticMarkup(<FriendsPanelView store={store} state={{ ...INITIAL_PANEL_STATE, loading }} />);
+    expect(html.match(/<input type="checkbox"[^>]*disabled=""/g)?.length ?? 0).toBe(disabled);
   });
 });
