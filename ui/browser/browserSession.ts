@@ -44,6 +44,7 @@ export class BrowserSession {
       defaultLandingPage: deps.defaultLandingPage,
       landingPage: deps.landingPage,
       setAddressText: this.page.setAddressText,
+      userNavigations: this.page.navigationCount,
     });
   }
 

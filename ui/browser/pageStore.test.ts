@@ -32,6 +32,16 @@ describe('PageStore', () => {
     expect(store.getState().addressText).toBe('https://a.test/');
   });
 
+  it('leaves the text being typed alone when the first room answer comes late', async () => {
+    const { native, store } = setup();
+    const started = store.start();
+    store.setAddressFocused(true);
+    store.setAddressText('typing');
+    await started;
+    await settle();
+    expect(store.getState()).toMatchObject({ addressText: 'typing', room: native.room });
+  });
+
   it('polls the address and asks for the room again only when it changed', async () => {
     const { native, store } = setup();
     await store.start();

@@ -45,6 +45,7 @@ export class PageStore {
   private readonly deps: PageStoreDeps;
   private readonly log: (message: string, err: unknown) => void;
   private addressFocused = false;
+  private userNavigations = 0;
   private lastPolled = '';
   private started = false;
   private disposed = false;
@@ -70,7 +71,7 @@ export class PageStore {
     this.pollTimer = setInterval(() => void this.poll(), ADDRESS_POLL_INTERVAL);
     try {
       const room = await native.getCurrentRoom();
-      if (!this.disposed) this.update({ room, addressText: room.url });
+      if (!this.disposed) this.update(this.addressFocused ? { room } : { room, addressText: room.url });
     } catch (err) {
       this.log('getCurrentRoom failed:', err);
     }
@@ -95,6 +96,9 @@ export class PageStore {
     this.listeners.clear();
   }
 
+  /** How often the user has navigated from the address bar or the history buttons so far. */
+  navigationCount = (): number => this.userNavigations;
+
   setAddressText = (addressText: string): void => {
     if (!this.disposed) this.update({ addressText });
   };
@@ -112,6 +116,7 @@ export class PageStore {
   async navigateFromAddress(): Promise<void> {
     const text = this.state.addressText.trim();
     if (text === '') return;
+    this.userNavigations += 1;
     try {
       await this.deps.native.browserNavigate(urlOrSearch(text, this.state.searchEngine));
     } catch (err) {
@@ -153,6 +158,7 @@ export class PageStore {
   }
 
   private async historyStep(step: () => Promise<unknown>): Promise<void> {
+    this.userNavigations += 1;
     try {
       await step();
     } catch {

@@ -149,6 +149,35 @@ describe('sign-in', () => {
   });
 });
 
+describe('landing page', () => {
+  it.each([
+    { what: 'navigated from the address bar', act: (_: TabStore, navigate: () => void) => navigate() },
+    { what: 'opened a tab', act: (store: TabStore) => void store.newTab('https://mine.test/') },
+  ])('is not opened when the user $what while it was being read', async ({ act }) => {
+    const native = new FakeNative();
+    let navigations = 0;
+    let answer: (url: string) => void = () => {};
+    const store = new TabStore({
+      native,
+      settings: new FakeSettings(),
+      defaultLandingPage: HOME,
+      landingPage: () => new Promise<string>((resolve) => (answer = resolve)),
+      userNavigations: () => navigations,
+      setAddressText: () => {},
+      newId: () => 'mine',
+      log: () => {},
+    });
+    const started = store.start();
+    await settle();
+    act(store, () => (navigations += 1));
+    await settle();
+    answer('https://landing.test/');
+    await started;
+    await settle();
+    expect(native.tabCalls()).not.toContain('browser_navigate https://landing.test/');
+  });
+});
+
 describe('saving', () => {
   it('saves once, 800 ms after the last of several changes, list then active id', async () => {
     const { settings, store } = setup();

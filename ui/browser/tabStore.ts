@@ -23,6 +23,8 @@ export interface TabStoreDeps {
   defaultLandingPage: string;
   /** The user's landing page for this sign-in; navigated before the restore. */
   landingPage?: () => Promise<string>;
+  /** How often the user has navigated so far; a navigation while the landing page is read wins over it. */
+  userNavigations?: () => number;
   /** The address bar's text follows the tab actions. */
   setAddressText: (text: string) => void;
   newId?: () => string;
@@ -202,6 +204,9 @@ export class TabStore {
   private async openLandingPage(): Promise<void> {
     const { landingPage } = this.deps;
     if (!landingPage) return;
+    const navigations = this.deps.userNavigations ?? (() => 0);
+    const navigatedBefore = navigations();
+    const chosenBefore = this.activeChosen;
     let url: string;
     try {
       url = await landingPage();
@@ -209,6 +214,8 @@ export class TabStore {
       url = this.deps.defaultLandingPage;
     }
     if (this.disposed) return;
+    // What the user did while the settings were read (typed an address, opened or chose a tab) wins.
+    if (navigations() !== navigatedBefore || this.activeChosen !== chosenBefore) return;
     this.deps.setAddressText(url);
     // A failed landing-page navigation is not reported.
     await this.deps.native.browserNavigate(url).catch(ignore);
