@@ -4,7 +4,7 @@ import { desktopBridge } from '../bridge/desktopBridge';
 import { ChatToggle, ProfilePill, type ChatSession } from '../chat';
 import { NotificationBell, useFriendsState, type FriendsSession } from '../friends';
 import { MagnetButton, MessagesButton } from '../messages';
-import { Avatar } from './Avatar';
+import { Avatar } from '../components/Avatar';
 import { useShell } from './shellState';
 
 const BAR_HEIGHT = 80;

@@ -1,5 +1,5 @@
 import { useRef, useState } from 'react';
-import { Avatar } from '../app/Avatar';
+import { Avatar } from '../components/Avatar';
 import type { Profile } from '../backend/profile';
 import { AvatarCropDialog } from './AvatarCropDialog';
 import { ConfirmDialog } from './ConfirmDialog';

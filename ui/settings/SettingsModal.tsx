@@ -4,7 +4,7 @@ import { SettingsDialogStore, type SettingsCallbacks, type SettingsDialogState }
 import { settingsServices } from './settingsServices';
 import { defaultLandingPage } from './userSettings';
 import './settings.css';
-import { ModalFrame } from '../app/ModalFrame';
+import { ModalFrame } from '../components/ModalFrame';
 
 export interface SettingsModalProps extends SettingsCallbacks {
   onClose(): void;

@@ -3,7 +3,7 @@ import { BookmarksSurface } from './BookmarksSurface';
 import { trendingServices } from './settingsServices';
 import { trendPeriods, useTrendingLists, type Surface } from './useTrending';
 import './settings.css';
-import { ModalFrame } from '../app/ModalFrame';
+import { ModalFrame } from '../components/ModalFrame';
 
 export interface TrendingModalProps {
   onClose(): void;

@@ -1,6 +1,6 @@
 import { useFriendsState } from '../hooks/useFriendsState';
 import type { FriendsSession } from '../store/friendsSession';
-import { ModalFrame } from '../../app/ModalFrame';
+import { ModalFrame } from '../../components/ModalFrame';
 
 interface Props {
   session: FriendsSession;

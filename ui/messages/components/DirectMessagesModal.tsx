@@ -3,7 +3,7 @@ import { useStoreState } from '../hooks/useStoreState';
 import type { LiveDmNotice } from '../model/directMessage';
 import { DmThreadList } from './DmThreadList';
 import { DmThreadView } from './DmThreadView';
-import { ModalFrame } from '../../app/ModalFrame';
+import { ModalFrame } from '../../components/ModalFrame';
 
 export interface DirectMessagesModalProps {
   myId: string;

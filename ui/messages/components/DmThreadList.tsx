@@ -1,4 +1,4 @@
-import { Avatar } from '../../app/Avatar';
+import { Avatar } from '../../components/Avatar';
 import type { DmThread } from '../model/directMessage';
 
 interface Props {
