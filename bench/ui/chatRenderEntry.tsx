@@ -1,6 +1,8 @@
 // Browser side of the chat render benchmark: the chat panel with a 500-message history against
-// 500 plain divs, each rendered synchronously into a fresh root.
+// 500 plain divs, each rendered synchronously into a fresh root; then one live message added to
+// the open panel against one div added to the 500 plain ones.
 import type { ReactNode } from 'react';
+import { useState } from 'react';
 import { flushSync } from 'react-dom';
 import { createRoot } from 'react-dom/client';
 import { ChatPanel } from '../../ui/chat/components/ChatPanel';
@@ -18,8 +20,8 @@ const TEXTS = [
   'darn, that is odd :100:',
 ];
 
-function history(): ChatMessage[] {
-  return Array.from({ length: COUNT }, (_, i) => ({
+function message(i: number): ChatMessage {
+  return {
     id: `m${i}`,
     roomHash: ROOM,
     userId: `u${i % 7}`,
@@ -34,10 +36,14 @@ function history(): ChatMessage[] {
     authorRole: i % 50 === 0 ? 'moderator' : null,
     authorVerified: i % 2 === 0,
     authorNameColor: i % 3 === 0 ? '#55aaff' : null,
-  }));
+  };
 }
 
-async function loadedSession(): Promise<ChatSession> {
+function history(): ChatMessage[] {
+  return Array.from({ length: COUNT }, (_, i) => message(i));
+}
+
+async function loadedSession(): Promise<{ session: ChatSession; api: FakeRoomChatApi }> {
   const api = new FakeRoomChatApi();
   api.reactions = reactionMapFromRows(
     Array.from({ length: COUNT / 5 }, (_, i) => ({ message_id: `m${i * 5}`, emoji: '🔥', cnt: 2, mine: i % 2 === 0 })),
@@ -58,21 +64,46 @@ async function loadedSession(): Promise<ChatSession> {
   while (session.getSnapshot().messages.length < COUNT || !session.getSnapshot().channelHeld) {
     await new Promise((r) => setTimeout(r, 0));
   }
-  return session;
+  return { session, api };
 }
 
-function timeRender(node: ReactNode): number {
+function mount(node: ReactNode) {
   const host = document.createElement('div');
   host.className = 'shell';
   document.body.append(host);
   const root = createRoot(host);
-  const start = performance.now();
   flushSync(() => root.render(node));
-  void host.offsetHeight; // include style and layout
-  const elapsed = performance.now() - start;
-  root.unmount();
-  host.remove();
-  return elapsed;
+  return {
+    host,
+    remove() {
+      root.unmount();
+      host.remove();
+    },
+  };
+}
+
+/** One change, drawn synchronously, with style and layout included. */
+function timed(host: HTMLElement, change: () => void): number {
+  const start = performance.now();
+  flushSync(change);
+  void host.offsetHeight;
+  return performance.now() - start;
+}
+
+function timeRender(node: ReactNode): number {
+  let drawnIn = 0;
+  const start = performance.now();
+  const mounted = mount(node);
+  void mounted.host.offsetHeight; // include style and layout
+  drawnIn = performance.now() - start;
+  mounted.remove();
+  return drawnIn;
+}
+
+function PlainList({ list }: { list: { current: (n: number) => void; messages: readonly ChatMessage[] } }) {
+  const [messages, setMessages] = useState(list.messages);
+  list.current = (n) => setMessages((m) => [...m, message(n)]);
+  return plainDivs(messages);
 }
 
 function plainDivs(messages: readonly ChatMessage[]) {
@@ -86,7 +117,7 @@ function plainDivs(messages: readonly ChatMessage[]) {
 }
 
 async function run(rounds: number) {
-  const session = await loadedSession();
+  const { session, api } = await loadedSession();
   const room = { url: 'https://bench.example/', roomHash: ROOM, reason: null };
   const messages = session.getSnapshot().messages;
   const panel: number[] = [];
@@ -95,18 +126,27 @@ async function run(rounds: number) {
     baseline.push(timeRender(plainDivs(messages)));
     panel.push(timeRender(<ChatPanel session={session} room={room} open />));
   }
-  const drawn = (() => {
-    const host = document.createElement('div');
-    document.body.append(host);
-    const root = createRoot(host);
-    flushSync(() => root.render(<ChatPanel session={session} room={room} open />));
-    const count = host.querySelectorAll('.msg').length;
-    root.unmount();
-    host.remove();
-    return count;
-  })();
+
+  const open = mount(<ChatPanel session={session} room={room} open />);
+  const newest = open.host.querySelector(`.msg[data-message-id="m${COUNT - 1}"]`) !== null;
+  const rowsDrawn = open.host.querySelectorAll('.msg').length;
+  const handlers = api.handlers.get(ROOM);
+  if (handlers === undefined) throw new Error('the panel holds no channel');
+  const list = { current: (_n: number) => undefined as void, messages };
+  const plain = mount(<PlainList list={list} />);
+  const live: number[] = [];
+  const liveBaseline: number[] = [];
+  for (let i = 0; i < rounds; i++) {
+    liveBaseline.push(timed(plain.host, () => list.current(COUNT + i)));
+    live.push(timed(open.host, () => handlers.onMessage(message(COUNT + i))));
+    // Let observers and effects of the change run before the next one is timed.
+    await new Promise((r) => setTimeout(r, 16));
+  }
+  const followed = open.host.querySelector(`.msg[data-message-id="m${COUNT + rounds - 1}"]`) !== null;
+  plain.remove();
+  open.remove();
   session.dispose();
-  return { panel, baseline, drawn };
+  return { panel, baseline, newest, rowsDrawn, live, liveBaseline, followed };
 }
 
 (window as unknown as { runChatRenderBench: typeof run }).runChatRenderBench = run;

@@ -1,5 +1,6 @@
 // Chat panel render benchmark: a 500-message room history drawn by the chat panel, against 500
-// plain divs drawn in the same page and run. Prints the medians and their ratio.
+// plain divs drawn in the same page and run; and one live message added to the open panel, against
+// one div added to the 500. Prints the medians and their ratios.
 //   node bench/ui/chat_render.mjs [rounds]
 import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
@@ -42,13 +43,19 @@ try {
   const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
   await page.setContent(`<!doctype html><html><head><style>${appCss}\n${styles}</style></head><body></body></html>`);
   await page.addScriptTag({ content: script });
-  const { panel, baseline, drawn } = await page.evaluate((n) => window.runChatRenderBench(n), rounds);
-  if (drawn !== 500) throw new Error(`the panel drew ${drawn} messages, expected 500`);
-  const p = median(panel);
-  const b = median(baseline);
-  console.log(`chat panel, 500-message history: median ${p.toFixed(1)} ms over ${rounds} rounds (goal < 100 ms)`);
+  const r = await page.evaluate((n) => window.runChatRenderBench(n), rounds);
+  if (!r.newest) throw new Error('the panel did not draw the newest message of the history');
+  if (!r.followed) throw new Error('the panel did not follow the live messages');
+  const p = median(r.panel);
+  const b = median(r.baseline);
+  const l = median(r.live);
+  const lb = median(r.liveBaseline);
+  console.log(`chat panel, 500-message history: median ${p.toFixed(1)} ms over ${rounds} rounds (${r.rowsDrawn} rows drawn)`);
   console.log(`baseline, 500 plain divs:        median ${b.toFixed(1)} ms`);
-  console.log(`ratio panel / baseline: ${(p / b).toFixed(2)}`);
+  console.log(`ratio panel / baseline: ${(p / b).toFixed(2)} (goal <= 2)`);
+  console.log(`one live message added:          median ${l.toFixed(3)} ms (goal <= 0.2 ms)`);
+  console.log(`baseline, one div added to 500:  median ${lb.toFixed(3)} ms`);
+  console.log(`ratio live message / baseline: ${(l / lb).toFixed(2)}`);
 } finally {
   await browser.close();
 }

@@ -1,7 +1,6 @@
 import { useEffect, type ReactNode } from 'react';
 import { useChatState } from '../hooks/useChatState';
 import { useMessageMenu } from '../hooks/useMessageMenu';
-import { useScrollToBottom } from '../hooks/useScrollToBottom';
 import type { RoomInfo } from '../../bridge/types';
 import type { ChatSession } from '../store/chatSession';
 import { freePostsUsedUp, isStaff, mayPost, type ChatState } from '../store/chatState';
@@ -46,62 +45,63 @@ interface TrayBodyProps {
 }
 
 function TrayBody({ state, session, room, chattable, onMessageAuthor }: TrayBodyProps) {
-  const bodyRef = useScrollToBottom(state.messages);
   const menuRef = useMessageMenu(session, state.menu);
   const staff = isStaff(state);
-  return (
-    <div className="tray-body" ref={bodyRef}>
-      {!chattable || state.messages.length === 0 ? (
+  if (!chattable || state.messages.length === 0) {
+    return (
+      <div className="tray-body">
         <Placeholder room={room} chattable={chattable} />
-      ) : (
-        <>
-          <MessageList
-            session={session}
-            messages={state.messages}
-            reactions={state.reactions}
-            revealed={state.revealed}
-            blocked={state.blocked}
-            myId={state.profile?.id ?? null}
-            staff={staff}
-            filterWords={state.filterWords}
-            emotes={state.usableEmotes}
-          />
-          {state.menu !== null && (
-            <MessageContextMenu
-              menu={state.menu}
-              menuRef={menuRef}
-              own={state.menu.message.userId === state.profile?.id}
-              staff={staff}
-              canAddFriend={session.canSendFriendRequests}
-              onReact={(message, emoji) => void session.reactToMessage(message.id, emoji)}
-              onReply={(message) => session.startReply(message)}
-              onAsk={(kind, message) => session.askReason(kind, message)}
-              onUnhide={(message) => void session.unhideFromMenu(message)}
-              {...(session.canFollow ? { onFollow: (kind, message) => session.followFromMenu(kind, message) } : {})}
-              {...(onMessageAuthor
-                ? {
-                    onMessage: (message) => {
-                      session.closeMenu();
-                      onMessageAuthor(message.userId);
-                    },
-                  }
-                : {})}
-            />
-          )}
-          {state.reasonPrompt !== null && (
-            <ReasonPopover
-              prompt={state.reasonPrompt}
-              text={state.reasonText}
-              skip={state.skipReasons}
-              onText={(text) => session.setReasonText(text)}
-              onSkip={(skip) => session.setSkipReasons(skip)}
-              onCancel={() => session.cancelReason()}
-              onConfirm={() => session.confirmReason()}
-            />
-          )}
-        </>
+      </div>
+    );
+  }
+  // The menu and the reason prompt are fixed in the window, so they sit beside the scrolling list.
+  return (
+    <>
+      <MessageList
+        session={session}
+        messages={state.messages}
+        reactions={state.reactions}
+        revealed={state.revealed}
+        blocked={state.blocked}
+        myId={state.profile?.id ?? null}
+        staff={staff}
+        filterWords={state.filterWords}
+        emotes={state.usableEmotes}
+      />
+      {state.menu !== null && (
+        <MessageContextMenu
+          menu={state.menu}
+          menuRef={menuRef}
+          own={state.menu.message.userId === state.profile?.id}
+          staff={staff}
+          canAddFriend={session.canSendFriendRequests}
+          onReact={(message, emoji) => void session.reactToMessage(message.id, emoji)}
+          onReply={(message) => session.startReply(message)}
+          onAsk={(kind, message) => session.askReason(kind, message)}
+          onUnhide={(message) => void session.unhideFromMenu(message)}
+          {...(session.canFollow ? { onFollow: (kind, message) => session.followFromMenu(kind, message) } : {})}
+          {...(onMessageAuthor
+            ? {
+                onMessage: (message) => {
+                  session.closeMenu();
+                  onMessageAuthor(message.userId);
+                },
+              }
+            : {})}
+        />
       )}
-    </div>
+      {state.reasonPrompt !== null && (
+        <ReasonPopover
+          prompt={state.reasonPrompt}
+          text={state.reasonText}
+          skip={state.skipReasons}
+          onText={(text) => session.setReasonText(text)}
+          onSkip={(skip) => session.setSkipReasons(skip)}
+          onCancel={() => session.cancelReason()}
+          onConfirm={() => session.confirmReason()}
+        />
+      )}
+    </>
   );
 }
 

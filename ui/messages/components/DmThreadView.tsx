@@ -1,6 +1,6 @@
-import { useLayoutEffect, useRef } from 'react';
 import { replaceEmojiShortcodes } from '../../chat';
-import { DM_TEXT_MAX } from '../model/directMessage';
+import { VirtualChatList } from '../../components/VirtualChatList';
+import { DM_TEXT_MAX, type DirectMessage } from '../model/directMessage';
 import type { DmState } from '../store/dmStore';
 import { enterToSend } from './enterToSend';
 
@@ -11,13 +11,9 @@ interface Props {
   onSend(): void;
 }
 
-export function DmThreadView({ state, myId, onCompose, onSend }: Props) {
-  const listRef = useRef<HTMLDivElement | null>(null);
-  useLayoutEffect(() => {
-    const list = listRef.current;
-    if (list !== null) list.scrollTop = list.scrollHeight;
-  }, [state.messages]);
+const messageKey = (message: DirectMessage) => message.id;
 
+export function DmThreadView({ state, myId, onCompose, onSend }: Props) {
   if (state.selectedId === null) {
     return (
       <div className="dm-thread-view">
@@ -29,13 +25,17 @@ export function DmThreadView({ state, myId, onCompose, onSend }: Props) {
   return (
     <div className="dm-thread-view">
       <div className="dm-thread-header">{state.headerName}</div>
-      <div className="dm-messages" ref={listRef}>
-        {state.messages.map((m) => (
+      <VirtualChatList
+        items={state.messages}
+        keyOf={messageKey}
+        renderRow={(m) => (
           <div key={m.id} className={m.senderId === myId ? 'dm-msg mine' : 'dm-msg'} data-id={m.id}>
             {replaceEmojiShortcodes(m.content)}
           </div>
-        ))}
-      </div>
+        )}
+        className="dm-messages"
+        listClassName="dm-message-list"
+      />
       {state.errorText !== null && (
         <div className="dm-error" role="alert">
           {state.errorText}

@@ -1,5 +1,5 @@
-import { useLayoutEffect, useRef } from 'react';
 import { nameColor } from '../../chat/model/chatMessage';
+import { VirtualChatList } from '../../components/VirtualChatList';
 import { usePrivateRoom } from '../hooks/usePrivateRoom';
 import { useStoreState } from '../hooks/useStoreState';
 import { PRIVATE_TEXT_MAX, privateTimeLabel, type PrivateAuthor, type PrivateMessage } from '../model/privateMessage';
@@ -30,16 +30,13 @@ function PrivateRow({ message, mine }: { message: PrivateMessage; mine: boolean 
   );
 }
 
+const privateKey = (message: PrivateMessage) => message.id;
+
 /** The friends-only room of the page, laid over the tray; nothing of it is stored. */
 export function PrivateRoomPanel({ roomHash, me, friendIdSet, nameColor: color, onClose }: PrivateRoomPanelProps) {
   const store = usePrivateRoom(roomHash, me, friendIdSet, color);
   const state = useStoreState(store);
-  const bodyRef = useRef<HTMLDivElement | null>(null);
-  const count = state.messages.length;
-  useLayoutEffect(() => {
-    const body = bodyRef.current;
-    if (body !== null) body.scrollTop = body.scrollHeight;
-  }, [count]);
+  const renderRow = (m: PrivateMessage) => <PrivateRow key={m.id} message={m} mine={m.userId === me.id} />;
 
   return (
     <section className="private-room" aria-label="Private room">
@@ -49,19 +46,15 @@ export function PrivateRoomPanel({ roomHash, me, friendIdSet, nameColor: color, 
           Room chat
         </button>
       </div>
-      <div className="tray-body" ref={bodyRef}>
-        {count === 0 ? (
+      {state.messages.length === 0 ? (
+        <div className="tray-body">
           <div className="chat-placeholder">
             <p className="muted">Private room. Chat with friends who are on this page. Messages here aren’t saved.</p>
           </div>
-        ) : (
-          <div className="msg-list">
-            {state.messages.map((m) => (
-              <PrivateRow key={m.id} message={m} mine={m.userId === me.id} />
-            ))}
-          </div>
-        )}
-      </div>
+        </div>
+      ) : (
+        <VirtualChatList items={state.messages} keyOf={privateKey} renderRow={renderRow} className="tray-body" listClassName="msg-list" />
+      )}
       {state.errorText !== null && (
         <div className="chat-error" role="alert">
           {state.errorText}

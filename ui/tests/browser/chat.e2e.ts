@@ -1,5 +1,6 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
+import { operatorSql, sqlText } from './accountFixtures';
 import { confirmEmail, makeStaff, menuAction, messageRow, newRoom, openRoom, send, verifiedUser } from './chatFixtures';
 import { browserPerFile, newUser, openApp, signUp } from './fixtures';
 
@@ -118,5 +119,39 @@ describe('room chat', () => {
     await page.locator('.profile-pill', { hasText: '(Verified)' }).waitFor();
     await page.locator('.tray-compose').waitFor();
     expect(await bubbles(page).count()).toBe(5);
+  });
+
+  it('a long history draws only the rows in view; a reader who scrolled up stays, one at the end follows', async () => {
+    const room = newRoom();
+    const author = await verifiedUser(browser());
+    await operatorSql(
+      `insert into public.room_messages (room_hash, user_id, content, created_at)
+       select ${sqlText(room)}, u.id, 'history ' || lpad(n::text, 3, '0'), now() - interval '1 hour' + n * interval '1 second'
+       from auth.users u, generate_series(1, 90) n where u.email = ${sqlText(author.user.email)}`,
+    );
+    const viewer = await verifiedUser(browser());
+    await openRoom(viewer.page, room);
+    const body = viewer.page.locator('aside.tray .tray-body');
+    const inView = async (text: string) => {
+      const [row, box] = await Promise.all([messageRow(viewer.page, text).boundingBox(), body.boundingBox()]);
+      return row !== null && box !== null && row.y >= box.y && row.y + row.height <= box.y + box.height;
+    };
+    await expect.poll(() => inView('history 090')).toBe(true);
+    expect(await viewer.page.locator('.msg').count()).toBeLessThan(60);
+
+    await body.evaluate((e) => e.scrollTo({ top: 0 }));
+    await expect.poll(() => inView('history 001')).toBe(true);
+    const before = await messageRow(viewer.page, 'history 001').boundingBox();
+    const height = await body.evaluate((e) => e.scrollHeight);
+    await openRoom(author.page, room);
+    await send(author.page, 'while the viewer reads the start');
+    // The new row lengthens the viewer's column below, and the rows being read stay where they are.
+    await expect.poll(() => body.evaluate((e) => e.scrollHeight)).toBeGreaterThan(height);
+    expect(await messageRow(viewer.page, 'history 001').boundingBox()).toEqual(before);
+
+    await body.evaluate((e) => e.scrollTo({ top: e.scrollHeight }));
+    await expect.poll(() => inView('while the viewer reads the start')).toBe(true);
+    await send(author.page, 'followed at the end');
+    await expect.poll(() => inView('followed at the end')).toBe(true);
   });
 });

@@ -1,0 +1,40 @@
+import { describe, expect, it } from 'vitest';
+import { layoutRows, rowAt, rowsToDraw, spacers } from './rowLayout';
+
+// Five rows of 50 px with 10 px gaps: tops 0, 60, 120, 180, 240; the column is 290 px high.
+const five = layoutRows([50, 50, 50, 50, 50], 10);
+
+describe('row layout', () => {
+  it('places rows with the gap between them, not after the last', () => {
+    expect([...five.tops]).toEqual([0, 60, 120, 180, 240, 300]);
+    expect(five.height).toBe(290);
+    expect(layoutRows([], 10).height).toBe(0);
+  });
+
+  it.each([
+    ['above the column', -20, 0],
+    ['inside the first row', 10, 0],
+    ['in the gap after the first row', 55, 1],
+    ['at a row’s bottom edge', 50, 1],
+    ['below the column', 1000, 4],
+  ])('finds the row at a height %s', (_name, y, row) => {
+    expect(rowAt(five, y)).toBe(row);
+  });
+
+  it.each([
+    ['the band alone', 70, 100, 0, { first: 1, last: 2 }],
+    ['widened by the overscan', 130, 40, 60, { first: 1, last: 3 }],
+    ['a band in a gap draws the next row only', 52, 5, 0, { first: 1, last: 1 }],
+    ['a band past the end draws the last row', 400, 100, 0, { first: 4, last: 4 }],
+    ['a band taller than the column draws all', -50, 1000, 0, { first: 0, last: 4 }],
+  ])('draws %s', (_name, top, height, overscan, range) => {
+    expect(rowsToDraw(five, top, height, overscan)).toEqual(range);
+  });
+
+  it('keeps the full height around the drawn rows', () => {
+    expect(spacers(five, { first: 1, last: 2 })).toEqual({ before: 60, after: 120 });
+    expect(spacers(five, { first: 0, last: 4 })).toEqual({ before: 0, after: 0 });
+    expect(rowsToDraw(layoutRows([], 10), 0, 100, 0)).toEqual({ first: 0, last: -1 });
+    expect(spacers(layoutRows([], 10), { first: 0, last: -1 })).toEqual({ before: 0, after: 0 });
+  });
+});
