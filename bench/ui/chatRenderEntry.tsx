@@ -1,8 +1,8 @@
 // Browser side of the chat render benchmark: the chat panel with a 500-message history against
 // 500 plain divs, each rendered synchronously into a fresh root; then one live message added to
-// the open panel against one div added to the 500 plain ones.
+// the open panel against the floor of that: the same row's markup appended to a copy of the
+// panel's drawn rows, with no script in between.
 import type { ReactNode } from 'react';
-import { useState } from 'react';
 import { flushSync } from 'react-dom';
 import { createRoot } from 'react-dom/client';
 import { ChatPanel } from '../../ui/chat/components/ChatPanel';
@@ -100,12 +100,6 @@ function timeRender(node: ReactNode): number {
   return drawnIn;
 }
 
-function PlainList({ list }: { list: { current: (n: number) => void; messages: readonly ChatMessage[] } }) {
-  const [messages, setMessages] = useState(list.messages);
-  list.current = (n) => setMessages((m) => [...m, message(n)]);
-  return plainDivs(messages);
-}
-
 function plainDivs(messages: readonly ChatMessage[]) {
   return (
     <div>
@@ -132,21 +126,28 @@ async function run(rounds: number) {
   const rowsDrawn = open.host.querySelectorAll('.msg').length;
   const handlers = api.handlers.get(ROOM);
   if (handlers === undefined) throw new Error('the panel holds no channel');
-  const list = { current: (_n: number) => undefined as void, messages };
-  const plain = mount(<PlainList list={list} />);
+  const copy = document.createElement('div');
+  copy.className = 'shell';
+  copy.append(open.host.querySelector('aside.tray')?.cloneNode(true) ?? '');
+  document.body.append(copy);
+  const copyRows = copy.querySelector('.msg-list');
+  if (copyRows === null) throw new Error('the panel drew no list');
   const live: number[] = [];
   const liveBaseline: number[] = [];
   for (let i = 0; i < rounds; i++) {
-    liveBaseline.push(timed(plain.host, () => list.current(COUNT + i)));
+    const id = `m${COUNT + i}`;
     live.push(timed(open.host, () => handlers.onMessage(message(COUNT + i))));
+    const row = open.host.querySelector(`.msg[data-message-id="${id}"]`)?.cloneNode(true);
+    if (row === undefined) throw new Error(`the panel did not draw ${id}`);
+    liveBaseline.push(timed(copy, () => copyRows.append(row)));
+    copyRows.firstElementChild?.remove();
     // Let observers and effects of the change run before the next one is timed.
     await new Promise((r) => setTimeout(r, 16));
   }
-  const followed = open.host.querySelector(`.msg[data-message-id="m${COUNT + rounds - 1}"]`) !== null;
-  plain.remove();
+  copy.remove();
   open.remove();
   session.dispose();
-  return { panel, baseline, newest, rowsDrawn, live, liveBaseline, followed };
+  return { panel, baseline, newest, rowsDrawn, live, liveBaseline };
 }
 
 (window as unknown as { runChatRenderBench: typeof run }).runChatRenderBench = run;

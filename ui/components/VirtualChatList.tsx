@@ -1,5 +1,5 @@
-import { useEffect, useLayoutEffect, useReducer, useRef, type ReactElement } from 'react';
-import { layoutRows, rowAt, rowTop, rowsToDraw, spacers, type RowLayout, type RowRange } from './rowLayout';
+import { useEffect, useLayoutEffect, useMemo, useReducer, useRef, type ReactElement } from 'react';
+import { layoutRows, rowAt, rowTop, rowsToDraw, spacers, withHeights, type RowLayout, type RowRange } from './rowLayout';
 
 export interface VirtualChatListProps<T> {
   items: readonly T[];
@@ -22,6 +22,8 @@ const FIRST_GUESS_PX = 56;
 const AT_END_PX = 4;
 /** Redraws one change may cause before the browser paints; they stop sooner once the rows are known. */
 const MAX_PASSES = 8;
+/** The first drawn row moves in steps of this many rows, so a new row rarely also drops one. */
+const FIRST_ROW_STEP = 8;
 
 interface Geometry {
   /** The rows' gap, and the height taken for rows not measured yet. */
@@ -48,6 +50,13 @@ interface Drawn {
   range: RowRange;
 }
 
+/** The layout last made, and what it was made from. */
+interface Known {
+  keys: readonly string[];
+  geometry: Geometry;
+  layout: RowLayout;
+}
+
 function covers(drawn: RowRange, needed: RowRange): boolean {
   return needed.last < needed.first || (needed.first >= drawn.first && needed.last <= drawn.last);
 }
@@ -57,6 +66,11 @@ function layoutOf(keys: readonly string[], heights: ReadonlyMap<string, number>,
     keys.map((key) => heights.get(key) ?? guess),
     gap,
   );
+}
+
+function toDraw(layout: RowLayout, top: number, height: number): RowRange {
+  const range = rowsToDraw(layout, top, height, OVERSCAN_PX);
+  return { first: range.first - (range.first % FIRST_ROW_STEP), last: range.last };
 }
 
 /** The top of the band the reader sees, in row coordinates. */
@@ -83,17 +97,23 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
   const placedAt = useRef<number | null>(null);
   const anchor = useRef<Anchor | null>(null);
   const drawn = useRef<Drawn | null>(null);
+  const known = useRef<Known | null>(null);
   const passes = useRef(0);
   const [, redraw] = useReducer((n: number) => n + 1, 0);
 
-  const keys = items.map(keyOf);
+  const keys = useMemo(() => items.map(keyOf), [items, keyOf]);
   const cache = heights.current;
   if (cache.size > 2 * keys.length + 64) {
     const live = new Set(keys);
     for (const key of cache.keys()) if (!live.has(key)) cache.delete(key);
   }
-  const layout = layoutOf(keys, cache, geometry.current);
-  const range = rowsToDraw(layout, viewTop(layout, view.current, following.current), view.current.height, OVERSCAN_PX);
+  const last = known.current;
+  const layout =
+    last !== null && last.keys === keys && last.geometry === geometry.current
+      ? last.layout
+      : layoutOf(keys, cache, geometry.current);
+  known.current = { keys, geometry: geometry.current, layout };
+  const range = toDraw(layout, viewTop(layout, view.current, following.current), view.current.height);
   const { before, after } = spacers(layout, range);
 
   const takeAnchor = (d: Drawn) => {
@@ -116,13 +136,17 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
       redraw();
     };
 
+    const measured = new Map<number, number>();
     const rows = list.children;
     for (let i = 0; i < rows.length; i++) {
-      const key = keys[range.first + i];
+      const index = range.first + i;
+      const key = keys[index];
       const row = rows[i];
       if (key === undefined || row === undefined) continue;
       rowKeys.current.set(row, key);
-      cache.set(key, row.getBoundingClientRect().height);
+      const h = row.getBoundingClientRect().height;
+      if (layout.heights[index] !== h) measured.set(index, h);
+      cache.set(key, h);
     }
     const style = getComputedStyle(list);
     if (!measuredOnce.current && cache.size > 0) {
@@ -136,7 +160,8 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
     }
 
     // Rows not drawn kept their heights and the drawn ones are measured: this is the page as drawn.
-    const now: Drawn = { keys, layout: layoutOf(keys, cache, geometry.current), range };
+    const now: Drawn = { keys, layout: withHeights(layout, measured), range };
+    known.current = { keys, geometry: geometry.current, layout: now.layout };
     const spacerTop = spacer.getBoundingClientRect().top - scroller.getBoundingClientRect().top;
     view.current.origin = spacerTop + scroller.scrollTop + (Number.parseFloat(style.paddingTop) || 0);
     view.current.height = scroller.clientHeight;

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { layoutRows, rowAt, rowsToDraw, spacers } from './rowLayout';
+import { layoutRows, rowAt, rowsToDraw, spacers, withHeights } from './rowLayout';
 
 // Five rows of 50 px with 10 px gaps: tops 0, 60, 120, 180, 240; the column is 290 px high.
 const five = layoutRows([50, 50, 50, 50, 50], 10);
@@ -9,6 +9,14 @@ describe('row layout', () => {
     expect([...five.tops]).toEqual([0, 60, 120, 180, 240, 300]);
     expect(five.height).toBe(290);
     expect(layoutRows([], 10).height).toBe(0);
+  });
+
+  it('moves only the rows below a row whose height changed', () => {
+    const changed = withHeights(five, new Map([[2, 80]]));
+    expect([...changed.tops]).toEqual([0, 60, 120, 210, 270, 330]);
+    expect(changed.height).toBe(320);
+    expect([...five.tops]).toEqual([0, 60, 120, 180, 240, 300]);
+    expect(withHeights(five, new Map())).toBe(five);
   });
 
   it.each([

@@ -2,6 +2,7 @@
 // a viewport needs drawn. Positions are measured from the top of the column's first row.
 
 export interface RowLayout {
+  readonly heights: Float64Array;
   /** `tops[i]`: the top of row i; `tops[count]` is the end of the last row plus one gap. */
   readonly tops: Float64Array;
   readonly count: number;
@@ -16,11 +17,26 @@ export interface RowRange {
   last: number;
 }
 
-export function layoutRows(heights: readonly number[], gap: number): RowLayout {
+function withTops(heights: Float64Array, gap: number, tops: Float64Array, from: number): RowLayout {
   const count = heights.length;
-  const tops = new Float64Array(count + 1);
-  for (let i = 0; i < count; i++) tops[i + 1] = (tops[i] ?? 0) + (heights[i] ?? 0) + gap;
-  return { tops, count, gap, height: count === 0 ? 0 : (tops[count] ?? 0) - gap };
+  for (let i = from; i < count; i++) tops[i + 1] = (tops[i] ?? 0) + (heights[i] ?? 0) + gap;
+  return { heights, tops, count, gap, height: count === 0 ? 0 : (tops[count] ?? 0) - gap };
+}
+
+export function layoutRows(heights: ArrayLike<number>, gap: number): RowLayout {
+  return withTops(Float64Array.from(heights), gap, new Float64Array(heights.length + 1), 0);
+}
+
+/** The layout with new heights for some rows; rows above the first changed one keep their tops. */
+export function withHeights(layout: RowLayout, changes: ReadonlyMap<number, number>): RowLayout {
+  if (changes.size === 0) return layout;
+  const heights = layout.heights.slice();
+  let from = layout.count;
+  for (const [index, height] of changes) {
+    heights[index] = height;
+    from = Math.min(from, index);
+  }
+  return withTops(heights, layout.gap, layout.tops.slice(), from);
 }
 
 export function rowTop(layout: RowLayout, index: number): number {

@@ -1,4 +1,4 @@
-import type { KeyboardEvent } from 'react';
+import { memo, type KeyboardEvent } from 'react';
 import { MAX_MESSAGE_LENGTH } from '../model/chatMessage';
 import { useComposeInput } from '../hooks/useComposeInput';
 import type { ChatSession } from '../store/chatSession';
@@ -6,7 +6,7 @@ import type { ChatState } from '../store/chatState';
 import { EmotePicker } from './EmotePicker';
 
 interface Props {
-  state: ChatState;
+  state: Pick<ChatState, 'compose' | 'pickerOpen' | 'sending' | 'usableEmotes'>;
   session: ChatSession;
   chattable: boolean;
 }
@@ -16,7 +16,19 @@ function isSendKey(event: KeyboardEvent<HTMLInputElement>): boolean {
   return event.key === 'Enter' && !event.shiftKey && !event.nativeEvent.isComposing && event.keyCode !== 229;
 }
 
-export function ComposeRow({ state, session, chattable }: Props) {
+function sameCompose(a: Props, b: Props): boolean {
+  return (
+    a.session === b.session &&
+    a.chattable === b.chattable &&
+    a.state.compose === b.state.compose &&
+    a.state.pickerOpen === b.state.pickerOpen &&
+    a.state.sending === b.state.sending &&
+    a.state.usableEmotes === b.state.usableEmotes
+  );
+}
+
+// Compared on the fields it draws, so a new message in the room does not redraw the input.
+export const ComposeRow = memo(function ComposeRow({ state, session, chattable }: Props) {
   const { inputRef, insertEmote } = useComposeInput(session);
   const blank = state.compose.trim() === '';
   return (
@@ -52,4 +64,4 @@ export function ComposeRow({ state, session, chattable }: Props) {
       </button>
     </div>
   );
-}
+}, sameCompose);
