@@ -45,6 +45,16 @@ for f in "$backend"/local/platform/*.sql "$backend"/supabase/migrations/*.sql "$
   fi
 done
 
+# Case tables shared with the interface's tests, readable by every case as tests.fixture(name).
+repo=$(cd "$backend/.." && pwd)
+for f in "$repo"/tests/text/*.json; do
+  if ! printf "insert into tests.fixtures (name, doc) values (:'name', :'doc');\n" |
+       psql_run -v name="$(basename "$f" .json)" -v doc="$(cat "$f")" >"$tmp/apply.log" 2>&1; then
+    echo "FAILED to load ${f#"$repo"/}:"; cat "$tmp/apply.log"
+    echo "0 passed, 1 failed"; exit 1
+  fi
+done
+
 passed=0
 failed=0
 for file in "$here"/*_test.sql; do

@@ -3,6 +3,24 @@
 create schema if not exists tests;
 grant usage on schema tests to anon, authenticated, service_role;
 
+-- Case tables shared with the interface's tests (loaded by run.sh from tests/text/).
+create table tests.fixtures (name text primary key, doc jsonb not null);
+grant select on tests.fixtures to anon, authenticated, service_role;
+
+-- The rows of one table of a fixture; a missing or empty table is an error, never a silent pass.
+create or replace function tests.fixture_rows(_name text, _table text) returns setof jsonb
+language plpgsql stable
+as $$
+declare
+  _rows jsonb := (select doc -> _table from tests.fixtures where name = _name);
+begin
+  if jsonb_typeof(_rows) is distinct from 'array' or jsonb_array_length(_rows) = 0 then
+    raise exception 'fixture %: no table %', _name, _table;
+  end if;
+  return query select jsonb_array_elements(_rows);
+end
+$$;
+
 -- Creates an auth user (the sign-up trigger makes the profile) and returns its id.
 create or replace function tests.create_user(_name text, _verified boolean default false) returns uuid
 language plpgsql

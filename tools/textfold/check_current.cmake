@@ -1,0 +1,13 @@
+# Runs the generator into the build folder and fails when a committed output differs.
+execute_process(COMMAND ${GENERATOR} ${OUT}/text_fold.sql ${OUT}/textFoldData.ts RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "text-fold-generate failed")
+endif()
+foreach(pair "text_fold.sql;${SQL}" "textFoldData.ts;${TS}")
+  list(GET pair 0 generated)
+  list(GET pair 1 committed)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${generated} ${committed} RESULT_VARIABLE differs)
+  if(NOT differs EQUAL 0)
+    message(FATAL_ERROR "${committed} is not what the generator makes: regenerate it (tools/textfold/README.md)")
+  endif()
+endforeach()
