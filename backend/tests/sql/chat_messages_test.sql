@@ -113,6 +113,36 @@ select tests.login('mod');
 select tests.eq((select is_hidden::text || '|' || hidden_reason || '|' || content from public.fetch_recent_messages(pg_temp.room())),
   'true|Held for review|this has BadWord in it', 'staff');
 
+-- case: the hold sees through invisible, full-width, accented and look-alike spellings of a term
+insert into public.moderation_terms (term) values ('badword');
+select tests.eq(private.needs_review(e.message), e.held, e.spelling) from (values
+  ('zero-width space', E'a bad\u200Bword here', true),
+  ('soft hyphen', E'a bad\u00ADword here', true),
+  ('word joiner and bidi override', E'a \u202Ebad\u2060word here', true),
+  ('full-width letters', 'a ｂａｄｗｏｒｄ here', true),
+  ('combining accents', E'a ba\u0301dwo\u0308rd here', true),
+  ('precomposed accents', 'a bädwörd here', true),
+  ('Cyrillic look-alike letters', E'a b\u0430dw\u043Erd here', true),
+  ('Cyrillic capitals', E'a \u0412\u0410DW\u041ERD here', true),
+  ('mathematical letters', E'a \U0001D41B\U0001D41A\U0001D41D\U0001D430\U0001D428\U0001D42B\U0001D41D here', true),
+  ('digit zero for o', 'a badw0rd here', true),
+  ('a space between the parts', 'a bad word here', false),
+  ('another word', 'a goodword here', false)
+) e(spelling, message, held);
+
+-- case: a held look-alike is stored as written and not broadcast
+insert into public.moderation_terms (term) values ('badword');
+select tests.login('alice');
+select tests.eq((select hidden from public.send_message(pg_temp.room(), E'  this has Ｂａｄ\u200Bw\u043Erd in it ')), true, 'held');
+select tests.eq((select count(*) from tests.broadcasts('msg')), 0::bigint, 'no broadcast');
+reset role;
+select tests.eq((select content from public.room_messages where user_id = tests.id('alice')),
+  E'this has Ｂａｄ\u200Bw\u043Erd in it', 'stored as written');
+
+-- case: a term of only invisible characters or marks holds nothing
+insert into public.moderation_terms (term) values (E'\u200B\u0301');
+select tests.eq(private.needs_review('any message at all'), false, 'empty key');
+
 -- case: history is newest first, at most 100, with the author's current details
 select tests.login('alice');
 reset role;

@@ -31,6 +31,7 @@ select tests.throws($$select public.my_filter_words()$$, 'permission denied');
 -- case: empty, too long and too many words are refused
 select tests.login('alice');
 select tests.throws($$select public.add_filter_word('   ')$$, 'Filter word can''t be empty.');
+select tests.throws($$select public.add_filter_word(E'\u200B\u00AD')$$, 'Filter word can''t be empty.');
 select tests.throws(format('select public.add_filter_word(%L)', repeat('w', 65)), 'Filter word is too long (max 64).');
 select public.add_filter_word('w' || g) from generate_series(1, 200) g;
 select tests.throws($$select public.add_filter_word('one more')$$, 'You can filter at most 200 words.');

@@ -104,6 +104,69 @@ select tests.eq(public.name_available('display_name', 'b_b'), true, 'underscore 
 select tests.login('alice');
 select tests.eq(public.name_available('account_name', 'alice_acct'), true, 'own name');
 
+-- case: names with hidden characters or nothing visible are refused, at sign-up and on change
+create temp table hidden_names (class text, name text);
+insert into hidden_names values
+  ('right-to-left override', E'\u202Eevil'), ('left-to-right mark', E'al\u200Eice'),
+  ('bidi isolate', E'\u2067evil\u2069'), ('zero-width space', E'ali\u200Bce'), ('soft hyphen', E'ali\u00ADce'),
+  ('newline', E'ali\nce'), ('tab', E'ali\tce'), ('C1 control', E'ali\u0085ce'), ('line separator', E'ali\u2028ce'),
+  ('Hangul fillers only', E'\u3164\u3164'), ('braille blanks only', E'\u2800\u2800'), ('marks only', E'\u0301\u0301\u0301');
+grant select on hidden_names to authenticated;
+select tests.throws(format($$insert into auth.users (email, raw_user_meta_data) values (%L, %L)$$,
+  'new' || row_number() over () || '@example.test', jsonb_build_object('account_name', 'fresh_acct', 'display_name', h.name)),
+  'Names can''t contain invisible or control characters.') from hidden_names h;
+select tests.login('alice');
+select tests.throws(format($$update public.profiles set display_name = %L where id = tests.id('alice')$$, h.name),
+  'Names can''t contain invisible or control characters.') from hidden_names h;
+select tests.throws(format($$update public.profiles set account_name = %L where id = tests.id('alice')$$, h.name),
+  'Names can''t contain invisible or control characters.') from hidden_names h;
+reset role;
+select tests.eq((select display_name || '/' || account_name from private.profiles where id = tests.id('alice')),
+  'alice/alice_acct', 'unchanged');
+
+-- case: emoji sequences and the joiners that scripts need are accepted in names
+select tests.login('alice');
+update public.profiles set display_name = E'Ann \u2764\uFE0F\U0001F469\u200D\U0001F4BB' where id = tests.id('alice');
+update public.profiles set account_name = E'\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645' where id = tests.id('alice');
+
+-- case: a look-alike of another user's name is taken, for that user's rivals and visitors alike
+update private.profiles set display_name = 'Ann Lee' where id = tests.id('alice');
+select tests.login('bob');
+select tests.throws(format($$update public.profiles set display_name = %L where id = tests.id('bob')$$, l.name),
+  'That profile name is taken.')
+from (values ('ANN LEE'), ('Аnn Lее'), ('Ａｎｎ Ｌｅｅ'), ('Ánn Lëe'), ('Ann  Lee'), (E'Ann\u00A0Lee')) l(name);
+select tests.throws(format($$update public.profiles set account_name = %L where id = tests.id('bob')$$, l.name),
+  'That account name is taken.')
+from (values ('ALICE_ACCT'), ('аlice_acct'), ('ＡＬＩＣＥ_ａｃｃｔ'), ('AIice_acct'), ('alicе_acct')) l(name);
+reset role;
+select tests.throws($$insert into auth.users (email, raw_user_meta_data)
+  values ('dup@example.test', '{"account_name": "dupe_acct", "display_name": "Аnn Lее"}')$$,
+  'That profile name is taken.');
+select tests.anon();
+select tests.eq(public.name_available('display_name', l.name), false, l.name)
+from (values ('ANN LEE'), ('Аnn Lее'), ('Ａｎｎ Ｌｅｅ'), ('Ann  Lee')) l(name);
+select tests.eq(public.name_available('account_name', 'AIice_acct'), false, 'capital I for l');
+select tests.eq(public.name_available('display_name', 'Ann Lea'), true, 'another name');
+
+-- case: the owner may take a look-alike of their own name
+select tests.login('alice');
+update public.profiles set display_name = 'АLICE', account_name = 'ＡＬＩＣＥ_acct' where id = tests.id('alice');
+select tests.eq(public.name_available('display_name', 'alice'), true, 'own name');
+
+-- case: names that already share a key or hold refused characters stay usable
+alter table private.profiles disable trigger profiles_before_write;
+update private.profiles set display_name = 'аlice' where id = tests.id('bob');
+update private.profiles set account_name = E'alice\u200B_acct' where id = tests.id('alice');
+alter table private.profiles enable trigger profiles_before_write;
+select tests.login('alice');
+update public.profiles set bio = 'still me' where id = tests.id('alice');
+select tests.login('bob');
+update public.profiles set bio = 'me too' where id = tests.id('bob');
+reset role;
+select tests.throws($$insert into auth.users (email, raw_user_meta_data)
+  values ('third@example.test', '{"account_name": "third_acct", "display_name": "ALICE"}')$$,
+  'That profile name is taken.');
+
 -- case: name colour accepts #rrggbb or null and nothing else
 select tests.login('alice');
 select public.set_name_color_pref('#A0b1C2');

@@ -94,3 +94,12 @@ select tests.eq((select string_agg(lower(tag) || total, ',') from public.trendin
 select tests.eq((select string_agg(label || total, ',') from public.trending_sites(7, 25)), 'Example2', 'sites');
 select tests.anon();
 select tests.throws($$select * from public.trending_sites(1, 25)$$, 'permission denied');
+-- case: trending counts a tag under its normalised key, however it was written
+insert into public.room_messages (room_hash, user_id, content, created_at) values
+  (repeat('1', 64), tests.id('alice'), '#Fire', now()),
+  (repeat('1', 64), tests.id('bob'), '＃ｆｉｒｅ', now()),
+  (repeat('1', 64), tests.id('bob'), E'#f\u0456re and #fi\u200Bre', now()),
+  (repeat('1', 64), tests.id('bob'), '#water', now());
+select tests.login('carol');
+select tests.eq((select string_agg(tag || total, ',') from public.trending_hashtags(1, 25)), 'Fire4,water1', 'grouped');
+
