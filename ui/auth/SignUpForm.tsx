@@ -1,13 +1,13 @@
 import { useState, type FormEvent } from 'react';
-import { nameLengthError, passwordTooShort, PASSWORD_TOO_SHORT } from '../backend/accountRules';
+import { nameRuleError, passwordTooShort, PASSWORD_TOO_SHORT } from '../backend/accountRules';
 import { accountApi } from '../backend/services';
 import { EmailField, GateError, GateField, GateLink, PasswordField } from './GateCard';
 import { useFormAction } from './formAction';
 
 function signUpCheck(accountName: string, profileName: string, password: string): string | null {
-  const account = nameLengthError(accountName);
+  const account = nameRuleError(accountName);
   if (account) return `Account name: ${account}`;
-  const profile = nameLengthError(profileName);
+  const profile = nameRuleError(profileName);
   if (profile) return `Profile name: ${profile}`;
   return passwordTooShort(password) ? PASSWORD_TOO_SHORT : null;
 }

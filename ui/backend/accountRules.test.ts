@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { DAY_MS, avatarCheck, nameChangeDaysLeft, nameLengthError, parseCooldownDays } from './accountRules';
+import { DAY_MS, avatarCheck, nameChangeDaysLeft, nameLengthError, nameRuleError, parseCooldownDays } from './accountRules';
 
 describe('nameLengthError', () => {
   it.each([
@@ -10,6 +10,16 @@ describe('nameLengthError', () => {
     ['x'.repeat(33), 'Must be at most 32 characters.'],
     ['😀', null], // two UTF-16 code units
   ])('%j', (name, error) => expect(nameLengthError(name)).toBe(error));
+});
+
+describe('nameRuleError', () => {
+  it.each([
+    ['  Ann Lee ', null],
+    ['a', 'Must be at least 2 characters.'],
+    ['\u202E', 'Must be at least 2 characters.'],
+    ['\u202Eevil', "Names can't contain invisible or control characters."],
+    ['  \u2800\u2800  ', "Names can't contain invisible or control characters."],
+  ])('%j', (name, error) => expect(nameRuleError(name)).toBe(error));
 });
 
 describe('parseCooldownDays', () => {

@@ -1,4 +1,5 @@
 // Client-side pre-checks of the account; the backend enforces the same rules.
+import { nameTextError } from '../text/nameText';
 
 export const NAME_MIN = 2;
 export const NAME_MAX = 32;
@@ -17,6 +18,11 @@ export function nameLengthError(name: string): string | null {
   if (n < NAME_MIN) return 'Must be at least 2 characters.';
   if (n > NAME_MAX) return 'Must be at most 32 characters.';
   return null;
+}
+
+/** The whole name rule as the backend applies it: the length, then the characters. */
+export function nameRuleError(name: string): string | null {
+  return nameLengthError(name) ?? nameTextError(name.trim());
 }
 
 export function passwordTooShort(password: string): boolean {

@@ -63,6 +63,8 @@ describe('profile name', () => {
     ['too short', 'A', 'Must be at least 2 characters.'],
     ['too long', 'x'.repeat(33), 'Must be at most 32 characters.'],
     ['held by another user in another case', 'GRACE', 'That profile name is taken.'],
+    ['with a right-to-left override', '\u202Eevil', "Names can't contain invisible or control characters."],
+    ['of braille blanks only', '\u2800\u2800', "Names can't contain invisible or control characters."],
   ])('refuses a name %s', async (_name, typed, text) => {
     const { store, account } = setup(me(), { taken: ['grace'] });
     store.setDisplayName(typed);
@@ -75,6 +77,16 @@ describe('profile name', () => {
     const { store, account } = setup(me());
     store.setDisplayName('  Ada ');
     await store.saveDisplayName();
+    expect(store.getState().message).toBeNull();
+    expect(account.isNameAvailable).not.toHaveBeenCalled();
+  });
+
+  it('keeps an unchanged name that the character rule would refuse now', async () => {
+    const { store, account } = setup(me({ displayName: 'Ada\u200B', accountName: 'ada\u200B' }));
+    store.setDisplayName('Ada\u200B');
+    await store.saveDisplayName();
+    store.setAccountName('ada\u200B');
+    await store.saveAccountName();
     expect(store.getState().message).toBeNull();
     expect(account.isNameAvailable).not.toHaveBeenCalled();
   });
@@ -106,6 +118,14 @@ describe('other fields', () => {
     await store.saveAccountName();
     expect(account.isNameAvailable).toHaveBeenCalledWith('account_name', 'Taken');
     expect(store.getState().message).toEqual({ kind: 'err', text: 'That account name is taken.' });
+  });
+
+  it('refuses an account name with a zero-width space before asking the backend', async () => {
+    const { store, account } = setup(me());
+    store.setAccountName('ad\u200Ba');
+    await store.saveAccountName();
+    expect(store.getState().message).toEqual({ kind: 'err', text: "Names can't contain invisible or control characters." });
+    expect(account.isNameAvailable).not.toHaveBeenCalled();
   });
 
   it('stores the bio exactly as typed', async () => {

@@ -1,5 +1,6 @@
 // The profile tab of one opening of the profile dialog: the typed fields, one message, busy flags.
 import { DEFAULT_COOLDOWN_DAYS, nameChangeDaysLeft, nameLengthError } from '../backend/accountRules';
+import { nameTextError } from '../text/nameText';
 import type { AccountApi } from '../backend/accountApi';
 import { BackendError, errorText } from '../backend/errors';
 import type { Profile } from '../backend/profile';
@@ -97,6 +98,9 @@ export class ProfileEditorStore {
     const name = this.state.displayName.trim();
     const profile = this.deps.profile();
     if (!profile || name === profile.displayName) return;
+    // Characters are checked on a change only, as the backend does: a name kept is never refused.
+    const textError = nameTextError(name);
+    if (textError) return this.fail(textError);
     const { daysLeft, locked } = nameLock(profile, this.state.cooldownDays, this.now());
     if (locked) return this.fail(`You can change your profile name in ${daysLeft} day(s).`);
     await this.run('busy', async () => {
@@ -114,6 +118,8 @@ export class ProfileEditorStore {
     const name = this.state.accountName.trim();
     const profile = this.deps.profile();
     if (!profile || name === profile.accountName) return;
+    const textError = nameTextError(name);
+    if (textError) return this.fail(textError);
     await this.run('busy', async () => {
       if (!(await this.deps.account.isNameAvailable('account_name', name))) throw new BackendError('That account name is taken.');
       await this.deps.account.updateAccountName(name);

@@ -32,6 +32,8 @@ describe('chat content rendering', () => {
     ['one-letter tag is text', '#a', [], text('#a')],
     ['hashtag inside a word', 'abc#tag!', [], text('abc') + tag('#tag') + text('!')],
     ['hashtag cut at 50', `#${'x'.repeat(60)}`, [], tag(`#${'x'.repeat(50)}`) + text('x'.repeat(10))],
+    ['full-width hashtag', '＃ｆｉｒｅ now', [], tag('＃ｆｉｒｅ') + text(' now')],
+    ['look-alike letters join a hashtag', '#f\u0456re', [], tag('#f\u0456re')],
     ['mixed', 'hi :MyFace: #vorlane', [], text('hi ') + img('MyFace', 'https://cdn.test/e/myface.png') + text(' ') + tag('#vorlane')],
     ['filter word masks whole words only', 'Cat, catalog, cat', ['cat'], text('***, catalog, ***')],
     ['masking comes before emoji', ':fire:', ['fire'], text(':****:')],
@@ -53,7 +55,18 @@ describe('word filter', () => {
     ['dollar replacement patterns are not expanded', 'cost $1 now', ['cost'], '**** $1 now'],
     ['empty words are skipped', 'text', ['', 'ext'], 'text'],
     ['no words leaves the text', 'Cat', [], 'Cat'],
-    ['masks count UTF-16 units', 'héllo hello', ['héllo'], '***** hello'],
+    ['masks count UTF-16 units', 'héllo world', ['héllo'], '***** world'],
+    ['astral letters count two units each', '\u{1D41B}\u{1D41A}\u{1D41D} day', ['bad'], '****** day'],
+    ['an accent does not hide a word', 'héllo hello', ['hello'], '***** *****'],
+    ['zero-width space inside a word', 'a c\u200Bat here', ['cat'], 'a **** here'],
+    ['soft hyphen inside a word', 'ca\u00ADt!', ['cat'], '****!'],
+    ['full-width letters', 'ＣＡＴ!', ['cat'], '***!'],
+    ['a combining accent goes with the word', 'cat\u0301 x', ['cat'], '**** x'],
+    ['Cyrillic look-alike letter', 'a \u0441at', ['cat'], 'a ***'],
+    ['capital I as l', 'kiII', ['kill'], '****'],
+    ['full-width letters join a word', 'ｃａｔｓ', ['cat'], 'ｃａｔｓ'],
+    ['ASCII punctuation that looks like a letter still ends a word', 'cat| cat%', ['cat'], '***| ***%'],
+    ['words are masked in list order, on the text as masked so far', 'cat dog', ['cat', 'cat dog'], '*** dog'],
   ])('%s', (_name, input, words, expected) => {
     expect(maskFilterWords(input, words)).toBe(expected);
   });

@@ -1,3 +1,4 @@
+import { findHashtags as findHashtagsIn } from '../../text/hashtags';
 import { replaceEmojiShortcodes } from './emoji';
 
 export type ChatToken =
@@ -15,7 +16,6 @@ interface Placed {
 }
 
 const EMOTE_CODE = /:([A-Za-z0-9_]+):/g;
-const HASHTAG = /#[A-Za-z0-9_]{2,50}/g;
 
 function findEmotes(text: string, emotes: UsableEmotes): Placed[] {
   const found: Placed[] = [];
@@ -30,11 +30,7 @@ function findEmotes(text: string, emotes: UsableEmotes): Placed[] {
 }
 
 function findHashtags(text: string): Placed[] {
-  return [...text.matchAll(HASHTAG)].map((match) => ({
-    start: match.index,
-    end: match.index + match[0].length,
-    token: { type: 'hashtag', value: match[0] },
-  }));
+  return findHashtagsIn(text).map(({ start, end, value }) => ({ start, end, token: { type: 'hashtag', value } }));
 }
 
 /** Splits chat text into plain text, image emotes and hashtags, after replacing emoji shortcodes. */
