@@ -5,16 +5,18 @@
 //   text-fold-generate <migration.sql> <textFoldData.ts>
 //
 // The data comes from ICU (the system's libicu): its normalisation, case folding and character
-// properties, and the confusables data of its spoof checker (UTS #39, the confusables.txt of the same
-// Unicode version). A key is built code point by code point:
+// properties, and the confusables data of its spoof checker (UTS #39, the confusables.txt of the
+// same Unicode version). A key is built code point by code point:
 //   1. default-ignorable code points and combining marks are removed;
 //   2. a Hangul syllable is split into its jamo (the algorithmic NFD, the same in every version);
-//   3. every other code point is replaced by its key from the table: the fixed point of compatibility
+//   3. every other code point is replaced by its key from the table: the fixed point of
+//   compatibility
 //      decomposition (NFKD), full case folding and the UTS #39 prototype, removing as in step 1.
 // A text has two keys, which differ only in which of case folding and the prototype comes first.
-// Folding first sees lower-case look-alikes and letter case (DIME is dime); the prototype first sees
-// capital look-alikes (capital I is l, Cyrillic EN is H), which folding alone would turn into letters
-// that look like nothing of the kind (i, a small capital H). Neither order alone catches both.
+// Folding first sees lower-case look-alikes and letter case (DIME is dime); the prototype first
+// sees capital look-alikes (capital I is l, Cyrillic EN is H), which folding alone would turn into
+// letters that look like nothing of the kind (i, a small capital H). Neither order alone catches
+// both.
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
 #include <unicode/uspoof.h>
@@ -50,7 +52,9 @@ void check(UErrorCode status, const char* what) {
   if (U_FAILURE(status)) throw std::runtime_error(std::string(what) + ": " + u_errorName(status));
 }
 
-bool is_surrogate(UChar32 c) { return c >= 0xD800 && c <= 0xDFFF; }
+bool is_surrogate(UChar32 c) {
+  return c >= 0xD800 && c <= 0xDFFF;
+}
 
 std::u16string to_utf16(const CodePoints& cps) {
   std::u16string out;
@@ -76,10 +80,12 @@ CodePoints to_code_points(const std::u16string& s) {
 }
 
 // Calls an ICU string function that writes into a buffer, growing the buffer once if needed.
-std::u16string icu_string(const std::function<int32_t(UChar*, int32_t, UErrorCode*)>& call, const char* what) {
+std::u16string icu_string(const std::function<int32_t(UChar*, int32_t, UErrorCode*)>& call,
+                          const char* what) {
   std::u16string out(16, u'\0');
   UErrorCode status = U_ZERO_ERROR;
-  int32_t len = call(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()), &status);
+  int32_t len =
+      call(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()), &status);
   if (status == U_BUFFER_OVERFLOW_ERROR) {
     out.assign(static_cast<size_t>(len), u'\0');
     status = U_ZERO_ERROR;
@@ -138,18 +144,24 @@ class UnicodeSource {
   USpoofChecker* spoof_ = nullptr;
 };
 
-int8_t category(UChar32 c) { return u_charType(c); }
-bool has(UChar32 c, UProperty p) { return u_hasBinaryProperty(c, p) != 0; }
+int8_t category(UChar32 c) {
+  return u_charType(c);
+}
+bool has(UChar32 c, UProperty p) {
+  return u_hasBinaryProperty(c, p) != 0;
+}
 
 // Removed: default-ignorables, nonspacing and enclosing marks, and the few spacing marks that
 // canonical reordering would move (the runtime never reorders, so no kept mark may need it).
 bool is_removed(UChar32 c) {
   const int8_t gc = category(c);
-  return has(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || gc == U_NON_SPACING_MARK || gc == U_ENCLOSING_MARK ||
-         (gc == U_COMBINING_SPACING_MARK && u_getCombiningClass(c) != 0);
+  return has(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || gc == U_NON_SPACING_MARK ||
+         gc == U_ENCLOSING_MARK || (gc == U_COMBINING_SPACING_MARK && u_getCombiningClass(c) != 0);
 }
 
-bool is_hangul_syllable(UChar32 c) { return c >= kHangulFirst && c <= kHangulLast; }
+bool is_hangul_syllable(UChar32 c) {
+  return c >= kHangulFirst && c <= kHangulLast;
+}
 
 // The keys of one code point under one order of the steps: compatibility decomposition first, then
 // either case folding or the confusables prototype first, repeated to a fixed point, with removed
@@ -183,7 +195,8 @@ class FoldTable {
   // pointing at each other) ends there: that code point is the atom.
   CodePoints atoms(UChar32 c) {
     if (keys_[static_cast<size_t>(c)]) return *keys_[static_cast<size_t>(c)];
-    if (in_progress_[static_cast<size_t>(c)] || is_removed(c)) return is_removed(c) ? CodePoints{} : CodePoints{c};
+    if (in_progress_[static_cast<size_t>(c)] || is_removed(c))
+      return is_removed(c) ? CodePoints{} : CodePoints{c};
     const auto next = route(c);
     if (!next) return {c};
     in_progress_[static_cast<size_t>(c)] = true;
@@ -199,7 +212,8 @@ class FoldTable {
 
   const UnicodeSource& source_;
   Order order_;
-  std::vector<std::optional<CodePoints>> keys_ = std::vector<std::optional<CodePoints>>(kMaxCodePoint + 1);
+  std::vector<std::optional<CodePoints>> keys_ =
+      std::vector<std::optional<CodePoints>>(kMaxCodePoint + 1);
   std::vector<bool> in_progress_ = std::vector<bool>(kMaxCodePoint + 1);
 };
 
@@ -216,7 +230,9 @@ Ranges ranges_of(const std::function<bool(UChar32)>& member) {
   return out;
 }
 
-bool is_word_ascii(UChar32 c) { return c < 0x80 && (u_isalnum(c) || c == '_'); }
+bool is_word_ascii(UChar32 c) {
+  return c < 0x80 && (u_isalnum(c) || c == '_');
+}
 
 // The two regular-expression dialects: PostgreSQL's ARE (\uXXXX, \UXXXXXXXX) and JavaScript with
 // the u flag (\u{X}). Every code point is escaped, so no class member is ever syntax.
@@ -243,14 +259,16 @@ std::string members(const Ranges& ranges, Dialect d) {
   return out;
 }
 
-std::string klass(const Ranges& ranges, Dialect d) { return "[" + members(ranges, d) + "]"; }
+std::string klass(const Ranges& ranges, Dialect d) {
+  return "[" + members(ranges, d) + "]";
+}
 
 // All data the runtime needs, in dialect-neutral form.
 using KeyMap = std::vector<std::pair<UChar32, CodePoints>>;
 
 struct FoldData {
-  KeyMap map;            // code points whose key (case folding first) is not themselves
-  KeyMap capitals_map;   // code points whose key with the prototype first differs from that
+  KeyMap map;           // code points whose key (case folding first) is not themselves
+  KeyMap capitals_map;  // code points whose key with the prototype first differs from that
   Ranges removed;
   Ranges hash_signs;
   Ranges tag_chars;
@@ -265,7 +283,8 @@ struct FoldData {
 };
 
 // Symbols that draw nothing though they are neither spaces, marks nor ignorable.
-constexpr UChar32 kBlankSymbols[] = {0x2800 /* BRAILLE PATTERN BLANK */, 0x1D159 /* MUSICAL SYMBOL NULL NOTEHEAD */};
+constexpr UChar32 kBlankSymbols[] = {0x2800 /* BRAILLE PATTERN BLANK */,
+                                     0x1D159 /* MUSICAL SYMBOL NULL NOTEHEAD */};
 
 FoldData collect(FoldTable& folded, FoldTable& capitals) {
   FoldData data;
@@ -289,28 +308,37 @@ FoldData collect(FoldTable& folded, FoldTable& capitals) {
   });
   const auto hidden = [](UChar32 c) {
     const int8_t gc = category(c);
-    return gc == U_CONTROL_CHAR || gc == U_FORMAT_CHAR || gc == U_LINE_SEPARATOR || gc == U_PARAGRAPH_SEPARATOR ||
-           has(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || has(c, UCHAR_BIDI_CONTROL);
+    return gc == U_CONTROL_CHAR || gc == U_FORMAT_CHAR || gc == U_LINE_SEPARATOR ||
+           gc == U_PARAGRAPH_SEPARATOR || has(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+           has(c, UCHAR_BIDI_CONTROL);
   };
   data.name_hidden = ranges_of(hidden);
   data.name_invisible = ranges_of([&](UChar32 c) {
     const int8_t gc = category(c);
-    return hidden(c) || has(c, UCHAR_WHITE_SPACE) || gc == U_SPACE_SEPARATOR || gc == U_NON_SPACING_MARK ||
-           gc == U_ENCLOSING_MARK || std::find(std::begin(kBlankSymbols), std::end(kBlankSymbols), c) != std::end(kBlankSymbols);
+    return hidden(c) || has(c, UCHAR_WHITE_SPACE) || gc == U_SPACE_SEPARATOR ||
+           gc == U_NON_SPACING_MARK || gc == U_ENCLOSING_MARK ||
+           std::find(std::begin(kBlankSymbols), std::end(kBlankSymbols), c) !=
+               std::end(kBlankSymbols);
   });
   data.emoji = ranges_of([](UChar32 c) { return has(c, UCHAR_EMOJI); });
   data.emoji_modifier = ranges_of([](UChar32 c) { return has(c, UCHAR_EMOJI_MODIFIER); });
   data.virama = ranges_of([](UChar32 c) { return u_getCombiningClass(c) == 9; });
   const auto joining = [](UChar32 c) { return u_getIntPropertyValue(c, UCHAR_JOINING_TYPE); };
-  data.joining_left = ranges_of([&](UChar32 c) { return joining(c) == U_JT_LEFT_JOINING || joining(c) == U_JT_DUAL_JOINING; });
-  data.joining_right = ranges_of([&](UChar32 c) { return joining(c) == U_JT_RIGHT_JOINING || joining(c) == U_JT_DUAL_JOINING; });
+  data.joining_left = ranges_of([&](UChar32 c) {
+    return joining(c) == U_JT_LEFT_JOINING || joining(c) == U_JT_DUAL_JOINING;
+  });
+  data.joining_right = ranges_of([&](UChar32 c) {
+    return joining(c) == U_JT_RIGHT_JOINING || joining(c) == U_JT_DUAL_JOINING;
+  });
   data.joining_transparent = ranges_of([&](UChar32 c) { return joining(c) == U_JT_TRANSPARENT; });
   return data;
 }
 
 // Checks the facts the runtime relies on; a new ICU that breaks one must not silently change keys.
 void verify(FoldTable& folded, FoldTable& capitals, const FoldData& data) {
-  const auto fail = [](const std::string& what) { throw std::runtime_error("check failed: " + what); };
+  const auto fail = [](const std::string& what) {
+    throw std::runtime_error("check failed: " + what);
+  };
   const auto hex = [](UChar32 c) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
@@ -333,9 +361,11 @@ void verify(FoldTable& folded, FoldTable& capitals, const FoldData& data) {
   for (UChar32 c = 0; c < 0x80; ++c) {
     if (!is_word_ascii(c)) continue;
     const CodePoints& k = folded.key(c);
-    if (k.empty() || !std::all_of(k.begin(), k.end(), is_word_ascii)) fail("the key of " + hex(c) + " leaves ASCII");
+    if (k.empty() || !std::all_of(k.begin(), k.end(), is_word_ascii))
+      fail("the key of " + hex(c) + " leaves ASCII");
   }
-  if (ranges_of([](UChar32 c) { return has(c, UCHAR_BIDI_CONTROL); }).empty()) fail("no bidi controls");
+  if (ranges_of([](UChar32 c) { return has(c, UCHAR_BIDI_CONTROL); }).empty())
+    fail("no bidi controls");
   if (data.map.empty()) fail("empty table");
 }
 
@@ -379,10 +409,11 @@ Patterns patterns(const FoldData& data, Dialect d) {
   p.name_visible = "[^" + members(data.name_invisible, d) + "]";
   // The invisible code points that written text needs (RFC 5892 appendix A.1 and A.2 for the
   // joiners; emoji presentation selectors and emoji ZWJ sequences).
-  p.allowed_joiners = "(?<=" + klass(data.virama, d) + ")[" + escape(kZwnj, d) + escape(kZwj, d) + "]" + "|(?<=" +
-                      klass(data.joining_left, d) + transparent + "*)" + escape(kZwnj, d) + "(?=" + transparent + "*" +
-                      klass(data.joining_right, d) + ")" + "|(?<=" + emoji + modifier + "?)" + selectors + "|(?<=" +
-                      emoji + modifier + "?" + selectors + "?)" + escape(kZwj, d) + "(?=" + emoji + ")";
+  p.allowed_joiners = "(?<=" + klass(data.virama, d) + ")[" + escape(kZwnj, d) + escape(kZwj, d) +
+                      "]" + "|(?<=" + klass(data.joining_left, d) + transparent + "*)" +
+                      escape(kZwnj, d) + "(?=" + transparent + "*" + klass(data.joining_right, d) +
+                      ")" + "|(?<=" + emoji + modifier + "?)" + selectors + "|(?<=" + emoji +
+                      modifier + "?" + selectors + "?)" + escape(kZwj, d) + "(?=" + emoji + ")";
   return p;
 }
 
@@ -399,9 +430,11 @@ std::string version_line() {
 }
 
 const char* const kLicence =
-    "Derived from the Unicode Character Database and the UTS #39 confusables data as ICU ships them.\n"
+    "Derived from the Unicode Character Database and the UTS #39 confusables data as ICU ships "
+    "them.\n"
     "Unicode data: Copyright (c) 1991-2022 Unicode, Inc., distributed under the Unicode License\n"
-    "(https://www.unicode.org/license.txt), which permits use, copying and modification with this notice.";
+    "(https://www.unicode.org/license.txt), which permits use, copying and modification with this "
+    "notice.";
 
 std::string commented(const std::string& text, const std::string& prefix) {
   std::istringstream in(text);
@@ -413,15 +446,18 @@ std::string commented(const std::string& text, const std::string& prefix) {
 
 std::string header(const std::string& prefix) {
   return commented("Generated by tools/textfold/generate_text_fold.cpp from " + version_line() +
-                       ". Do not edit: run the generator\n(see tools/textfold/README.md).\n" + kLicence,
+                       ". Do not edit: run the generator\n(see tools/textfold/README.md).\n" +
+                       kLicence,
                    prefix);
 }
 
 std::string sql_literal(const std::string& s) {
   std::string out = "'";
   for (char c : s) {
-    if (c == '\'') out += "''";
-    else out.push_back(c);
+    if (c == '\'')
+      out += "''";
+    else
+      out.push_back(c);
   }
   return out + "'";
 }
@@ -435,7 +471,8 @@ std::string sql_constant(const std::string& name, const std::string& type, const
 std::string json_object(const KeyMap& map) {
   std::string out = "{";
   for (size_t i = 0; i < map.size(); ++i) {
-    out += (i ? ",\n" : "\n") + std::string("\"") + json_escape({map[i].first}) + "\":\"" + json_escape(map[i].second) + "\"";
+    out += (i ? ",\n" : "\n") + std::string("\"") + json_escape({map[i].first}) + "\":\"" +
+           json_escape(map[i].second) + "\"";
   }
   return out + "\n}";
 }
@@ -444,30 +481,39 @@ std::string write_sql(const FoldData& data) {
   const Patterns p = patterns(data, Dialect::kPostgres);
   std::string out = header("-- ");
   out +=
-      "\n-- The data of private.fold_keys (in the migration after this one): constants only, so that\n"
-      "-- everything built on them stays immutable. A new version of this file must be followed by a migration\n"
+      "\n-- The data of private.fold_keys (in the migration after this one): constants only, so "
+      "that\n"
+      "-- everything built on them stays immutable. A new version of this file must be followed by "
+      "a migration\n"
       "-- that rebuilds what stores keys (the name-key indexes, moderation_terms.term_key).\n\n";
-  out += sql_constant("text_fold_map", "jsonb", sql_literal(json_object(data.map)),
-                      "Code point to its key (case folding before the confusables prototype), for every code\n"
-                      "-- point whose key is not itself.");
-  out += sql_constant("text_fold_capitals_map", "jsonb", sql_literal(json_object(data.capitals_map)),
-                      "Code point to its key with the confusables prototype before case folding (capital I\n"
-                      "-- looks like l, Cyrillic EN like H), where that differs from text_fold_map.");
-  out += sql_constant("text_fold_removed_pattern", "text", sql_literal(p.removed),
-                      "Default-ignorable code points and combining marks (nonspacing, enclosing, reorderable).");
+  out += sql_constant(
+      "text_fold_map", "jsonb", sql_literal(json_object(data.map)),
+      "Code point to its key (case folding before the confusables prototype), for every code\n"
+      "-- point whose key is not itself.");
+  out += sql_constant(
+      "text_fold_capitals_map", "jsonb", sql_literal(json_object(data.capitals_map)),
+      "Code point to its key with the confusables prototype before case folding (capital I\n"
+      "-- looks like l, Cyrillic EN like H), where that differs from text_fold_map.");
+  out += sql_constant(
+      "text_fold_removed_pattern", "text", sql_literal(p.removed),
+      "Default-ignorable code points and combining marks (nonspacing, enclosing, reorderable).");
   out += sql_constant("hashtag_pattern", "text", sql_literal(p.hashtag),
                       "A hashtag; its first group is the tag without the hash sign.");
-  out += sql_constant("name_hidden_pattern", "text", sql_literal(p.name_hidden),
-                      "Code points a name may not hold: controls, format and bidi controls, line and paragraph\n"
-                      "-- separators, default-ignorables.");
+  out += sql_constant(
+      "name_hidden_pattern", "text", sql_literal(p.name_hidden),
+      "Code points a name may not hold: controls, format and bidi controls, line and paragraph\n"
+      "-- separators, default-ignorables.");
   out += sql_constant("name_visible_pattern", "text", sql_literal(p.name_visible),
                       "A code point that draws something.");
-  out += sql_constant("name_allowed_joiners_pattern", "text", sql_literal(p.allowed_joiners),
-                      "The invisible code points that written text needs: joiners after a virama or between\n"
-                      "-- joining letters (RFC 5892 A.1, A.2), emoji presentation selectors and emoji ZWJ sequences.");
+  out += sql_constant(
+      "name_allowed_joiners_pattern", "text", sql_literal(p.allowed_joiners),
+      "The invisible code points that written text needs: joiners after a virama or between\n"
+      "-- joining letters (RFC 5892 A.1, A.2), emoji presentation selectors and emoji ZWJ "
+      "sequences.");
   const std::string functions =
       "private.text_fold_map(), private.text_fold_capitals_map(),\n"
-      "  private.text_fold_removed_pattern(), private.hashtag_pattern(), private.name_hidden_pattern(),\n"
+      "  private.text_fold_removed_pattern(), private.hashtag_pattern(), "
+      "private.name_hidden_pattern(),\n"
       "  private.name_visible_pattern(), private.name_allowed_joiners_pattern()";
   out += "revoke execute on function " + functions + "\n  from public, anon, authenticated;\n";
   out += "grant execute on function " + functions + "\n  to service_role;\n";
@@ -496,20 +542,30 @@ std::string ts_pairs(const KeyMap& map) {
 std::string write_ts(const FoldData& data) {
   const Patterns p = patterns(data, Dialect::kJavaScript);
   std::string out = header("// ");
-  out += "\n/** Code point to its key (case folding before the confusables prototype), where not itself. */\n";
-  out += "export const FOLD_MAP: ReadonlyArray<readonly [number, string]> = " + ts_pairs(data.map) + ";\n\n";
-  out += "/** Code point to its key with the confusables prototype first, where that differs from FOLD_MAP. */\n";
-  out += "export const FOLD_CAPITALS_MAP: ReadonlyArray<readonly [number, string]> = " + ts_pairs(data.capitals_map) +
+  out +=
+      "\n/** Code point to its key (case folding before the confusables prototype), where not "
+      "itself. */\n";
+  out += "export const FOLD_MAP: ReadonlyArray<readonly [number, string]> = " + ts_pairs(data.map) +
          ";\n\n";
-  out += "/** Default-ignorable code points and combining marks (nonspacing, enclosing, reorderable). */\n";
+  out +=
+      "/** Code point to its key with the confusables prototype first, where that differs from "
+      "FOLD_MAP. */\n";
+  out += "export const FOLD_CAPITALS_MAP: ReadonlyArray<readonly [number, string]> = " +
+         ts_pairs(data.capitals_map) + ";\n\n";
+  out +=
+      "/** Default-ignorable code points and combining marks (nonspacing, enclosing, reorderable). "
+      "*/\n";
   out += "export const REMOVED_RANGES: ReadonlyArray<readonly [number, number]> = [\n";
   for (auto [lo, hi] : data.removed) {
     char buf[48];
-    std::snprintf(buf, sizeof buf, "  [0x%X, 0x%X],\n", static_cast<unsigned>(lo), static_cast<unsigned>(hi));
+    std::snprintf(buf, sizeof buf, "  [0x%X, 0x%X],\n", static_cast<unsigned>(lo),
+                  static_cast<unsigned>(hi));
     out += buf;
   }
   out += "];\n\n";
-  out += "/** A word character of the normalised text: what joins a hashtag and bounds a filter word. */\n";
+  out +=
+      "/** A word character of the normalised text: what joins a hashtag and bounds a filter word. "
+      "*/\n";
   out += "export const WORD_CHAR_SOURCE = " + js_string(p.word_char) + ";\n\n";
   out += "/** A hashtag; its first group is the tag without the hash sign (flags: u, g). */\n";
   out += "export const HASHTAG_SOURCE = " + js_string(p.hashtag) + ";\n\n";
@@ -543,8 +599,9 @@ int main(int argc, char** argv) {
     verify(folded, capitals, data);
     write_file(argv[1], write_sql(data));
     write_file(argv[2], write_ts(data));
-    std::cerr << version_line() << ": " << data.map.size() << " keyed code points, " << data.capitals_map.size()
-              << " with another capitals key, " << data.removed.size() << " removed ranges\n";
+    std::cerr << version_line() << ": " << data.map.size() << " keyed code points, "
+              << data.capitals_map.size() << " with another capitals key, " << data.removed.size()
+              << " removed ranges\n";
   } catch (const std::exception& e) {
     std::cerr << "text-fold-generate: " << e.what() << '\n';
     return 1;
