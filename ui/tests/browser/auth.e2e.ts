@@ -109,6 +109,26 @@ describe('sign-in', () => {
     await expect.poll(() => gateError(page).textContent()).toBe('That account name is taken.');
   });
 
+  it('refuses a look-alike of a taken profile name and a name with hidden characters, with the backend\'s texts', async () => {
+    const first = newUser();
+    const page = await openApp(browser());
+    await signUp(page, first);
+    await signOut(page);
+    const second = newUser();
+    // Full-width letters and a Cyrillic "Р" for "P": the same name to a reader.
+    const lookAlike = first.profileName.replace(/[a-z]/g, (c) => String.fromCharCode(c.charCodeAt(0) + 0xfee0)).replace('P', 'Р');
+    await page.getByRole('button', { name: 'Create one' }).click();
+    await page.getByLabel('Email', { exact: true }).fill(second.email);
+    await page.getByLabel('Password', { exact: true }).fill(second.password);
+    await page.getByLabel('Account name').fill(second.accountName);
+    await page.getByLabel('Profile name').fill(`\u202E${second.profileName}`);
+    await page.getByRole('button', { name: 'Create account' }).click();
+    await expect.poll(() => gateError(page).textContent()).toBe("Profile name: Names can't contain invisible or control characters.");
+    await page.getByLabel('Profile name').fill(lookAlike);
+    await page.getByRole('button', { name: 'Create account' }).click();
+    await expect.poll(() => gateError(page).textContent()).toBe('That profile name is taken.');
+  });
+
   it('recovers the password with the e-mailed code and signs in with the new one', async () => {
     const user = newUser();
     const page = await openApp(browser());
