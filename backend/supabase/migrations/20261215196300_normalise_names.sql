@@ -9,16 +9,28 @@
 create index profiles_display_name_keys_idx on private.profiles using gin (private.name_keys(display_name));
 create index profiles_account_name_keys_idx on private.profiles using gin (private.name_keys(account_name));
 
-create or replace function private.check_name_text(_name text) returns void
+-- The name rule: trimmed, 2 to 32 UTF-16 units, and no hidden characters. Every check of a new
+-- name (the profile trigger, the sign-up pre-check) goes through it.
+create or replace function private.check_name(_name text) returns text
 language plpgsql immutable
 set search_path = ''
 as $$
 declare
-  _error text := private.name_text_error(_name);
+  _trimmed text := private.trim_space(coalesce(_name, ''));
+  _len integer := private.utf16_length(_trimmed);
+  _error text;
 begin
+  if _len < 2 then
+    raise exception 'Must be at least 2 characters.';
+  end if;
+  if _len > 32 then
+    raise exception 'Must be at most 32 characters.';
+  end if;
+  _error := private.name_text_error(_trimmed);
   if _error is not null then
     raise exception '%', _error;
   end if;
+  return _trimmed;
 end
 $$;
 
@@ -58,10 +70,11 @@ begin
 end
 $$;
 
-revoke execute on function private.check_name_text(text), private.name_held_by_other(text, text, uuid),
+revoke execute on function private.check_name(text), private.name_held_by_other(text, text, uuid),
   private.claim_name(text, text, uuid) from public, anon, authenticated;
 
--- As before, with the character rule for every new or changed name and the taken check by key.
+-- As before, with the name rule applied to new and changed names only (a name kept is never refused
+-- by a rule that came after it) and the taken check by key.
 create or replace function private.profiles_before_write() returns trigger
 language plpgsql security definer
 set search_path = ''
@@ -70,14 +83,11 @@ declare
   _days integer;
   _left integer;
 begin
-  new.display_name := private.check_name(new.display_name);
-  new.account_name := private.check_name(new.account_name);
-
   if tg_op = 'INSERT' or new.display_name is distinct from old.display_name then
-    perform private.check_name_text(new.display_name);
+    new.display_name := private.check_name(new.display_name);
   end if;
   if tg_op = 'INSERT' or new.account_name is distinct from old.account_name then
-    perform private.check_name_text(new.account_name);
+    new.account_name := private.check_name(new.account_name);
   end if;
   if tg_op = 'INSERT' or private.name_keys(new.display_name) is distinct from private.name_keys(old.display_name) then
     perform private.claim_name('display_name', new.display_name, new.id);

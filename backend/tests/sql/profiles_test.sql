@@ -112,7 +112,7 @@ insert into hidden_names values
   ('newline', E'ali\nce'), ('tab', E'ali\tce'), ('C1 control', E'ali\u0085ce'), ('line separator', E'ali\u2028ce'),
   ('Hangul fillers only', E'\u3164\u3164'), ('braille blanks only', E'\u2800\u2800'), ('marks only', E'\u0301\u0301\u0301');
 grant select on hidden_names to authenticated;
-select tests.throws(format($$insert into auth.users (email, raw_user_meta_data) values (%L, %L)$$,
+select tests.throws(format($$insert into auth.users (id, email, raw_user_meta_data) values (gen_random_uuid(), %L, %L)$$,
   'new' || row_number() over () || '@example.test', jsonb_build_object('account_name', 'fresh_acct', 'display_name', h.name)),
   'Names can''t contain invisible or control characters.') from hidden_names h;
 select tests.login('alice');
@@ -139,8 +139,8 @@ select tests.throws(format($$update public.profiles set account_name = %L where 
   'That account name is taken.')
 from (values ('ALICE_ACCT'), ('аlice_acct'), ('ＡＬＩＣＥ_ａｃｃｔ'), ('AIice_acct'), ('alicе_acct')) l(name);
 reset role;
-select tests.throws($$insert into auth.users (email, raw_user_meta_data)
-  values ('dup@example.test', '{"account_name": "dupe_acct", "display_name": "Аnn Lее"}')$$,
+select tests.throws($$insert into auth.users (id, email, raw_user_meta_data)
+  values (gen_random_uuid(), 'dup@example.test', '{"account_name": "dupe_acct", "display_name": "Аnn Lее"}')$$,
   'That profile name is taken.');
 select tests.anon();
 select tests.eq(public.name_available('display_name', l.name), false, l.name)
@@ -163,8 +163,8 @@ update public.profiles set bio = 'still me' where id = tests.id('alice');
 select tests.login('bob');
 update public.profiles set bio = 'me too' where id = tests.id('bob');
 reset role;
-select tests.throws($$insert into auth.users (email, raw_user_meta_data)
-  values ('third@example.test', '{"account_name": "third_acct", "display_name": "ALICE"}')$$,
+select tests.throws($$insert into auth.users (id, email, raw_user_meta_data)
+  values (gen_random_uuid(), 'third@example.test', '{"account_name": "third_acct", "display_name": "ALICE"}')$$,
   'That profile name is taken.');
 
 -- case: name colour accepts #rrggbb or null and nothing else
