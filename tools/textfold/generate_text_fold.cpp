@@ -9,9 +9,8 @@
 // same Unicode version). A key is built code point by code point:
 //   1. default-ignorable code points and combining marks are removed;
 //   2. a Hangul syllable is split into its jamo (the algorithmic NFD, the same in every version);
-//   3. every other code point is replaced by its key from the table: the fixed point of
-//   compatibility
-//      decomposition (NFKD), full case folding and the UTS #39 prototype, removing as in step 1.
+//   3. every other code point is replaced by its key from the table: the fixed point of NFKD,
+//      full case folding and the UTS #39 prototype, removing as in step 1.
 // A text has two keys, which differ only in which of case folding and the prototype comes first.
 // Folding first sees lower-case look-alikes and letter case (DIME is dime); the prototype first
 // sees capital look-alikes (capital I is l, Cyrillic EN is H), which folding alone would turn into
@@ -29,8 +28,6 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <map>
-#include <numeric>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
