@@ -8,9 +8,12 @@
 -- prototype, to a fixed point). The first key folds case before the prototype, the second applies
 -- the prototype first (capital look-alikes: I as l, Cyrillic EN as H). A rule matches where either
 -- key matches.
+-- A generic plan from the first call: the data constants are then read once per session, not once
+-- per re-planned call.
 create or replace function private.fold_keys(_text text) returns text[]
 language plpgsql immutable strict parallel safe
 set search_path = ''
+set plan_cache_mode = force_generic_plan
 as $$
 declare
   _clean text := regexp_replace(_text, private.text_fold_removed_pattern(), '', 'g');
