@@ -4,18 +4,32 @@
 #include "platform/url/url.h"
 
 namespace vorlane::url {
-namespace {
 
-// Replaces "+" with a space, percent-decodes, and UTF-8 decodes without BOM (with replacement).
-std::string decode_form_component(std::string_view bytes) {
-  std::string with_spaces(bytes);
-  for (char& c : with_spaces) {
-    if (c == '+') c = ' ';
+void append_form_urlencoded_decoded(std::string& out, std::string_view bytes) {
+  // "+" becomes a space and each "%" with two hexadecimal digits its byte, in one pass.
+  const std::size_t start = out.size();
+  unsigned char high_bits = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    auto c = static_cast<unsigned char>(bytes[i]);
+    if (c == '+') {
+      c = ' ';
+    } else if (c == '%' && i + 2 < bytes.size()) {
+      const int high = detail::hex_value(static_cast<unsigned char>(bytes[i + 1]));
+      const int low = detail::hex_value(static_cast<unsigned char>(bytes[i + 2]));
+      if (high >= 0 && low >= 0) {
+        c = static_cast<unsigned char>(high * 16 + low);
+        i += 2;
+      }
+    }
+    high_bits |= c;
+    out.push_back(static_cast<char>(c));
   }
-  return utf8_decode_lossy(percent_decode(with_spaces));
+  // UTF-8 decode without BOM, with replacement: only bytes above 0x7F can be invalid.
+  if (high_bits >= 0x80 && !is_valid_utf8(std::string_view(out).substr(start))) {
+    const std::string decoded = utf8_decode_lossy(std::string_view(out).substr(start));
+    out.replace(start, std::string::npos, decoded);
+  }
 }
-
-}  // namespace
 
 // https://url.spec.whatwg.org/#concept-urlencoded-parser
 std::vector<NameValue> form_urlencoded_parse(std::string_view input) {
@@ -32,7 +46,9 @@ std::vector<NameValue> form_urlencoded_parse(std::string_view input) {
       const std::string_view value =
           equals == std::string_view::npos ? std::string_view() : sequence.substr(equals + 1);
       // 3.4-3.6. Decode both and append them.
-      output.emplace_back(decode_form_component(name), decode_form_component(value));
+      NameValue& pair = output.emplace_back();
+      append_form_urlencoded_decoded(pair.first, name);
+      append_form_urlencoded_decoded(pair.second, value);
     }
     if (amp == std::string_view::npos) break;
     input.remove_prefix(amp + 1);

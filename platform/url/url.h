@@ -93,6 +93,9 @@ std::optional<Url> parse_url(std::string_view input, const Url* base = nullptr);
 // (https://url.spec.whatwg.org/#application/x-www-form-urlencoded)
 using NameValue = std::pair<std::string, std::string>;
 std::vector<NameValue> form_urlencoded_parse(std::string_view input);
+// The decoding of one name or value of it ("+" as a space, then percent-decoding, then UTF-8
+// decoding with replacement), appended to `out`. Appends at most three bytes per byte of `bytes`.
+void append_form_urlencoded_decoded(std::string& out, std::string_view bytes);
 std::string form_urlencoded_serialize(const std::vector<NameValue>& pairs);
 
 // Percent-decode to bytes (https://url.spec.whatwg.org/#percent-decode); a "%" not followed by two

@@ -1,6 +1,7 @@
 #include "rooms/canonical_url.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 
@@ -12,29 +13,43 @@
 namespace vorlane::rooms {
 namespace {
 
-bool is_unreserved(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-         c == '.' || c == '_' || c == '~';
+constexpr std::array<bool, 256> make_unreserved_table() {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    table[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '-' || c == '.' || c == '_' || c == '~';
+  }
+  return table;
 }
+
+constexpr std::array<bool, 256> kUnreserved = make_unreserved_table();
 
 void append_percent_encoded(std::string& out, std::string_view text) {
   constexpr char kHex[] = "0123456789ABCDEF";
-  for (char c : text) {
-    if (is_unreserved(c)) {
-      out += c;
-    } else {
-      const auto byte = static_cast<unsigned char>(c);
-      out += '%';
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0x0F];
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // Runs of unreserved bytes, most of a name or value, are copied whole.
+    std::size_t run = i;
+    while (run < text.size() && kUnreserved[static_cast<unsigned char>(text[run])]) ++run;
+    out.append(text, i, run - i);
+    for (i = run; i < text.size() && !kUnreserved[static_cast<unsigned char>(text[i])]; ++i) {
+      const auto byte = static_cast<unsigned char>(text[i]);
+      const char triple[3] = {'%', kHex[byte >> 4], kHex[byte & 0x0F]};
+      out.append(triple, 3);
     }
   }
 }
 
-// The host that rules are matched against: one leading "www." removed, ASCII lower-cased.
-std::string room_host(std::string_view hostname) {
+// The host that rules are matched against: one leading "www." removed, ASCII lower-cased. The
+// parser writes the hosts of http and https addresses in lower case already, so `lowered` is
+// used only if one ever is not.
+std::string_view room_host(std::string_view hostname, std::string& lowered) {
   if (hostname.starts_with("www.")) hostname.remove_prefix(4);
-  return ascii_lower(hostname);
+  if (std::none_of(hostname.begin(), hostname.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+    return hostname;
+  }
+  ascii_lower_into(lowered, hostname);
+  return lowered;
 }
 
 void append_port(std::string& out, std::string_view scheme, std::optional<std::uint16_t> port) {
@@ -45,37 +60,33 @@ void append_port(std::string& out, std::string_view scheme, std::optional<std::u
   out.append(digits, end);
 }
 
-// Runs of "/" count as one, so besides piece 0 only a last piece (after a trailing "/") can be
-// empty. Kept pieces are joined with "/"; piece 0 is always kept.
-void append_path(std::string& out, std::span<const UrlRule> rules, std::string_view host,
+// Runs of "/" count as one. Piece 0, before the first "/", always stays (for http and https it is
+// empty); every other piece that stays is written after a "/". A trailing "/" never stays, and a
+// path left empty is "/".
+void append_path(std::string& out, const UrlRuleSet& rules, std::string_view host,
                  std::string_view path) {
   const std::size_t start = out.size();
-  std::size_t index = 0;
-  while (true) {
-    const std::size_t slash = path.find('/');
-    const bool last = slash == std::string_view::npos;
-    const std::string_view piece = path.substr(0, slash);
-    if (index == 0 || !piece.empty() || last) {
-      if (keep_path_segment(rules, host, piece, index)) {
-        if (index > 0) out += '/';
-        out += piece;
-      }
-      ++index;
+  std::size_t i = std::min(path.find('/'), path.size());
+  out.append(path.data(), i);
+  for (std::size_t index = 1; i < path.size(); ++index) {
+    while (i < path.size() && path[i] == '/') ++i;
+    const std::size_t piece_start = i;
+    while (i < path.size() && path[i] != '/') ++i;
+    const std::string_view piece = path.substr(piece_start, i - piece_start);
+    if (!piece.empty() && keep_path_segment(rules, host, piece, index)) {
+      out += '/';
+      out += piece;
     }
-    if (last) break;
-    path.remove_prefix(slash + 1);
   }
-  const std::size_t length = out.size() - start;
-  if (length == 0) {
-    out += '/';
-  } else if (length > 1 && out.back() == '/') {
-    out.pop_back();
-  }
+  if (out.size() == start) out += '/';
 }
 
-void append_query(std::string& out, std::span<const UrlRule> rules, std::string_view host,
+void append_query(DerivationBuffers& buffers, const UrlRuleSet& rules, std::string_view host,
                   std::string_view query) {
-  std::vector<url::NameValue> pairs = kept_query_pairs(rules, host, query);
+  std::string& out = buffers.canonical;
+  std::vector<QueryPair>& pairs = buffers.pairs;
+  pairs.clear();
+  kept_query_pairs(rules, host, query, buffers.decoded, pairs);
   if (pairs.empty()) return;
   // Pairs are ordered by name, then value, as bytes; pairs that compare equal are identical, so
   // no order among them can show.
@@ -104,27 +115,36 @@ std::string_view reason_text(NoRoom reason) {
   return "not-a-web-page";
 }
 
-CanonicalUrl canonical_url(std::string_view address, std::span<const UrlRule> rules) {
+void DerivationBuffers::release_if_large() {
+  constexpr std::size_t kKeptBytes = 16 * 1024;
+  if (canonical.capacity() > kKeptBytes) std::string().swap(canonical);
+  if (decoded.capacity() > kKeptBytes) std::string().swap(decoded);
+  if (pairs.capacity() * sizeof(QueryPair) > kKeptBytes) std::vector<QueryPair>().swap(pairs);
+}
+
+std::optional<NoRoom> canonical_url(std::string_view address, const UrlRuleSet& rules,
+                                    DerivationBuffers& buffers) {
   const url::ParseResult parsed = url::parse(trim_white_space(address));
   const url::Url* page = std::get_if<url::Url>(&parsed);
   if (page == nullptr) return NoRoom::kNotAWebPage;
 
   // The scheme decides before the host, so mail links, files and blank pages are all
-  // "unsupported-scheme".
-  const std::string scheme = ascii_lower(page->scheme());
+  // "unsupported-scheme". The parser writes schemes in lower case.
+  const std::string_view scheme = page->scheme();
   if (scheme != "http" && scheme != "https") return NoRoom::kUnsupportedScheme;
   if (page->host_kind() == url::HostKind::kNone) return NoRoom::kNotAWebPage;
-  const std::string host = room_host(page->hostname());
+  std::string lowered_host;
+  const std::string_view host = room_host(page->hostname(), lowered_host);
 
-  std::string canonical;
-  canonical.reserve(page->href().size() + 8);
-  canonical += scheme;
-  canonical += "://";
-  canonical += host;
-  append_port(canonical, scheme, page->port_number());
-  append_path(canonical, rules, host, page->pathname());
-  append_query(canonical, rules, host, page->query().value_or(std::string_view()));
-  return canonical;
+  std::string& out = buffers.canonical;
+  out.clear();
+  out += scheme;
+  out += "://";
+  out += host;
+  append_port(out, scheme, page->port_number());
+  append_path(out, rules, host, page->pathname());
+  append_query(buffers, rules, host, page->query().value_or(std::string_view()));
+  return std::nullopt;
 }
 
 std::string percent_encode_component(std::string_view text) {

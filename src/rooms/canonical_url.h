@@ -4,12 +4,13 @@
 // fragment and the credentials) have the same canonical form.
 #pragma once
 
-#include <span>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
+#include <vector>
 
-#include "rooms/url_rule.h"
+#include "rooms/url_rule_filters.h"
+#include "rooms/url_rule_set.h"
 
 namespace vorlane::rooms {
 
@@ -19,11 +20,23 @@ enum class NoRoom { kUnsupportedScheme, kNotAWebPage };
 // "unsupported-scheme" or "not-a-web-page".
 std::string_view reason_text(NoRoom reason);
 
-using CanonicalUrl = std::variant<std::string, NoRoom>;
+// What a derivation writes into. Kept per thread, they let the derivations of that thread reuse
+// their memory.
+struct DerivationBuffers {
+  std::string canonical;         // the canonical address
+  std::string decoded;           // form-decoded query names and values
+  std::vector<QueryPair> pairs;  // the query pairs that stay
 
-// Scheme, "://", host, port part, path and query part of `address` with `rules` applied. Never
-// throws except std::bad_alloc; linear in the address length for a given rule list.
-CanonicalUrl canonical_url(std::string_view address, std::span<const UrlRule> rules);
+  // Gives back memory that an unusually long address made large.
+  void release_if_large();
+};
+
+// Writes the scheme, "://", host, port part, path and query part of `address` with `rules`
+// applied to `buffers.canonical`, or tells why the address has no room (the buffers then hold
+// anything). Never throws except std::bad_alloc; linear in the address length for a given rule
+// list.
+std::optional<NoRoom> canonical_url(std::string_view address, const UrlRuleSet& rules,
+                                    DerivationBuffers& buffers);
 
 // Every byte of `text` except ASCII letters, digits and "-", ".", "_", "~" written as "%XX" with
 // upper-case hexadecimal digits.

@@ -101,4 +101,10 @@ std::vector<UrlRule> default_url_rules() {
   return rules;
 }
 
+const std::shared_ptr<const UrlRuleSet>& built_in_url_rules() {
+  static const std::shared_ptr<const UrlRuleSet> rules =
+      std::make_shared<const UrlRuleSet>(default_url_rules());
+  return rules;
+}
+
 }  // namespace vorlane::rooms

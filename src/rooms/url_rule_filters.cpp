@@ -1,38 +1,27 @@
 #include "rooms/url_rule_filters.h"
 
-#include <algorithm>
-#include <string>
+#include <array>
+#include <cstdint>
 
-#include "rooms/ascii_lower.h"
+#include "platform/url/url.h"
 
 namespace vorlane::rooms {
 namespace {
 
-// Runs once per rule and name, so it is kept small enough to be inlined into the vote.
-inline bool name_matches(std::string_view pattern, MatchType match_type, std::string_view name) {
-  // Most names differ from most patterns in the first byte: decide those without a comparison call.
-  if (!name.empty() && !pattern.empty() && name.front() != pattern.front()) return false;
-  if (match_type == MatchType::Exact) return name == pattern;
-  if (name.size() >= pattern.size()) return name.starts_with(pattern);
-  // Shorter than the pattern, the name can only be the pattern without its trailing "_"s.
-  return pattern.starts_with(name) && (name.empty() || name.back() != '_') &&
-         pattern.find_first_not_of('_', name.size()) == std::string_view::npos;
+// The bytes at which the query filter stops: the separators, and those that form decoding changes
+// ("+", "%", and bytes above 0x7F, which can be invalid UTF-8).
+enum QueryByte : std::uint8_t { kPlain = 0, kAmpersand = 1, kEquals = 2, kDecoded = 4 };
+
+constexpr std::array<std::uint8_t, 256> make_query_byte_table() {
+  std::array<std::uint8_t, 256> table{};
+  table['&'] = kAmpersand;
+  table['='] = kEquals;
+  table['+'] = table['%'] = kDecoded;
+  for (int c = 0x80; c < 0x100; ++c) table[c] = kDecoded;
+  return table;
 }
 
-// `lowered_name` stays unless a strip rule takes part and no keep rule does.
-bool name_stays(std::span<const UrlRule> rules, RuleScope scope, std::string_view host,
-                std::string_view lowered_name) {
-  bool stripped = false;
-  for (const UrlRule& rule : rules) {
-    if (rule.scope != scope || !name_matches(rule.pattern, rule.match_type, lowered_name) ||
-        !rule_matches_domain(rule, host)) {
-      continue;
-    }
-    if (rule.keep) return true;
-    stripped = true;
-  }
-  return !stripped;
-}
+constexpr std::array<std::uint8_t, 256> kQueryBytes = make_query_byte_table();
 
 }  // namespace
 
@@ -45,25 +34,53 @@ bool rule_matches_domain(const UrlRule& rule, std::string_view host) {
 }
 
 bool rule_matches_name(const UrlRule& rule, std::string_view name) {
-  return name_matches(rule.pattern, rule.match_type, name);
+  const std::string_view pattern = rule.pattern;
+  if (rule.match_type == MatchType::Exact) return name == pattern;
+  return name.starts_with(pattern) || name == pattern.substr(0, pattern.find_last_not_of('_') + 1);
 }
 
-bool keep_path_segment(std::span<const UrlRule> rules, std::string_view host,
-                       std::string_view piece, std::size_t index) {
-  if (index == 0 || piece.empty()) return true;
-  const std::string name = ascii_lower(piece.substr(0, piece.find('=')));
-  return name_stays(rules, RuleScope::Path, host, name);
-}
-
-std::vector<url::NameValue> kept_query_pairs(std::span<const UrlRule> rules, std::string_view host,
-                                             std::string_view query) {
-  std::vector<url::NameValue> pairs = url::form_urlencoded_parse(query);
-  std::string lowered;
-  std::erase_if(pairs, [&](const url::NameValue& pair) {
-    ascii_lower_into(lowered, pair.first);
-    return !name_stays(rules, RuleScope::Query, host, lowered);
-  });
-  return pairs;
+void kept_query_pairs(const UrlRuleSet& rules, std::string_view host, std::string_view query,
+                      std::string& decoded, std::vector<QueryPair>& pairs) {
+  decoded.clear();
+  // Form-decoded `text`: `text` itself when it holds no byte that decoding changes, else its
+  // decoding appended to `decoded`. Decoding writes at most three bytes for each byte of the
+  // query, so with that much room made before the first, no view of `decoded` ever moves.
+  const auto decode = [&](std::string_view text, bool changes) {
+    if (!changes) return text;
+    if (decoded.empty()) decoded.reserve(3 * query.size());
+    const std::size_t start = decoded.size();
+    url::append_form_urlencoded_decoded(decoded, text);
+    return std::string_view(decoded).substr(start);
+  };
+  // One pass: each piece between "&"s splits at its first "=" into name and value.
+  std::size_t i = 0;
+  while (i <= query.size()) {
+    const std::size_t start = i;
+    std::size_t equals = std::string_view::npos;
+    bool name_changes = false;
+    bool value_changes = false;
+    for (; i < query.size(); ++i) {
+      const std::uint8_t kind = kQueryBytes[static_cast<unsigned char>(query[i])];
+      if (kind == kPlain) continue;
+      if (kind == kAmpersand) break;
+      if (kind == kEquals && equals == std::string_view::npos) {
+        equals = i;
+      } else if (kind == kDecoded) {
+        (equals == std::string_view::npos ? name_changes : value_changes) = true;
+      }
+    }
+    const std::string_view piece = query.substr(start, i - start);
+    ++i;
+    if (piece.empty()) continue;
+    const std::size_t name_length =
+        equals == std::string_view::npos ? piece.size() : equals - start;
+    const std::string_view name = decode(piece.substr(0, name_length), name_changes);
+    if (!rules.name_stays(RuleScope::Query, host, name)) continue;
+    const std::string_view value = name_length < piece.size()
+                                       ? decode(piece.substr(name_length + 1), value_changes)
+                                       : std::string_view();
+    pairs.push_back(QueryPair{name, value});
+  }
 }
 
 }  // namespace vorlane::rooms

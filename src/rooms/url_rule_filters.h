@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/url/url.h"
 #include "rooms/url_rule.h"
+#include "rooms/url_rule_set.h"
 
 namespace vorlane::rooms {
 
@@ -24,12 +24,25 @@ bool rule_matches_name(const UrlRule& rule, std::string_view name);
 // Whether the path piece at `index` stays. Piece 0 and empty pieces always stay; otherwise the
 // piece's name (its text before the first "=", ASCII lower-cased, never percent-decoded) is voted
 // on.
-bool keep_path_segment(std::span<const UrlRule> rules, std::string_view host,
-                       std::string_view piece, std::size_t index);
+inline bool keep_path_segment(const UrlRuleSet& rules, std::string_view host,
+                              std::string_view piece, std::size_t index) {
+  if (index == 0 || piece.empty()) return true;
+  return rules.name_stays(RuleScope::Path, host, piece.substr(0, piece.find('=')));
+}
 
-// The form-decoded name/value pairs of `query` that stay, in their order, unchanged; the vote is on
-// the decoded name with ASCII letters lower-cased.
-std::vector<url::NameValue> kept_query_pairs(std::span<const UrlRule> rules, std::string_view host,
-                                             std::string_view query);
+// One form-decoded name/value pair of a query.
+struct QueryPair {
+  std::string_view name;
+  std::string_view value;
+
+  friend auto operator<=>(const QueryPair&, const QueryPair&) = default;
+};
+
+// Appends to `pairs` the form-decoded pairs of `query` that stay, in their order, unchanged; the
+// vote is on the decoded name with ASCII letters lower-cased. A text that decoding leaves as it
+// is stays a view of `query`; the others are views of `decoded` (emptied first), which must then
+// be left alone while `pairs` is used.
+void kept_query_pairs(const UrlRuleSet& rules, std::string_view host, std::string_view query,
+                      std::string& decoded, std::vector<QueryPair>& pairs);
 
 }  // namespace vorlane::rooms

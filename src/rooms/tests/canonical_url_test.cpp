@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <variant>
+
 #include "rooms/default_url_rules.h"
 
 namespace vorlane::rooms {
 namespace {
+
+// The canonical address, or why there is none.
+using CanonicalUrl = std::variant<std::string, NoRoom>;
 
 struct Case {
   const char* name;
@@ -21,7 +27,11 @@ class CanonicalUrlTest : public testing::TestWithParam<Case> {};
 
 TEST_P(CanonicalUrlTest, WithBuiltInRules) {
   const Case& c = GetParam();
-  EXPECT_EQ(canonical_url(c.address, default_url_rules()), c.expected) << c.address;
+  DerivationBuffers buffers;
+  buffers.canonical = "(left over)";
+  const std::optional<NoRoom> reason = canonical_url(c.address, default_url_rules(), buffers);
+  EXPECT_EQ(reason ? CanonicalUrl(*reason) : CanonicalUrl(buffers.canonical), c.expected)
+      << c.address;
 }
 
 const Case kWorkedExamples[] = {

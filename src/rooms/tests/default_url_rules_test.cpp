@@ -26,10 +26,17 @@ TEST(DefaultUrlRules, ShopKeepRulesBindToTheBuildTimeDomain) {
   for (const char* name : {"k", "rh", "node", "asin", "i"}) {
     rules.push_back(UrlRule{name, std::nullopt, false, MatchType::Exact, RuleScope::Query});
   }
+  const UrlRuleSet set(rules);
+  const auto kept_count = [&set](const std::string& host, std::string_view query) {
+    std::string decoded;
+    std::vector<QueryPair> pairs;
+    kept_query_pairs(set, host, query, decoded, pairs);
+    return pairs.size();
+  };
   const std::string shop = SHOP_RULE_DOMAIN;
-  EXPECT_EQ(kept_query_pairs(rules, shop, "k=1&rh=2&node=3&asin=4&i=5&x=6").size(), 6u);
-  EXPECT_EQ(kept_query_pairs(rules, "smile." + shop, "k=1&i=5").size(), 2u);
-  EXPECT_EQ(kept_query_pairs(rules, "other.test", "k=1&rh=2&node=3&asin=4&i=5&x=6").size(), 1u);
+  EXPECT_EQ(kept_count(shop, "k=1&rh=2&node=3&asin=4&i=5&x=6"), 6u);
+  EXPECT_EQ(kept_count("smile." + shop, "k=1&i=5"), 2u);
+  EXPECT_EQ(kept_count("other.test", "k=1&rh=2&node=3&asin=4&i=5&x=6"), 1u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/url/url.h"
 #include "rooms/canonical_url.h"
 #include "rooms/default_url_rules.h"
 
@@ -78,10 +79,20 @@ TEST(RuleMatchesDomain, HostAndHostsBelow) {
   }
 }
 
-std::vector<std::string> kept_names(std::span<const UrlRule> rules, std::string_view host,
+std::vector<url::NameValue> kept_pairs(const UrlRuleSet& rules, std::string_view host,
+                                       std::string_view query) {
+  std::string decoded;
+  std::vector<QueryPair> pairs;
+  kept_query_pairs(rules, host, query, decoded, pairs);
+  std::vector<url::NameValue> copies;
+  for (const auto& [name, value] : pairs) copies.emplace_back(name, value);
+  return copies;
+}
+
+std::vector<std::string> kept_names(const UrlRuleSet& rules, std::string_view host,
                                     std::string_view query) {
   std::vector<std::string> names;
-  for (const auto& [name, value] : kept_query_pairs(rules, host, query)) names.push_back(name);
+  for (const auto& [name, value] : kept_pairs(rules, host, query)) names.push_back(name);
   return names;
 }
 
@@ -96,7 +107,7 @@ TEST(KeptQueryPairs, BuiltInRulesStripTrackingNames) {
 }
 
 TEST(KeptQueryPairs, KeepsDecodedPairsInOrder) {
-  const auto pairs = kept_query_pairs({}, "news.test", "b=%41+x&a&b=1");
+  const auto pairs = kept_pairs({}, "news.test", "b=%41+x&a&b=1");
   EXPECT_EQ(pairs, (std::vector<url::NameValue>{{"b", "A x"}, {"a", ""}, {"b", "1"}}));
 }
 
@@ -172,7 +183,9 @@ TEST(Vote, DomainIsMatchedAgainstTheHostWithoutWww) {
       {&bound_to_www, "https://a.www.shop.test/?x", "https://a.www.shop.test/"},
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(canonical_url(row.address, *row.rules), CanonicalUrl(row.canonical)) << row.address;
+    DerivationBuffers buffers;
+    EXPECT_EQ(canonical_url(row.address, *row.rules, buffers), std::nullopt) << row.address;
+    EXPECT_EQ(buffers.canonical, row.canonical) << row.address;
   }
 }
 

@@ -20,16 +20,16 @@ std::string hash_of(const char* canonical) {
 
 // The tests of this file run in order: the list is absent only until the first one sets it.
 TEST(UrlRules, BuiltInUntilSetThenTheSetListEvenWhenEmpty) {
-  EXPECT_EQ(copy_url_rules(), default_url_rules());
+  EXPECT_EQ(current_url_rules(), built_in_url_rules());
   EXPECT_EQ(room_for_url(kAddress).roomHash, hash_of("https://news.test/a?b=1"));
 
   replace_url_rules({});
-  EXPECT_TRUE(copy_url_rules().empty());
+  EXPECT_TRUE(current_url_rules()->rules().empty());
   EXPECT_EQ(room_for_url(kAddress).roomHash, hash_of("https://news.test/a?b=1&utm_source=x"));
 
   const std::vector<UrlRule> own = {{"b", std::nullopt, false, MatchType::Exact, RuleScope::Query}};
   replace_url_rules(own);
-  EXPECT_EQ(copy_url_rules(), own);
+  EXPECT_EQ(current_url_rules()->rules(), own);
   EXPECT_EQ(room_for_url(kAddress).roomHash, hash_of("https://news.test/a?utm_source=x"));
 }
 
