@@ -2,6 +2,7 @@
 
 #include <unicode/uidna.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -81,10 +82,12 @@ bool ends_in_a_number(std::string_view input) {
   // 3. Let last be the last item in parts.
   const std::string_view last = dot == std::string_view::npos ? input : input.substr(dot + 1);
   // 4. If last is non-empty and contains only ASCII digits, then return true.
-  if (!last.empty()) {
-    bool all_digits = true;
-    for (char c : last) all_digits = all_digits && is_ascii_digit(static_cast<unsigned char>(c));
-    if (all_digits) return true;
+  //    (Every number, decimal, octal or hexadecimal, begins with a digit: most hosts end in a label
+  //    that does not, and are decided here.)
+  if (last.empty() || !is_ascii_digit(static_cast<unsigned char>(last[0]))) return false;
+  if (std::all_of(last.begin(), last.end(),
+                  [](char c) { return is_ascii_digit(static_cast<unsigned char>(c)); })) {
+    return true;
   }
   // 5. If parsing last as an IPv4 number does not return failure, then return true.
   std::uint64_t ignored = 0;

@@ -7,36 +7,6 @@
 namespace vorlane::url::detail {
 namespace {
 
-constexpr std::array<std::uint8_t, 256> make_set_table() {
-  std::array<std::uint8_t, 256> table{};
-  auto add = [&table](std::string_view chars, std::uint8_t sets) {
-    for (char c : chars) table[static_cast<unsigned char>(c)] |= sets;
-  };
-  constexpr std::uint8_t kAll = kC0ControlSet | kFragmentSet | kQuerySet | kSpecialQuerySet |
-                                kPathSet | kUserinfoSet | kComponentSet | kFormUrlencodedSet;
-  // https://url.spec.whatwg.org/#c0-control-percent-encode-set: C0 controls and above U+007E.
-  for (int c = 0; c < 0x20; ++c) table[c] = kAll;
-  for (int c = 0x7F; c < 0x100; ++c) table[c] = kAll;
-  // https://url.spec.whatwg.org/#fragment-percent-encode-set
-  add(" \"<>`", kFragmentSet);
-  // https://url.spec.whatwg.org/#query-percent-encode-set, and the sets that contain it.
-  constexpr std::uint8_t kQueryAndUp =
-      kQuerySet | kSpecialQuerySet | kPathSet | kUserinfoSet | kComponentSet | kFormUrlencodedSet;
-  add(" \"#<>", kQueryAndUp);
-  // https://url.spec.whatwg.org/#special-query-percent-encode-set
-  add("'", kSpecialQuerySet | kFormUrlencodedSet);
-  // https://url.spec.whatwg.org/#path-percent-encode-set
-  add("?^`{}", kPathSet | kUserinfoSet | kComponentSet | kFormUrlencodedSet);
-  // https://url.spec.whatwg.org/#userinfo-percent-encode-set
-  add("/:;=@[\\]|", kUserinfoSet | kComponentSet | kFormUrlencodedSet);
-  // https://url.spec.whatwg.org/#component-percent-encode-set
-  add("$%&+,", kComponentSet | kFormUrlencodedSet);
-  // https://url.spec.whatwg.org/#application-x-www-form-urlencoded-percent-encode-set
-  add("!'()~", kFormUrlencodedSet);
-  return table;
-}
-
-constexpr std::array<std::uint8_t, 256> kSetTable = make_set_table();
 constexpr char kUpperHex[] = "0123456789ABCDEF";
 
 void append_percent_byte(std::string& out, unsigned char byte) {
@@ -114,7 +84,8 @@ void append_percent_encoded(std::string& out, std::string_view input, EncodeSet 
     // Copy the longest run that needs no encoding in one go (" " is in every set that may
     // write it as "+").
     std::size_t run = i;
-    while (run < input.size() && !(kSetTable[static_cast<unsigned char>(input[run])] & set)) ++run;
+    while (run < input.size() && !(in_encode_set(static_cast<unsigned char>(input[run]), set)))
+      ++run;
     out.append(input.data() + i, run - i);
     i = run;
     if (i == input.size()) break;

@@ -2,6 +2,7 @@
 // (https://url.spec.whatwg.org/#percent-encoded-bytes). Internal to platform/url/.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,6 +22,42 @@ enum EncodeSet : std::uint8_t {
   kComponentSet = 1 << 6,
   kFormUrlencodedSet = 1 << 7,
 };
+
+// Which sets each byte is in.
+constexpr std::array<std::uint8_t, 256> make_encode_set_table() {
+  std::array<std::uint8_t, 256> table{};
+  auto add = [&table](std::string_view chars, std::uint8_t sets) {
+    for (char c : chars) table[static_cast<unsigned char>(c)] |= sets;
+  };
+  constexpr std::uint8_t kAll = kC0ControlSet | kFragmentSet | kQuerySet | kSpecialQuerySet |
+                                kPathSet | kUserinfoSet | kComponentSet | kFormUrlencodedSet;
+  // https://url.spec.whatwg.org/#c0-control-percent-encode-set: C0 controls and above U+007E.
+  for (int c = 0; c < 0x20; ++c) table[c] = kAll;
+  for (int c = 0x7F; c < 0x100; ++c) table[c] = kAll;
+  // https://url.spec.whatwg.org/#fragment-percent-encode-set
+  add(" \"<>`", kFragmentSet);
+  // https://url.spec.whatwg.org/#query-percent-encode-set, and the sets that contain it.
+  constexpr std::uint8_t kQueryAndUp =
+      kQuerySet | kSpecialQuerySet | kPathSet | kUserinfoSet | kComponentSet | kFormUrlencodedSet;
+  add(" \"#<>", kQueryAndUp);
+  // https://url.spec.whatwg.org/#special-query-percent-encode-set
+  add("'", kSpecialQuerySet | kFormUrlencodedSet);
+  // https://url.spec.whatwg.org/#path-percent-encode-set
+  add("?^`{}", kPathSet | kUserinfoSet | kComponentSet | kFormUrlencodedSet);
+  // https://url.spec.whatwg.org/#userinfo-percent-encode-set
+  add("/:;=@[\\]|", kUserinfoSet | kComponentSet | kFormUrlencodedSet);
+  // https://url.spec.whatwg.org/#component-percent-encode-set
+  add("$%&+,", kComponentSet | kFormUrlencodedSet);
+  // https://url.spec.whatwg.org/#application-x-www-form-urlencoded-percent-encode-set
+  add("!'()~", kFormUrlencodedSet);
+  return table;
+}
+
+inline constexpr std::array<std::uint8_t, 256> kEncodeSetTable = make_encode_set_table();
+
+constexpr bool in_encode_set(unsigned char c, EncodeSet set) {
+  return (kEncodeSetTable[c] & set) != 0;
+}
 
 // One step of the Encoding Standard's UTF-8 decoder: the code point at the start of `bytes` (not
 // empty) and how many bytes it takes; an invalid sequence gives U+FFFD and the length of its

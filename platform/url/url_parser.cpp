@@ -31,7 +31,6 @@ enum class State {
   kSpecialAuthoritySlashes,
   kSpecialAuthorityIgnoreSlashes,
   kAuthority,
-  kHost,
   kPort,
   kFile,
   kFileSlash,
@@ -123,16 +122,22 @@ bool is_tab_or_newline(unsigned char c) {
 bool has_byte_below_0e(std::string_view s) {
   constexpr std::uint64_t kOnes = 0x0101010101010101;
   constexpr std::uint64_t kHighs = 0x8080808080808080;
-  std::size_t i = 0;
-  for (; i + 8 <= s.size(); i += 8) {
+  const auto below_0e = [&s](std::size_t i) {
     std::uint64_t word;
     std::memcpy(&word, s.data() + i, 8);
-    if (((word - kOnes * 0x0E) & ~word & kHighs) != 0) return true;
+    return ((word - kOnes * 0x0E) & ~word & kHighs) != 0;
+  };
+  if (s.size() < 8) {
+    for (char c : s) {
+      if (static_cast<unsigned char>(c) < 0x0E) return true;
+    }
+    return false;
   }
-  for (; i < s.size(); ++i) {
-    if (static_cast<unsigned char>(s[i]) < 0x0E) return true;
+  for (std::size_t i = 0; i + 8 <= s.size(); i += 8) {
+    if (below_0e(i)) return true;
   }
-  return false;
+  // The last eight bytes, overlapping words already read, cover a tail shorter than a word.
+  return below_0e(s.size() - 8);
 }
 
 // Bytes that end an authority component or a path segment (with EOF), by kind.
@@ -140,6 +145,7 @@ enum AuthorityByte : std::uint8_t {
   kEndsAuthority = 1 << 0,         // "/", "?", "#"
   kEndsSpecialAuthority = 1 << 1,  // the above and "\"
   kBracket = 1 << 2,               // "[" or "]", which hide ":" in a host
+  kAtOrColon = 1 << 3,             // "@" ends credentials, ":" a host
 };
 
 constexpr std::array<std::uint8_t, 256> make_authority_table() {
@@ -147,10 +153,36 @@ constexpr std::array<std::uint8_t, 256> make_authority_table() {
   for (unsigned char c : {'/', '?', '#'}) table[c] = kEndsAuthority | kEndsSpecialAuthority;
   table['\\'] = kEndsSpecialAuthority;
   table['['] = table[']'] = kBracket;
+  table['@'] = table[':'] = kAtOrColon;
   return table;
 }
 
 constexpr std::array<std::uint8_t, 256> kAuthorityTable = make_authority_table();
+
+// Path bytes by what the path state does with them: "/" ends a segment; "\" ends one in a special
+// URL; "?" and "#" end the path, and the bytes of the path percent-encode set are written
+// encoded. Every other byte is copied as it is.
+enum PathByte : std::uint8_t { kPathPlain = 0, kPathSlash = 1, kPathBackslash = 2, kPathOther = 4 };
+
+constexpr std::array<std::uint8_t, 256> make_path_table() {
+  std::array<std::uint8_t, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    if (detail::in_encode_set(static_cast<unsigned char>(c), detail::kPathSet))
+      table[c] = kPathOther;
+  }
+  table['?'] = table['#'] = kPathOther;
+  table['/'] = kPathSlash;
+  table['\\'] = kPathBackslash;
+  return table;
+}
+
+constexpr std::array<std::uint8_t, 256> kPathTable = make_path_table();
+
+// Whether a segment might be a single- or double-dot segment ("." or "%2e", "..", ".%2e", "%2e."
+// or "%2e%2e"), which the segment loop must look at.
+bool may_be_dot_segment(std::string_view segment) {
+  return !segment.empty() && segment.size() <= 6 && (segment[0] == '.' || segment[0] == '%');
+}
 
 }  // namespace
 
@@ -206,13 +238,14 @@ class Parser {
   void relative_state();
   void relative_slash_state();
   std::optional<ParseError> authority_state();
-  std::optional<ParseError> host_state();
+  std::optional<ParseError> host(std::string_view buffer, bool port_follows);
   std::optional<ParseError> port_state();
   void file_state();
   void file_slash_state();
   std::optional<ParseError> file_host_state();
   void path_start_state();
   void path_state();
+  bool copy_plain_segments();
   void opaque_path_state();
   void query_state();
   void fragment_state();
@@ -447,9 +480,6 @@ ParseResult Parser::run() {
       case State::kAuthority:
         error = authority_state();
         break;
-      case State::kHost:
-        error = host_state();
-        break;
       case State::kPort:
         error = port_state();
         break;
@@ -488,13 +518,20 @@ ParseResult Parser::run() {
 // https://url.spec.whatwg.org/#scheme-state
 void Parser::scheme_state() {
   // 1. Append ASCII alphanumerics, "+", "-" and "." to buffer, lowercased.
-  std::ptrdiff_t p = pointer_;
-  for (int ch = at(p); ch != kEof; ch = at(++p)) {
-    const auto byte = static_cast<unsigned char>(ch);
+  const auto start = static_cast<std::size_t>(pointer_);
+  std::size_t end = start;
+  while (end < input_.size()) {
+    const auto byte = static_cast<unsigned char>(input_[end]);
     if (!is_ascii_alphanumeric(byte) && byte != '+' && byte != '-' && byte != '.') break;
-    href_.push_back(static_cast<char>(ascii_lower(byte)));
+    ++end;
   }
-  pointer_ = p;
+  const std::size_t length = href_.size();
+  href_.resize(length + end - start);
+  for (std::size_t i = start; i < end; ++i) {
+    href_[length + i - start] =
+        static_cast<char>(ascii_lower(static_cast<unsigned char>(input_[i])));
+  }
+  pointer_ = static_cast<std::ptrdiff_t>(end);
   if (c() == ':') {
     // 2. c is ":": set url's scheme to buffer.
     set_scheme();
@@ -585,56 +622,59 @@ void Parser::relative_slash_state() {
   }
 }
 
-// https://url.spec.whatwg.org/#authority-state
-// Reads the whole authority at once: everything before its last "@" is credentials.
+// https://url.spec.whatwg.org/#authority-state and https://url.spec.whatwg.org/#host-state
+// Reads the whole authority at once: everything before its last "@" is credentials, and the host
+// runs from there to the first ":" outside brackets or the end of the authority.
 std::optional<ParseError> Parser::authority_state() {
   const std::uint8_t end_mask = authority_end_mask();
   auto end = static_cast<std::size_t>(pointer_);
   std::ptrdiff_t last_at = -1;
+  std::size_t colon = std::string_view::npos;
+  bool inside_brackets = false;
   for (; end < input_.size(); ++end) {
     const auto byte = static_cast<unsigned char>(input_[end]);
-    if (kAuthorityTable[byte] & end_mask) break;
-    if (byte == '@') last_at = static_cast<std::ptrdiff_t>(end);
+    const std::uint8_t kind = kAuthorityTable[byte];
+    if (kind == 0) continue;
+    if (kind & end_mask) break;
+    if (byte == '@') {
+      // The host state begins again after each "@".
+      last_at = static_cast<std::ptrdiff_t>(end);
+      colon = std::string_view::npos;
+      inside_brackets = false;
+    } else if (byte == ':') {
+      if (!inside_brackets && colon == std::string_view::npos) colon = end;
+    } else if (kind & kBracket) {
+      inside_brackets = byte == '[';
+    }
   }
   if (last_at >= 0) {
     // 1. c is "@": each earlier "@" becomes "%40"; the first ":" starts the password. Both are in
     //    the userinfo percent-encode set, so encoding the whole run does it.
     const std::string_view credentials = input_.substr(
         static_cast<std::size_t>(pointer_), static_cast<std::size_t>(last_at - pointer_));
-    const std::size_t colon = credentials.find(':');
-    detail::append_percent_encoded(href_, credentials.substr(0, colon), detail::kUserinfoSet);
+    const std::size_t password = credentials.find(':');
+    detail::append_percent_encoded(href_, credentials.substr(0, password), detail::kUserinfoSet);
     username_end_ = href_.size();
-    if (colon != std::string_view::npos && colon + 1 < credentials.size()) {
+    if (password != std::string_view::npos && password + 1 < credentials.size()) {
       href_.push_back(':');
-      detail::append_percent_encoded(href_, credentials.substr(colon + 1), detail::kUserinfoSet);
+      detail::append_percent_encoded(href_, credentials.substr(password + 1), detail::kUserinfoSet);
     }
     if (href_.size() > host_start_) href_.push_back('@');
     host_start_ = href_.size();
     // 2.1. If atSignSeen is true and buffer is the empty string, host-missing: return failure.
     if (static_cast<std::size_t>(last_at) + 1 == end) return ParseError::kEmptyHost;
   }
-  // 2.2. Go back to the start of the host and set state to host state.
-  state_ = State::kHost;
-  pointer_ = last_at >= 0 ? last_at : pointer_ - 1;
-  return std::nullopt;
+  // 2.2. Go back to the start of the host: host state.
+  const std::size_t host_start =
+      last_at >= 0 ? static_cast<std::size_t>(last_at) + 1 : static_cast<std::size_t>(pointer_);
+  const bool port_follows = colon != std::string_view::npos;
+  const std::size_t host_end = port_follows ? colon : end;
+  pointer_ = static_cast<std::ptrdiff_t>(host_end);
+  return host(input_.substr(host_start, host_end - host_start), port_follows);
 }
 
-// https://url.spec.whatwg.org/#host-state
-std::optional<ParseError> Parser::host_state() {
-  // 4. Collect the buffer; "[" and "]" toggle insideBrackets, which hides ":".
-  const std::uint8_t end_mask = authority_end_mask();
-  const auto start = static_cast<std::size_t>(pointer_);
-  std::size_t end = start;
-  bool inside_brackets = false;
-  for (; end < input_.size(); ++end) {
-    const auto byte = static_cast<unsigned char>(input_[end]);
-    const std::uint8_t kind = kAuthorityTable[byte];
-    if ((kind & end_mask) || (byte == ':' && !inside_brackets)) break;
-    if (kind & kBracket) inside_brackets = byte == '[';
-  }
-  pointer_ = static_cast<std::ptrdiff_t>(end);
-  const std::string_view buffer = input_.substr(start, end - start);
-  const bool port_follows = c() == ':';
+// https://url.spec.whatwg.org/#host-state, from step 2 on, with the buffer read.
+std::optional<ParseError> Parser::host(std::string_view buffer, bool port_follows) {
   // 2.1 / 3.2. An empty host is a failure before a port, and in a special URL.
   if (buffer.empty() && (port_follows || special_)) return ParseError::kEmptyHost;
   // 2.3-2.5 / 3.4-3.5. Host-parse buffer with isOpaque set to url is not special.
@@ -792,6 +832,10 @@ void Parser::path_start_state() {
 // One run reads the whole path, segment by segment (the Standard's runs of this state between
 // slashes); each segment is written after its "/" and removed again when it is a dot segment.
 void Parser::path_state() {
+  if (!file_ && copy_plain_segments()) {
+    begin_query_or_fragment();
+    return;
+  }
   const std::uint8_t end_mask = authority_end_mask();
   while (true) {
     href_.push_back('/');
@@ -827,6 +871,39 @@ void Parser::path_state() {
   // 1.6. If c is "?", set url's query to the empty string and state to query state.
   // 1.7. If c is "#", set url's fragment to the empty string and state to fragment state.
   begin_query_or_fragment();
+}
+
+// Most paths are segments that need no encoding and are no dot segments, which the path state
+// writes as they are, each after a "/": they are copied from the input in one piece. Returns
+// true when that was the whole path (pointer then on its end); otherwise copies the segments
+// before the first that needs the segment loop and leaves pointer on it. Not for file URLs,
+// whose first segment may be a drive letter.
+bool Parser::copy_plain_segments() {
+  const std::uint8_t stop = special_ ? (kPathOther | kPathBackslash) : kPathOther;
+  const auto start = static_cast<std::size_t>(pointer_);
+  std::size_t segment = start;
+  std::size_t i = start;
+  for (; i < input_.size(); ++i) {
+    const std::uint8_t kind = kPathTable[static_cast<unsigned char>(input_[i])];
+    if (kind == kPathPlain) continue;
+    if ((kind & stop) != 0) break;
+    // A "/": the segment before it is done.
+    if (may_be_dot_segment(input_.substr(segment, i - segment))) break;
+    segment = i + 1;
+  }
+  const bool path_ends = i == input_.size() || input_[i] == '?' || input_[i] == '#';
+  if (path_ends && !may_be_dot_segment(input_.substr(segment, i - segment))) {
+    href_.push_back('/');
+    href_.append(input_, start, i - start);
+    pointer_ = static_cast<std::ptrdiff_t>(i);
+    return true;
+  }
+  if (segment > start) {
+    href_.push_back('/');
+    href_.append(input_, start, segment - 1 - start);
+    pointer_ = static_cast<std::ptrdiff_t>(segment);
+  }
+  return false;
 }
 
 // https://url.spec.whatwg.org/#cannot-be-a-base-url-path-state

@@ -65,6 +65,18 @@ void append_port(std::string& out, std::string_view scheme, std::optional<std::u
 // path left empty is "/".
 void append_path(std::string& out, const UrlRuleSet& rules, std::string_view host,
                  std::string_view path) {
+  // Most paths have no "//" and no piece that may meet a rule: then only a trailing "/" goes.
+  // They are told apart without a branch per byte.
+  bool needs_pieces = false;
+  for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+    const auto next = static_cast<unsigned char>(path[i + 1]);
+    needs_pieces |= (path[i] == '/') & ((next == '/') | rules.may_meet_rule(RuleScope::Path, next));
+  }
+  if (!needs_pieces) {
+    if (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+    out += path.empty() ? std::string_view("/") : path;
+    return;
+  }
   const std::size_t start = out.size();
   std::size_t i = std::min(path.find('/'), path.size());
   out.append(path.data(), i);
@@ -90,15 +102,24 @@ void append_query(DerivationBuffers& buffers, const UrlRuleSet& rules, std::stri
   if (pairs.empty()) return;
   // Pairs are ordered by name, then value, as bytes; pairs that compare equal are identical, so
   // no order among them can show.
-  std::sort(pairs.begin(), pairs.end());
+  std::sort(pairs.begin(), pairs.end(), [](const QueryPair& a, const QueryPair& b) {
+    return a.name != b.name ? a.name < b.name : a.value < b.value;
+  });
   char separator = '?';
-  for (const auto& [name, value] : pairs) {
+  for (const QueryPair& pair : pairs) {
     out += separator;
     separator = '&';
-    append_percent_encoded(out, name);
-    if (!value.empty()) {
-      out += '=';
-      append_percent_encoded(out, value);
+    if (pair.plain_name) {
+      out += pair.name;
+    } else {
+      append_percent_encoded(out, pair.name);
+    }
+    if (pair.value.empty()) continue;
+    out += '=';
+    if (pair.plain_value) {
+      out += pair.value;
+    } else {
+      append_percent_encoded(out, pair.value);
     }
   }
 }

@@ -8,12 +8,24 @@
 namespace vorlane::rooms {
 namespace {
 
-// The bytes at which the query filter stops: the separators, and those that form decoding changes
-// ("+", "%", and bytes above 0x7F, which can be invalid UTF-8).
-enum QueryByte : std::uint8_t { kPlain = 0, kAmpersand = 1, kEquals = 2, kDecoded = 4 };
+// The bytes at which the query filter stops: the separators, those that form decoding changes
+// ("+", "%", and bytes above 0x7F, which can be invalid UTF-8), and the others that
+// percent_encode_component writes encoded.
+enum QueryByte : std::uint8_t {
+  kUnreserved = 0,
+  kAmpersand = 1,
+  kEquals = 2,
+  kDecoded = 4,
+  kReserved = 8,
+};
 
 constexpr std::array<std::uint8_t, 256> make_query_byte_table() {
   std::array<std::uint8_t, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                            (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+    if (!unreserved) table[c] = kReserved;
+  }
   table['&'] = kAmpersand;
   table['='] = kEquals;
   table['+'] = table['%'] = kDecoded;
@@ -57,16 +69,17 @@ void kept_query_pairs(const UrlRuleSet& rules, std::string_view host, std::strin
   while (i <= query.size()) {
     const std::size_t start = i;
     std::size_t equals = std::string_view::npos;
-    bool name_changes = false;
-    bool value_changes = false;
+    // What each of name and value holds besides unreserved bytes.
+    std::uint8_t name_kinds = 0;
+    std::uint8_t value_kinds = 0;
     for (; i < query.size(); ++i) {
       const std::uint8_t kind = kQueryBytes[static_cast<unsigned char>(query[i])];
-      if (kind == kPlain) continue;
+      if (kind == kUnreserved) continue;
       if (kind == kAmpersand) break;
       if (kind == kEquals && equals == std::string_view::npos) {
         equals = i;
-      } else if (kind == kDecoded) {
-        (equals == std::string_view::npos ? name_changes : value_changes) = true;
+      } else {
+        (equals == std::string_view::npos ? name_kinds : value_kinds) |= kind;
       }
     }
     const std::string_view piece = query.substr(start, i - start);
@@ -74,12 +87,12 @@ void kept_query_pairs(const UrlRuleSet& rules, std::string_view host, std::strin
     if (piece.empty()) continue;
     const std::size_t name_length =
         equals == std::string_view::npos ? piece.size() : equals - start;
-    const std::string_view name = decode(piece.substr(0, name_length), name_changes);
+    const std::string_view name = decode(piece.substr(0, name_length), name_kinds & kDecoded);
     if (!rules.name_stays(RuleScope::Query, host, name)) continue;
-    const std::string_view value = name_length < piece.size()
-                                       ? decode(piece.substr(name_length + 1), value_changes)
-                                       : std::string_view();
-    pairs.push_back(QueryPair{name, value});
+    const std::string_view value =
+        name_length < piece.size() ? decode(piece.substr(name_length + 1), value_kinds & kDecoded)
+                                   : std::string_view();
+    pairs.push_back(QueryPair{name, value, name_kinds == 0, value_kinds == 0});
   }
 }
 

@@ -34,8 +34,10 @@ inline bool keep_path_segment(const UrlRuleSet& rules, std::string_view host,
 struct QueryPair {
   std::string_view name;
   std::string_view value;
-
-  friend auto operator<=>(const QueryPair&, const QueryPair&) = default;
+  // When set, every byte of the name (or value) is an ASCII letter or digit or one of "-._~",
+  // which percent_encode_component leaves as it is; when not, it may be any text.
+  bool plain_name = false;
+  bool plain_value = false;
 };
 
 // Appends to `pairs` the form-decoded pairs of `query` that stay, in their order, unchanged; the

@@ -100,6 +100,11 @@ UrlRuleSet::UrlRuleSet(std::vector<UrlRule> rules) : rules_(std::move(rules)) {
     lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
     index->exact.build();
     index->prefix.build();
+    for (int c = 0; c < 256; ++c) {
+      const auto lowered = static_cast<unsigned char>(ascii_lower(static_cast<char>(c)));
+      index->first_bytes[c] = index->has_empty_prefix || index->exact_lengths.any(lowered) ||
+                              index->prefix_lengths.any(lowered);
+    }
   }
 }
 

@@ -23,12 +23,18 @@ class UrlRuleSet {
 
   const std::vector<UrlRule>& rules() const { return rules_; }
 
+  // Whether a name that begins with `first` (in either letter case) may meet a rule of `scope`:
+  // when not, every name that begins so stays.
+  bool may_meet_rule(RuleScope scope, unsigned char first) const {
+    return index(scope).first_bytes[first];
+  }
+
   // The vote on `name` among the rules of `scope`: false when at least one rule that matches the
   // name (its ASCII letters lower-cased) and `host` strips it and none keeps it. `host` is ASCII
   // lower-cased with one leading "www." already removed.
   bool name_stays(RuleScope scope, std::string_view host, std::string_view name) const {
     // Most names meet no rule, which their first byte and length tell.
-    const ScopeIndex& index = scope == RuleScope::Query ? query_ : path_;
+    const ScopeIndex& index = this->index(scope);
     if (index.empty || (!name.empty() && !index.may_match(lowered_first_byte(name), name.size()))) {
       return true;
     }
@@ -74,6 +80,7 @@ class UrlRuleSet {
     std::uint64_t up_to(unsigned char first, std::size_t length) const {
       return masks_[first] & (length >= 63 ? ~std::uint64_t{0} : (bit(length) << 1) - 1);
     }
+    bool any(unsigned char first) const { return masks_[first] != 0; }
     static constexpr std::uint64_t kLong = std::uint64_t{1} << 63;
 
    private:
@@ -92,6 +99,7 @@ class UrlRuleSet {
     std::vector<std::size_t> long_prefix_lengths;  // of 63 bytes or more; distinct, ascending
     bool has_empty_prefix = false;                 // which matches every name
     bool empty = true;
+    std::array<bool, 256> first_bytes{};  // see may_meet_rule
 
     // Whether some key may match a name that begins with `first` and is `length` bytes long.
     bool may_match(unsigned char first, std::size_t length) const {
@@ -100,6 +108,9 @@ class UrlRuleSet {
     }
   };
 
+  const ScopeIndex& index(RuleScope scope) const {
+    return scope == RuleScope::Query ? query_ : path_;
+  }
   static unsigned char lowered_first_byte(std::string_view name) {
     const auto c = static_cast<unsigned char>(name.front());
     return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;

@@ -85,7 +85,7 @@ std::vector<url::NameValue> kept_pairs(const UrlRuleSet& rules, std::string_view
   std::vector<QueryPair> pairs;
   kept_query_pairs(rules, host, query, decoded, pairs);
   std::vector<url::NameValue> copies;
-  for (const auto& [name, value] : pairs) copies.emplace_back(name, value);
+  for (const QueryPair& pair : pairs) copies.emplace_back(pair.name, pair.value);
   return copies;
 }
 
@@ -104,6 +104,35 @@ TEST(KeptQueryPairs, BuiltInRulesStripTrackingNames) {
                  "&fbclid&gclid&_ga&fbclid2&gclid_x&ref&ref_&ref_x&q=utm&Id");
   EXPECT_EQ(kept, (std::vector<std::string>{"utmost", "utm-source", "fbclid2", "gclid_x", "ref_x",
                                             "q", "Id"}));
+}
+
+// A text marked plain is one that percent-encoding leaves as it is.
+TEST(KeptQueryPairs, MarksTextsThatNeedNoEncoding) {
+  std::string decoded;
+  std::vector<QueryPair> pairs;
+  kept_query_pairs({}, "news.test", "a=b&c%41=d,e&f+g=h~i&j.k-l_m&=x=y&%FF", decoded, pairs);
+  struct Row {
+    const char* name;
+    const char* value;
+    bool plain_name;
+    bool plain_value;
+  };
+  const Row rows[] = {{"a", "b", true, true},      {"cA", "d,e", false, false},
+                      {"f g", "h~i", false, true}, {"j.k-l_m", "", true, true},
+                      {"", "x=y", true, false},    {"\xEF\xBF\xBD", "", false, true}};
+  ASSERT_EQ(pairs.size(), std::size(rows));
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    EXPECT_EQ(pairs[i].name, rows[i].name) << i;
+    EXPECT_EQ(pairs[i].value, rows[i].value) << i;
+    EXPECT_EQ(pairs[i].plain_name, rows[i].plain_name) << i;
+    EXPECT_EQ(pairs[i].plain_value, rows[i].plain_value) << i;
+    if (pairs[i].plain_name) {
+      EXPECT_EQ(percent_encode_component(pairs[i].name), pairs[i].name);
+    }
+    if (pairs[i].plain_value) {
+      EXPECT_EQ(percent_encode_component(pairs[i].value), pairs[i].value);
+    }
+  }
 }
 
 TEST(KeptQueryPairs, KeepsDecodedPairsInOrder) {
