@@ -178,12 +178,6 @@ constexpr std::array<std::uint8_t, 256> make_path_table() {
 
 constexpr std::array<std::uint8_t, 256> kPathTable = make_path_table();
 
-// Whether a segment might be a single- or double-dot segment ("." or "%2e", "..", ".%2e", "%2e."
-// or "%2e%2e"), which the segment loop must look at.
-bool may_be_dot_segment(std::string_view segment) {
-  return !segment.empty() && segment.size() <= 6 && (segment[0] == '.' || segment[0] == '%');
-}
-
 }  // namespace
 
 class Parser {
@@ -881,27 +875,31 @@ void Parser::path_state() {
 bool Parser::copy_plain_segments() {
   const std::uint8_t stop = special_ ? (kPathOther | kPathBackslash) : kPathOther;
   const auto start = static_cast<std::size_t>(pointer_);
-  std::size_t segment = start;
+  // A segment that begins with "." or "%" may be a dot segment: the loop looks at those. Only
+  // the end of the run takes a branch.
+  bool dot_like = false;
+  bool segment_begins = true;
   std::size_t i = start;
   for (; i < input_.size(); ++i) {
-    const std::uint8_t kind = kPathTable[static_cast<unsigned char>(input_[i])];
-    if (kind == kPathPlain) continue;
+    const auto byte = static_cast<unsigned char>(input_[i]);
+    const std::uint8_t kind = kPathTable[byte];
     if ((kind & stop) != 0) break;
-    // A "/": the segment before it is done.
-    if (may_be_dot_segment(input_.substr(segment, i - segment))) break;
-    segment = i + 1;
+    dot_like |= segment_begins & ((byte == '.') | (byte == '%'));
+    segment_begins = kind == kPathSlash;
   }
-  const bool path_ends = i == input_.size() || input_[i] == '?' || input_[i] == '#';
-  if (path_ends && !may_be_dot_segment(input_.substr(segment, i - segment))) {
+  if (dot_like) return false;
+  if (i == input_.size() || input_[i] == '?' || input_[i] == '#') {
     href_.push_back('/');
     href_.append(input_, start, i - start);
     pointer_ = static_cast<std::ptrdiff_t>(i);
     return true;
   }
-  if (segment > start) {
+  // The segments before the one that holds the byte to encode or the backslash.
+  const std::size_t slash = input_.substr(start, i - start).rfind('/');
+  if (slash != std::string_view::npos) {
     href_.push_back('/');
-    href_.append(input_, start, segment - 1 - start);
-    pointer_ = static_cast<std::ptrdiff_t>(segment);
+    href_.append(input_, start, slash);
+    pointer_ = static_cast<std::ptrdiff_t>(start + slash + 1);
   }
   return false;
 }

@@ -27,7 +27,8 @@ constexpr std::array<std::uint8_t, 256> make_query_byte_table() {
     if (!unreserved) table[c] = kReserved;
   }
   table['&'] = kAmpersand;
-  table['='] = kEquals;
+  // After the first, an "=" is part of the value, and written encoded.
+  table['='] = kEquals | kReserved;
   table['+'] = table['%'] = kDecoded;
   for (int c = 0x80; c < 0x100; ++c) table[c] = kDecoded;
   return table;
@@ -69,19 +70,24 @@ void kept_query_pairs(const UrlRuleSet& rules, std::string_view host, std::strin
   while (i <= query.size()) {
     const std::size_t start = i;
     std::size_t equals = std::string_view::npos;
-    // What each of name and value holds besides unreserved bytes.
-    std::uint8_t name_kinds = 0;
-    std::uint8_t value_kinds = 0;
+    // What the name (part 0) and the value (part 1) hold besides unreserved bytes. Only the
+    // separators take a branch.
+    std::uint8_t kinds[2] = {0, 0};
+    std::size_t part = 0;
     for (; i < query.size(); ++i) {
       const std::uint8_t kind = kQueryBytes[static_cast<unsigned char>(query[i])];
-      if (kind == kUnreserved) continue;
-      if (kind == kAmpersand) break;
-      if (kind == kEquals && equals == std::string_view::npos) {
-        equals = i;
-      } else {
-        (equals == std::string_view::npos ? name_kinds : value_kinds) |= kind;
+      if ((kind & (kAmpersand | kEquals)) != 0) {
+        if (kind == kAmpersand) break;
+        if (part == 0) {
+          equals = i;
+          part = 1;
+          continue;
+        }
       }
+      kinds[part] |= kind;
     }
+    const std::uint8_t name_kinds = kinds[0];
+    const std::uint8_t value_kinds = kinds[1];
     const std::string_view piece = query.substr(start, i - start);
     ++i;
     if (piece.empty()) continue;

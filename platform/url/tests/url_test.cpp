@@ -51,6 +51,36 @@ TEST(UrlParse, EachFailureReportsTheFittingError) {
   }
 }
 
+// Paths are copied in runs of plain segments; each case ends such a run in another way.
+TEST(UrlParse, PathsMixingPlainAndOtherSegments) {
+  struct Case {
+    const char* input;
+    const char* base;
+    const char* href;
+  };
+  const Case cases[] = {
+      {"foo://h/a\\b^c/d", nullptr, "foo://h/a\\b%5Ec/d"},
+      {"foo://h/a\\b/c^", nullptr, "foo://h/a\\b/c%5E"},
+      {"http://h/a\\b^c", nullptr, "http://h/a/b%5Ec"},
+      {"http://h/a/b\\..\\c", nullptr, "http://h/a/c"},
+      {"http://h/a/./b/../c", nullptr, "http://h/a/c"},
+      {"http://h/a/%2e/b/%2E%2e/c", nullptr, "http://h/a/c"},
+      {"http://h/a/.x/%41/b c", nullptr, "http://h/a/.x/%41/b%20c"},
+      {"http://h/x/y z/../w", nullptr, "http://h/x/w"},
+      {"foo://h/a/b^/..", nullptr, "foo://h/a/"},
+      {"foo:/a/b^c", nullptr, "foo:/a/b%5Ec"},
+      {"c^d/e?q", "http://h/a/b", "http://h/a/c%5Ed/e?q"},
+      {"./c/..", "http://h/a/b", "http://h/a/"},
+  };
+  for (const Case& c : cases) {
+    std::optional<Url> base;
+    if (c.base != nullptr) base = parse_url(c.base);
+    const std::optional<Url> url = parse_url(c.input, base ? &*base : nullptr);
+    ASSERT_TRUE(url.has_value()) << c.input;
+    EXPECT_EQ(url->href(), c.href) << c.input;
+  }
+}
+
 TEST(UrlParse, DescribeGivesTheFixedPhrases) {
   const std::pair<ParseError, std::string_view> phrases[] = {
       {ParseError::kEmptyHost, "empty host"},
