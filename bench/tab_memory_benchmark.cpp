@@ -1,8 +1,10 @@
 // Memory of the tabs: the proportional set size (PSS) of vorlane's process tree with 1 and with 5
 // tabs showing the same page, beside a bare WebKitGTK window with as many web views showing it
 // and beside one with a view more (vorlane's window also holds the interface's view), measured
-// alternately in the same run; prints each and the ratios. VORLANE_BENCH_VERBOSE=1 lists the
-// processes. Needs a display, e.g.
+// alternately in the same run; prints each and the ratios. The PSS is taken as if the tree ran
+// alone (its distinct resident pages), so that other programs using the same libraries do not
+// change it; without the right to read page frames it is the plain PSS. VORLANE_BENCH_VERBOSE=1
+// lists each process's PSS by kind of mapping. Needs a display, e.g.
 //   platform/shell/tests/with_display.sh build/bench/tab-memory-benchmark [rounds]
 #include <dirent.h>
 #include <libsoup/soup.h>
@@ -11,6 +13,8 @@
 #include <webkit2/webkit2.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -18,6 +22,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "commands/tab_commands.h"
@@ -38,8 +43,8 @@ constexpr char kPage[] =
 
 // ---- Measuring
 
-// Kibibytes of PSS of this process and all its descendants.
-long long tree_pss_kib() {
+// The processes of this process's tree: itself and all its descendants.
+std::vector<int> tree_pids() {
   std::map<int, int> parent;
   if (DIR* proc = opendir("/proc")) {
     while (dirent* entry = readdir(proc)) {
@@ -57,28 +62,92 @@ long long tree_pss_kib() {
     }
     closedir(proc);
   }
-  long long total = 0;
+  std::vector<int> pids;
   for (const auto& [pid, ppid] : parent) {
-    bool mine = false;
     for (int p = pid; p > 1; p = parent.contains(p) ? parent[p] : 0) {
-      if (p == getpid()) mine = true;
-    }
-    if (!mine) continue;
-    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
-    std::string line;
-    while (std::getline(rollup, line)) {
-      if (!line.starts_with("Pss:")) continue;
-      long long kib = std::atoll(line.c_str() + 4);
-      total += kib;
-      if (std::getenv("VORLANE_BENCH_VERBOSE") != nullptr) {
-        std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
-        std::string name;
-        std::getline(comm, name);
-        std::fprintf(stderr, "  %-24s %8lld KiB\n", name.c_str(), kib);
+      if (p == getpid()) {
+        pids.push_back(pid);
+        break;
       }
     }
   }
-  return total;
+  return pids;
+}
+
+// What a mapping holds, for the breakdown of a process's PSS.
+const char* mapping_kind(const std::string& path) {
+  if (path.empty() || path.starts_with("[heap]") || path.starts_with("[anon")) return "anon";
+  if (path.starts_with("/memfd:") || path.starts_with("/dev/shm")) return "shm";
+  if (path.find(".so") != std::string::npos) return "libs";
+  if (path.starts_with("/")) return "files";
+  return "other";
+}
+
+struct TreeMemory {
+  long long pss_kib = 0;  // PSS summed over the tree
+  // The tree's distinct resident pages: its PSS as if nothing outside it shared its pages, which
+  // other programs on the machine (other tests' web processes) would otherwise change. 0 when
+  // page frames cannot be read (they need CAP_SYS_ADMIN).
+  long long alone_kib = 0;
+};
+
+// The memory of this process's tree; VORLANE_BENCH_VERBOSE=1 lists each process's PSS by kind
+// of mapping on stderr.
+TreeMemory tree_memory() {
+  const bool verbose = std::getenv("VORLANE_BENCH_VERBOSE") != nullptr;
+  const long page = sysconf(_SC_PAGESIZE);
+  TreeMemory memory;
+  std::unordered_set<std::uint64_t> frames;
+  for (int pid : tree_pids()) {
+    const std::string dir = "/proc/" + std::to_string(pid);
+    std::ifstream smaps(dir + "/smaps");
+    std::ifstream pagemap(dir + "/pagemap", std::ios::binary);
+    std::map<std::string, long long> kinds;
+    long long pss = 0;
+    std::uint64_t start = 0, end = 0;
+    std::string path;
+    for (std::string line; std::getline(smaps, line);) {
+      if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' ')) {
+        std::istringstream header(line);
+        std::string range, perms, offset, device, inode;
+        header >> range >> perms >> offset >> device >> inode;
+        std::getline(header >> std::ws, path);
+        start = std::stoull(range.substr(0, range.find('-')), nullptr, 16);
+        end = std::stoull(range.substr(range.find('-') + 1), nullptr, 16);
+      } else if (line.starts_with("Pss:")) {
+        const long long kib = std::atoll(line.c_str() + 4);
+        pss += kib;
+        kinds[mapping_kind(path)] += kib;
+      } else if (line.starts_with("Rss:") && std::atoll(line.c_str() + 4) > 0 && pagemap) {
+        // In pieces: web processes reserve mappings of many gigabytes with few pages in them.
+        std::vector<std::uint64_t> entries(65536);
+        for (std::uint64_t at = start / page; at < end / page; at += entries.size()) {
+          const std::size_t count = std::min<std::uint64_t>(entries.size(), end / page - at);
+          pagemap.seekg(static_cast<std::streamoff>(at * 8));
+          if (!pagemap.read(reinterpret_cast<char*>(entries.data()),
+                            static_cast<std::streamsize>(count * 8))) {
+            break;
+          }
+          for (std::size_t i = 0; i < count; ++i) {
+            const std::uint64_t frame = entries[i] & ((std::uint64_t{1} << 55) - 1);
+            if ((entries[i] >> 63) != 0 && frame != 0) frames.insert(frame);
+          }
+        }
+        pagemap.clear();
+      }
+    }
+    memory.pss_kib += pss;
+    if (verbose) {
+      std::ifstream comm(dir + "/comm");
+      std::string name;
+      std::getline(comm, name);
+      std::fprintf(stderr, "  %-16s %8lld KiB PSS:", name.c_str(), pss);
+      for (const auto& [kind, kib] : kinds) std::fprintf(stderr, " %s %lld", kind.c_str(), kib);
+      std::fprintf(stderr, "\n");
+    }
+  }
+  memory.alone_kib = static_cast<long long>(frames.size()) * page / 1024;
+  return memory;
 }
 
 // The web views inside the window's overlay other than `except`.
@@ -122,7 +191,8 @@ gboolean check_done(gpointer data) {
     if (GTK_WIDGET(view) != main && uri != nullptr && done.url == uri) ++ready;
   }
   if (ready < done.count) return G_SOURCE_CONTINUE;
-  std::printf("pss_kib %lld\n", tree_pss_kib());
+  const TreeMemory memory = tree_memory();
+  std::printf("pss_kib %lld\n", memory.alone_kib > 0 ? memory.alone_kib : memory.pss_kib);
   std::fflush(stdout);
   done.quit();
   return G_SOURCE_REMOVE;
@@ -244,6 +314,7 @@ int main(int argc, char** argv) {
   };
   std::printf("%-5s %14s %16s %12s %10s %12s\n", "tabs", "bare N (KiB)", "bare N+1 (KiB)",
               "vorlane KiB", "vs bare N", "vs bare N+1");
+  std::map<size_t, std::pair<long long, long long>> medians;  // tabs: bare N, vorlane
   for (size_t count : {size_t{1}, size_t{5}}) {
     std::vector<long long> bare, bare_plus, ours;
     for (int r = 0; r < rounds; ++r) {
@@ -263,6 +334,14 @@ int main(int argc, char** argv) {
     long long b = median(bare), p = median(bare_plus), v = median(ours);
     std::printf("%-5zu %14lld %16lld %12lld %10.3f %12.3f\n", count, b, p, v,
                 static_cast<double>(v) / b, static_cast<double>(v) / p);
+    medians[count] = {b, v};
+  }
+  if (medians.size() == 2) {
+    // What each tab from the second to the fifth adds, against a bare view more.
+    const double bare_per_view = (medians[5].first - medians[1].first) / 4.0;
+    const double vorlane_per_tab = (medians[5].second - medians[1].second) / 4.0;
+    std::printf("added per tab: vorlane %.0f KiB, bare %.0f KiB, ratio %.3f\n", vorlane_per_tab,
+                bare_per_view, vorlane_per_tab / bare_per_view);
   }
   g_main_loop_quit(server_loop);
   server_thread.join();

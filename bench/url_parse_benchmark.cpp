@@ -1,6 +1,6 @@
-// Google Benchmark of the URL parser over a corpus of ordinary web addresses (data/addresses.txt),
-// next to a baseline that copies the same addresses into strings. After the runs it prints the
-// time per address of each and their ratio.
+// Google Benchmark of the URL parser over the corpus of varied web addresses
+// (data/web-addresses.txt), next to a baseline that copies the same addresses into strings. After
+// the runs it prints the time per address of each and their ratio.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -16,7 +16,7 @@ namespace {
 const std::vector<std::string>& corpus() {
   static const std::vector<std::string> lines = [] {
     std::vector<std::string> out;
-    std::ifstream file(VORLANE_BENCH_DATA_DIR "/addresses.txt");
+    std::ifstream file(VORLANE_BENCH_DATA_DIR "/web-addresses.txt");
     for (std::string line; std::getline(file, line);) {
       if (!line.empty()) out.push_back(line);
     }
@@ -100,7 +100,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (corpus().empty()) {
-    std::fprintf(stderr, "url-parse-benchmark: no addresses in %s/addresses.txt\n",
+    std::fprintf(stderr, "url-parse-benchmark: no addresses in %s/web-addresses.txt\n",
                  VORLANE_BENCH_DATA_DIR);
     return 2;
   }

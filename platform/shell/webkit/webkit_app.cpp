@@ -6,6 +6,10 @@ namespace vorlane::shell::webkit {
 
 namespace {
 
+// Above a third of this the interface's process releases caches, above half it collects
+// everything it can.
+constexpr guint kUiMemoryLimitMib = 192;
+
 std::string data_dir(const Context& context, const char* part, bool cache) {
   const char* base = cache ? g_get_user_cache_dir() : g_get_user_data_dir();
   std::unique_ptr<char, GFreeDeleter> path(
@@ -13,13 +17,33 @@ std::string data_dir(const Context& context, const char* part, bool cache) {
   return path.get();
 }
 
-GObjectPtr<WebKitWebContext> new_context(const Context& context, const char* part) {
+GObjectPtr<WebKitWebsiteDataManager> new_data_manager(const Context& context, const char* part) {
   std::string data = data_dir(context, part, false);
   std::string cache = data_dir(context, part, true);
-  auto manager = GObjectPtr<WebKitWebsiteDataManager>::adopt(webkit_website_data_manager_new(
+  return GObjectPtr<WebKitWebsiteDataManager>::adopt(webkit_website_data_manager_new(
       "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
+}
+
+// The tabs' context: a browser's, as WebKit sets it up.
+GObjectPtr<WebKitWebContext> new_tab_context(const Context& context) {
+  auto manager = new_data_manager(context, "tabs");
   return GObjectPtr<WebKitWebContext>::adopt(
       webkit_web_context_new_with_website_data_manager(manager.get()));
+}
+
+// The interface's context: one page of our own, loaded once and never left, so it keeps the
+// smallest caches, and its process gives memory back early (never killed for it).
+GObjectPtr<WebKitWebContext> new_ui_context(const Context& context) {
+  auto manager = new_data_manager(context, "ui");
+  std::unique_ptr<WebKitMemoryPressureSettings, decltype(&webkit_memory_pressure_settings_free)>
+      pressure(webkit_memory_pressure_settings_new(), webkit_memory_pressure_settings_free);
+  webkit_memory_pressure_settings_set_memory_limit(pressure.get(), kUiMemoryLimitMib);
+  webkit_memory_pressure_settings_set_kill_threshold(pressure.get(), 0);
+  auto ui = GObjectPtr<WebKitWebContext>::adopt(WEBKIT_WEB_CONTEXT(
+      g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", manager.get(),
+                   "memory-pressure-settings", pressure.get(), nullptr)));
+  webkit_web_context_set_cache_model(ui.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  return ui;
 }
 
 void add_script(WebKitUserContentManager* manager, std::string_view source, const char* world) {
@@ -90,7 +114,7 @@ WebKitApp::WebKitApp(AppSpec spec, Context context, Options options)
   bridge_ = std::make_unique<Bridge>(*this, spec, [this](const std::string& label, std::string m) {
     deliver(label, std::move(m));
   });
-  ui_context_ = new_context(context_, "ui");
+  ui_context_ = new_ui_context(context_);
   std::string scheme(kLocalScheme);
   webkit_web_context_register_uri_scheme(ui_context_.get(), scheme.c_str(), on_scheme_request, this,
                                          nullptr);
@@ -229,9 +253,13 @@ WebKitWebView* WebKitApp::create_main_view(WebKitWindow& window) {
                    &window);
   webkit_user_content_manager_register_script_message_handler_in_world(
       manager.get(), handler.c_str(), world.c_str());
-  auto* view = WEBKIT_WEB_VIEW(g_object_new(
-      WEBKIT_TYPE_WEB_VIEW, "web-context", ui_context_.get(), "user-content-manager", manager.get(),
-      "is-controlled-by-automation", options_.automation ? TRUE : FALSE, nullptr));
+  // The interface never navigates away from its page: nothing to keep for going back to it.
+  auto settings = GObjectPtr<WebKitSettings>::adopt(webkit_settings_new());
+  webkit_settings_set_enable_page_cache(settings.get(), FALSE);
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", ui_context_.get(),
+                                            "settings", settings.get(), "user-content-manager",
+                                            manager.get(), "is-controlled-by-automation",
+                                            options_.automation ? TRUE : FALSE, nullptr));
   auto main =
       std::make_shared<WebKitView>(*this, window.label(), view, &window, WebKitView::Role::kMain);
   g_signal_connect(view, "destroy", G_CALLBACK(WebKitView::on_destroy), main.get());
@@ -241,7 +269,7 @@ WebKitWebView* WebKitApp::create_main_view(WebKitWindow& window) {
 
 WebKitWebContext* WebKitApp::tab_context() {
   if (!tab_context_) {
-    tab_context_ = new_context(context_, "tabs");
+    tab_context_ = new_tab_context(context_);
     g_signal_connect(tab_context_.get(), "download-started", G_CALLBACK(on_download_started), this);
   }
   return tab_context_.get();

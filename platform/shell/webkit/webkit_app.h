@@ -78,6 +78,8 @@ class WebKitWindow : public Window, public std::enable_shared_from_this<WebKitWi
   GtkWindow* gtk_window() const { return window_; }
   WebKitWebView* main_view() const { return main_view_; }
   void set_child_bounds(GtkWidget* child, LogicalBounds bounds);
+  // The bounds that the next layout gives `child`, without asking for one.
+  void store_child_bounds(GtkWidget* child, LogicalBounds bounds);
   void forget_child(GtkWidget* child);
   void present(const std::string& url);
   // The main view's bridge messages (connected by WebKitApp::create_main_view).

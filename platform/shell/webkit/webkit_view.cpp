@@ -15,6 +15,12 @@ Status WebKitView::on_loop(std::function<void(WebKitWebView*)> op) {
 
 Status WebKitView::set_bounds(LogicalBounds bounds) {
   if (role_ == Role::kMain) return fail("the main view fills its window");
+  // On the event loop, where the layout runs, the bounds are stored at once, so that a tab added
+  // at one size and parked in the same turn of the loop is never laid out (and drawn) at the
+  // first; the new layout itself is asked for later, as a layout may be running now.
+  if (app_.on_loop_thread() && view_ != nullptr && window_ != nullptr) {
+    window_->store_child_bounds(GTK_WIDGET(view_), bounds);
+  }
   // on_loop keeps this object alive until the operation has run.
   return on_loop([this, bounds](WebKitWebView* v) {
     if (window_ != nullptr) window_->set_child_bounds(GTK_WIDGET(v), bounds);

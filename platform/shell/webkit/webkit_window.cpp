@@ -199,11 +199,15 @@ Result<std::shared_ptr<WebView>> WebKitWindow::add_child(WebViewSpec spec, Logic
 }
 
 void WebKitWindow::set_child_bounds(GtkWidget* child, LogicalBounds bounds) {
+  store_child_bounds(child, bounds);
+  gtk_widget_queue_resize(child);
+}
+
+void WebKitWindow::store_child_bounds(GtkWidget* child, LogicalBounds bounds) {
   // GTK 3 lays out in logical pixels already.
   child_bounds_[child] = GdkRectangle{
       static_cast<int>(std::lround(bounds.x)), static_cast<int>(std::lround(bounds.y)),
       static_cast<int>(std::lround(bounds.width)), static_cast<int>(std::lround(bounds.height))};
-  gtk_widget_queue_resize(child);
 }
 
 void WebKitWindow::forget_child(GtkWidget* child) {
