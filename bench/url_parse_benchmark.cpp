@@ -4,24 +4,18 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "bench/corpus.h"
 #include "platform/url/url.h"
 
 namespace {
 
 const std::vector<std::string>& corpus() {
-  static const std::vector<std::string> lines = [] {
-    std::vector<std::string> out;
-    std::ifstream file(VORLANE_BENCH_DATA_DIR "/web-addresses.txt");
-    for (std::string line; std::getline(file, line);) {
-      if (!line.empty()) out.push_back(line);
-    }
-    return out;
-  }();
+  static const std::vector<std::string> lines =
+      vorlane::bench::read_lines(VORLANE_BENCH_DATA_DIR "/web-addresses.txt");
   return lines;
 }
 

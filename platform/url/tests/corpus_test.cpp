@@ -1,9 +1,10 @@
 // The parser over a corpus of 5,000 varied addresses (bench/data/web-addresses.txt, no base): each
 // href, or the failure, must be the one recorded in data/web-addresses.href (a JSON string or null
 // per line).
+#include "bench/corpus.h"
+
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -13,19 +14,11 @@
 namespace vorlane::url {
 namespace {
 
-std::vector<std::string> read_lines(const std::string& path) {
-  std::ifstream file(path);
-  EXPECT_TRUE(file.good()) << path;
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) lines.push_back(std::move(line));
-  return lines;
-}
-
 TEST(UrlCorpus, RecordedHrefs) {
   const std::vector<std::string> addresses =
-      read_lines(VORLANE_BENCH_DATA_DIR "/web-addresses.txt");
+      bench::read_lines(VORLANE_BENCH_DATA_DIR "/web-addresses.txt");
   const std::vector<std::string> recorded =
-      read_lines(VORLANE_URL_TEST_DATA_DIR "/web-addresses.href");
+      bench::read_lines(VORLANE_URL_TEST_DATA_DIR "/web-addresses.href");
   ASSERT_EQ(addresses.size(), 5000u);
   ASSERT_EQ(recorded.size(), addresses.size());
   int differences = 0;

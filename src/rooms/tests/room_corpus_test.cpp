@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "bench/corpus.h"
 #include "rooms/room_for_url.h"
 #include "rooms/url_rule_input.h"
 #include "rooms/url_rules.h"
@@ -17,23 +18,15 @@
 namespace vorlane::rooms {
 namespace {
 
-std::vector<std::string> read_lines(const std::string& path) {
-  std::ifstream file(path);
-  EXPECT_TRUE(file.good()) << path;
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) lines.push_back(std::move(line));
-  return lines;
-}
-
 // Each address's room hash, or its reason when it has none, against the recorded answers.
 void expect_recorded_rooms(const std::string& recorded_name) {
   if (std::string_view(SHOP_RULE_DOMAIN) != "amazon.com") {
     GTEST_SKIP() << "the rooms were recorded with the default SHOP_RULE_DOMAIN";
   }
   const std::vector<std::string> addresses =
-      read_lines(VORLANE_BENCH_DATA_DIR "/web-addresses.txt");
+      bench::read_lines(VORLANE_BENCH_DATA_DIR "/web-addresses.txt");
   const std::vector<std::string> recorded =
-      read_lines(VORLANE_ROOMS_TEST_DATA_DIR "/" + recorded_name);
+      bench::read_lines(VORLANE_ROOMS_TEST_DATA_DIR "/" + recorded_name);
   ASSERT_EQ(addresses.size(), 5000u);
   ASSERT_EQ(recorded.size(), addresses.size());
   int differences = 0;
