@@ -36,6 +36,7 @@ export const GOTRUE_API_VERSION = '2024-01-01';
 // Request bodies.
 export const JSON_BODY_LIMIT = 1024 * 1024;
 export const STORAGE_BODY_LIMIT = 8 * 1024 * 1024;
+export const JSON_DEPTH_LIMIT = 512;
 
 // Storage.
 export const STORAGE_PATH_MAX = 1024;

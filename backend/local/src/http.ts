@@ -1,6 +1,7 @@
 // Small HTTP helpers shared by every API area.
 import type { IncomingMessage, ServerResponse } from 'node:http';
 import { BadJson, BodyTooLarge } from './errors.ts';
+import { nestedTooDeep, NOT_UTF8, strictUtf8, TOO_DEEP } from './json.ts';
 
 /**
  * Reads the whole body, refusing more than `limit` bytes. An oversized body is still drained (up to a
@@ -38,13 +39,17 @@ export function readBody(req: IncomingMessage, limit: number): Promise<Buffer> {
 
 /** Parses a JSON body; an empty body is `undefined`. */
 export function parseJson(buf: Buffer): unknown {
-  const text = buf.toString('utf8');
+  const text = strictUtf8(buf);
+  if (text === null) throw new BadJson(NOT_UTF8);
   if (text.trim() === '') return undefined;
+  let value: unknown;
   try {
-    return JSON.parse(text);
+    value = JSON.parse(text);
   } catch (e) {
     throw new BadJson(e instanceof Error ? e.message : 'invalid JSON');
   }
+  if (nestedTooDeep(value)) throw new BadJson(TOO_DEEP);
+  return value;
 }
 
 export async function readJson(req: IncomingMessage, limit: number): Promise<unknown> {

@@ -38,6 +38,44 @@ describe('request bodies', () => {
     }
   });
 
+  test('JSON that is not UTF-8 or is nested too deep answers 400 in each area, and nothing is stored', async () => {
+    // "caf\xe9": Latin-1, not UTF-8; a decoder that replaced it would store U+FFFD.
+    const latin1 = Buffer.concat([Buffer.from('{"p_key":"bio","p_value":"caf'), Buffer.from([0xe9]), Buffer.from('"}')]);
+    const deep = (n: number): string => `{"p_key":"bio","p_value":"x","p_deep":${'['.repeat(n)}${']'.repeat(n)}}`;
+    const bodies: [string, BodyInit, RegExp][] = [
+      ['invalid UTF-8', latin1, /UTF-8/], ['400,000 deep', deep(400_000), /nested deeper than/], ['one level over the limit', deep(512), /nested deeper than/],
+    ];
+    const areas: [string, string, string, string | RegExp][] = [
+      ['rpc', '/rest/v1/rpc/set_my_setting', 'code', 'PGRST102'],
+      ['rest insert', '/rest/v1/user_blocks', 'code', 'PGRST102'],
+      ['auth', '/auth/v1/signup', 'code', 'bad_json'],
+      ['storage list', '/storage/v1/object/list/avatars', 'error', 'Invalid JSON'],
+      ['broadcast', '/realtime/v1/api/broadcast', 'message', /^Could not parse request body as JSON: /],
+    ];
+    for (const [what, body, reason] of bodies) {
+      for (const [name, path, field, value] of areas) {
+        const res = await api(b, path, { method: 'POST', token: alice.accessToken, headers: json, body });
+        const text = await res.text();
+        assert.equal(res.status, 400, `${what} to ${name}: ${text.slice(0, 200)}`);
+        const answer = JSON.parse(text) as Record<string, unknown>;
+        if (value instanceof RegExp) assert.match(String(answer[field]), value, name);
+        else assert.equal(answer[field], value, name);
+        assert.match(text, reason, `${what} to ${name} says why`);
+      }
+    }
+    const { rows } = await b.sql.query(`select count(*)::int as n from public.user_settings where user_id = $1`, [alice.id]);
+    assert.deepEqual(rows, [{ n: 0 }]);
+    // 512 levels are still served like any other JSON.
+    const meta = { a: JSON.parse('['.repeat(510) + ']'.repeat(510)) as unknown };
+    const ok = await api(b, '/rest/v1/rpc/log_engagement', {
+      method: 'POST', token: alice.accessToken, headers: json,
+      body: JSON.stringify({ p_kind: 'deep', p_target: null, p_room_hash: null, p_session: null, p_meta: meta }),
+    });
+    assert.ok(ok.ok, await ok.text());
+    const stored = await b.sql.query(`select count(*)::int as n from public.engagement_events where user_id = $1 and kind = 'deep'`, [alice.id]);
+    assert.deepEqual(stored.rows, [{ n: 1 }]);
+  });
+
   test('oversized bodies answer 413', async () => {
     const big = JSON.stringify({ email: 'x'.repeat(2 * 1024 * 1024) });
     for (const path of ['/auth/v1/signup', '/rest/v1/rpc/set_my_setting', '/realtime/v1/api/broadcast']) {
@@ -108,20 +146,26 @@ describe('tokens and keys', () => {
   });
 });
 
+/** A raw protocol 2.0.0 socket that hands out the frames it receives in order. */
+async function rawSocket(): Promise<{ ws: WebSocket; next: () => Promise<unknown[]> }> {
+  const ws = new WebSocket(`${b.url.replace('http', 'ws')}/realtime/v1/websocket?apikey=${b.key}&vsn=2.0.0`);
+  const inbox: unknown[][] = [];
+  let wake: () => void = () => undefined;
+  ws.on('message', (d) => { inbox.push(JSON.parse(String(d)) as unknown[]); wake(); });
+  await new Promise((r) => ws.once('open', r));
+  const next = async (): Promise<unknown[]> => {
+    while (inbox.length === 0) await new Promise<void>((r) => (wake = r));
+    return inbox.shift()!;
+  };
+  return { ws, next };
+}
+
 describe('realtime frames', () => {
   test('a frame that does not parse gets phx_error and the socket keeps working', async () => {
-    const ws = new WebSocket(`${b.url.replace('http', 'ws')}/realtime/v1/websocket?apikey=${b.key}&vsn=2.0.0`);
-    const inbox: unknown[] = [];
-    let wake: () => void = () => undefined;
-    ws.on('message', (d) => { inbox.push(JSON.parse(String(d))); wake(); });
-    await new Promise((r) => ws.once('open', r));
-    const next = async (): Promise<unknown> => {
-      while (inbox.length === 0) await new Promise<void>((r) => (wake = r));
-      return inbox.shift();
-    };
+    const { ws, next } = await rawSocket();
     for (const frame of ['not json{', '{"topic":"phoenix"}', '[1,2,3]', Buffer.from([3, 200, 0, 0, 0, 0, 1])]) {
       ws.send(frame);
-      const reply = (await next()) as unknown[];
+      const reply = await next();
       assert.equal(reply[3], 'phx_error', String(frame));
       assert.match(String((reply[4] as { reason: string }).reason), /^malformed frame: /);
     }
@@ -131,6 +175,23 @@ describe('realtime frames', () => {
     const bad = new WebSocket(`${b.url.replace('http', 'ws')}/realtime/v1/websocket?apikey=wrong&vsn=2.0.0`);
     const status = await new Promise((resolve) => bad.once('unexpected-response', (_req, res) => resolve(res.statusCode)));
     assert.equal(status, 401);
+  });
+
+  test('a broadcast nested 100,000 deep gets an error reply, and the socket keeps working', { timeout: 20_000 }, async () => {
+    const { ws, next } = await rawSocket();
+    const topic = `realtime:vorlane:room:${'ab'.repeat(32)}`;
+    ws.send(JSON.stringify(['1', '1', topic, 'phx_join', { config: { private: true }, access_token: alice.accessToken }]));
+    assert.deepEqual((await next()).slice(1, 4), ['1', topic, 'phx_reply']);
+    const deep = `${'['.repeat(100_000)}${']'.repeat(100_000)}`;
+    ws.send(`["1","2","${topic}","broadcast",{"type":"broadcast","event":"x","payload":{"deep":${deep}}}]`);
+    const reply = await next();
+    assert.deepEqual(reply.slice(0, 4), ['1', '2', topic, 'phx_reply']);
+    const answer = reply[4] as { status: string; response: { reason: string } };
+    assert.equal(answer.status, 'error');
+    assert.match(answer.response.reason, /nested deeper than 512 levels/);
+    ws.send(JSON.stringify([null, '3', 'phoenix', 'heartbeat', {}]));
+    assert.deepEqual(await next(), [null, '3', 'phoenix', 'phx_reply', { status: 'ok', response: {} }]);
+    ws.close();
   });
 
   test('only loopback host names are served (no DNS rebinding)', async () => {

@@ -1,5 +1,6 @@
 // Phoenix channel frames: protocol 1.0.0 (JSON objects) and 2.0.0 (JSON arrays plus the binary
 // "user broadcast push" frame that realtime-js uses for client broadcasts).
+import { nestedTooDeep, strictUtf8, TOO_DEEP } from '../json.ts';
 
 export type Vsn = '1.0.0' | '2.0.0';
 
@@ -11,7 +12,8 @@ export interface Frame {
   payload: Record<string, unknown>;
 }
 
-export type Decoded = { ok: true; frame: Frame } | { ok: false; reason: string };
+/** A refused frame; `frame` is its envelope when that could be read, so the refusal can answer its ref. */
+export type Decoded = { ok: true; frame: Frame } | { ok: false; reason: string; frame?: Frame };
 
 const USER_BROADCAST_PUSH = 3;
 const JSON_ENCODING = 1;
@@ -24,7 +26,11 @@ function fromParts(joinRef: unknown, ref: unknown, topic: unknown, event: unknow
   if (!isRef(joinRef) || !isRef(ref)) return { ok: false, reason: 'join_ref and ref must be strings or null' };
   if (typeof topic !== 'string' || typeof event !== 'string') return { ok: false, reason: 'topic and event must be strings' };
   if (!isPayload(payload)) return { ok: false, reason: 'payload must be an object' };
-  return { ok: true, frame: { joinRef: joinRef ?? null, ref: ref ?? null, topic, event, payload } };
+  return checked({ joinRef: joinRef ?? null, ref: ref ?? null, topic, event, payload });
+}
+
+function checked(frame: Frame): Decoded {
+  return nestedTooDeep(frame.payload) ? { ok: false, reason: TOO_DEEP, frame } : { ok: true, frame };
 }
 
 function decodeBinary(buf: Buffer): Decoded {
@@ -44,10 +50,12 @@ function decodeBinary(buf: Buffer): Decoded {
     const topic = take(tp);
     const userEvent = take(ev);
     const meta = take(md);
-    const payload: unknown = JSON.parse(buf.toString('utf8', off));
+    const text = strictUtf8(buf.subarray(off));
+    if (text === null) return { ok: false, reason: 'the payload is not valid UTF-8' };
+    const payload: unknown = JSON.parse(text);
     const body: Record<string, unknown> = { type: 'broadcast', event: userEvent, payload };
     if (meta) body.meta = JSON.parse(meta);
-    return { ok: true, frame: { joinRef: joinRef || null, ref: ref || null, topic, event: 'broadcast', payload: body } };
+    return checked({ joinRef: joinRef || null, ref: ref || null, topic, event: 'broadcast', payload: body });
   } catch (e) {
     return { ok: false, reason: e instanceof Error ? e.message : 'bad binary frame' };
   }

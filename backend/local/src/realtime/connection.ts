@@ -65,7 +65,9 @@ export class Connection implements Subscriber {
   private async onFrame(data: Buffer, isBinary: boolean): Promise<void> {
     const d = decode(data, isBinary, this.vsn);
     if (!d.ok) {
-      // Answer on the socket's own topic and keep the connection: nothing else is affected.
+      // Answer the frame itself when its envelope could be read, else on the socket's own topic;
+      // keep the connection either way: nothing else is affected.
+      if (d.frame) return this.refuse(d.frame, d.reason);
       this.push({ joinRef: null, ref: null, topic: PHOENIX_TOPIC, event: 'phx_error', payload: { reason: `malformed frame: ${d.reason}` } });
       return;
     }
