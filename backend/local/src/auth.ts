@@ -9,7 +9,7 @@ import {
 import { bearerOf, checkApikey, apikeyOf } from './caller.ts';
 import type { Ctx } from './context.ts';
 import { inTransaction, type Client } from './db.ts';
-import { ApiError, authError, callerError, isPgError } from './errors.ts';
+import { ApiError, authError, callerError, isPgError, resourceFailure } from './errors.ts';
 import { isObject, readJson, send, sendJson } from './http.ts';
 import { signJwt, verifyJwt, type Claims } from './jwt.ts';
 import { sendMail } from './outbox.ts';
@@ -168,7 +168,7 @@ async function signup(ctx: Ctx, req: IncomingMessage, res: ServerResponse): Prom
         [email, password, JSON.stringify(data), BCRYPT_COST]);
       id = r.rows[0]!.id;
     } catch (e) {
-      if (!isPgError(e)) throw e;
+      if (!isPgError(e) || resourceFailure(e)) throw e;
       if ((e as { constraint?: string }).constraint === 'users_email_key') {
         throw authError(422, 'user_already_exists', 'User already registered');
       }
@@ -374,7 +374,7 @@ async function verifyLink(ctx: Ctx, res: ServerResponse, query: URLSearchParams)
     send(res, 303, null, { location: `${target}#${frag}` });
   } catch (e) {
     const failed = e instanceof ApiError || isPgError(e);
-    if (!failed) throw e;
+    if (!failed || resourceFailure(e)) throw e;
     const frag = fragment({ error: 'access_denied', error_code: 'otp_expired', error_description: 'Email link is invalid or has expired' });
     send(res, 303, null, { location: `${target}#${frag}` });
   }

@@ -13,6 +13,7 @@ import { processAlive } from './process.ts';
 import { loadOrCreateSecrets } from './secrets.ts';
 
 const here = dirname(fileURLToPath(import.meta.url));
+const HEALTH_TIMEOUT_MS = 5000;
 
 interface ServerState {
   pid: number;
@@ -27,18 +28,37 @@ function readState(dataDir: string): ServerState | null {
   }
 }
 
-
-async function healthy(port: number): Promise<boolean> {
+/** Whether the process is this folder's server: a state file copied from another folder names that folder's server. */
+function servesFolder(pid: number, dataDir: string): boolean {
   try {
-    return (await fetch(`http://${HOST}:${port}/health`)).ok;
+    const argv = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0');
+    return argv.includes(join(here, 'main.ts')) && argv[argv.indexOf('--data') + 1] === dataDir;
   } catch {
     return false;
   }
 }
 
+/** The server of this data folder, when one runs. */
+function runningServer(dataDir: string): ServerState | null {
+  const s = readState(dataDir);
+  return s && processAlive(s.pid) && servesFolder(s.pid, dataDir) ? s : null;
+}
+
+type Health = { answered: false } | { answered: true; ok: boolean; message: string };
+
+async function health(port: number): Promise<Health> {
+  try {
+    const r = await fetch(`http://${HOST}:${port}/health`, { signal: AbortSignal.timeout(HEALTH_TIMEOUT_MS) });
+    const body = (await r.json().catch(() => ({}))) as { message?: unknown };
+    return { answered: true, ok: r.ok, message: typeof body.message === 'string' ? body.message : `HTTP ${r.status}` };
+  } catch {
+    return { answered: false };
+  }
+}
+
 const pause = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms));
 
-/** Polls until `ready` holds, the child died, or the time is up. */
+/** Polls until `ready` holds, `failed` holds, or the time is up. */
 async function waitFor(ready: () => Promise<boolean>, failed: () => boolean, ms: number): Promise<boolean> {
   const end = Date.now() + ms;
   for (let delay = 20; Date.now() < end; delay = Math.min(delay * 2, 250)) {
@@ -51,6 +71,7 @@ async function waitFor(ready: () => Promise<boolean>, failed: () => boolean, ms:
 
 async function applySql(dataDir: string): Promise<void> {
   const db = new pg.Client(connectionConfig(dataDir, PG_SUPERUSER));
+  db.on('error', () => undefined); // a lost connection fails the statement under way, which says so
   await db.connect();
   try {
     for (const name of await migrate(db, sqlFiles())) console.error(`applied ${name}`);
@@ -67,45 +88,68 @@ function tail(file: string): string {
   }
 }
 
+/** A running server is reported only once it serves; a stopped PostgreSQL under it is started. */
+async function checkRunning(dataDir: string, s: ServerState, port: number): Promise<void> {
+  if (port !== 0 && port !== s.port) {
+    throw new Error(`the server of ${dataDir} already runs on port ${s.port}, not ${port}; ` +
+      `use port ${s.port}, or stop it first (local-backend stop --data ${dataDir})`);
+  }
+  const h = await health(s.port);
+  if (!h.answered) {
+    throw new Error(`the server of ${dataDir} (pid ${s.pid}) runs but does not answer on port ${s.port}; ` +
+      `see ${join(dataDir, DATA.serverLog)}, or stop it (local-backend stop --data ${dataDir}) and start again`);
+  }
+  if (h.ok) return;
+  await startCluster(dataDir);
+  let last: Health = h;
+  const ok = await waitFor(async () => (last = await health(s.port)).answered && last.ok, () => false, 30_000);
+  if (!ok) throw new Error(`the server on port ${s.port} does not serve: ${last.answered ? last.message : 'it stopped answering'}`);
+}
+
+async function launch(dataDir: string, port: number): Promise<void> {
+  if (initCluster(dataDir)) console.error(`created a PostgreSQL cluster in ${join(dataDir, DATA.cluster)}`);
+  const startedHere = !clusterRunning(dataDir);
+  await startCluster(dataDir);
+  // A failed start leaves nothing running that this call started.
+  const giveUp = (e: Error): never => {
+    if (startedHere) stopCluster(dataDir);
+    throw e;
+  };
+  await applySql(dataDir).catch(giveUp);
+  rmSync(join(dataDir, DATA.serverState), { force: true });
+  const log = openSync(join(dataDir, DATA.serverLog), 'a');
+  const child = spawn(process.execPath, ['--import', 'tsx', join(here, 'main.ts'), '--data', dataDir, '--port', String(port)], {
+    cwd: resolve(here, '..'), detached: true, stdio: ['ignore', log, log],
+  });
+  closeSync(log);
+  let exited = false;
+  child.on('exit', () => (exited = true));
+  child.unref();
+  let last = { answered: false } as Health;
+  const ok = await waitFor(async () => {
+    const s = readState(dataDir);
+    return s !== null && (last = await health(s.port)).answered && last.ok;
+  }, () => exited, 30_000);
+  if (!ok) {
+    if (!exited) child.kill('SIGTERM');
+    const why = last.answered ? `it answers: ${last.message}` : `${join(dataDir, DATA.serverLog)} says:\n${tail(join(dataDir, DATA.serverLog))}`;
+    giveUp(new Error(`the server did not start; ${why}`));
+  }
+}
+
 async function start(dataDir: string, port: number): Promise<void> {
   mkdirSync(dataDir, { recursive: true });
   const secrets = loadOrCreateSecrets(dataDir);
-  const running = readState(dataDir);
-  if (!(running && processAlive(running.pid) && (await healthy(running.port)))) {
-    if (initCluster(dataDir)) console.error(`created a PostgreSQL cluster in ${join(dataDir, DATA.cluster)}`);
-    const startedHere = !clusterRunning(dataDir);
-    startCluster(dataDir);
-    // A failed start leaves nothing running that this call started.
-    const giveUp = (e: Error): never => {
-      if (startedHere) stopCluster(dataDir);
-      throw e;
-    };
-    await applySql(dataDir).catch(giveUp);
-    rmSync(join(dataDir, DATA.serverState), { force: true });
-    const log = openSync(join(dataDir, DATA.serverLog), 'a');
-    const child = spawn(process.execPath, ['--import', 'tsx', join(here, 'main.ts'), '--data', dataDir, '--port', String(port)], {
-      cwd: resolve(here, '..'), detached: true, stdio: ['ignore', log, log],
-    });
-    closeSync(log);
-    let exited = false;
-    child.on('exit', () => (exited = true));
-    child.unref();
-    const ok = await waitFor(async () => {
-      const s = readState(dataDir);
-      return s !== null && (await healthy(s.port));
-    }, () => exited, 30_000);
-    if (!ok) {
-      if (!exited) child.kill('SIGTERM');
-      giveUp(new Error(`the server did not start; ${join(dataDir, DATA.serverLog)} says:\n${tail(join(dataDir, DATA.serverLog))}`));
-    }
-  }
+  const running = runningServer(dataDir);
+  if (running) await checkRunning(dataDir, running, port);
+  else await launch(dataDir, port);
   const state = readState(dataDir)!;
   process.stdout.write(`VORLANE_BACKEND_URL=http://${HOST}:${state.port}\nVORLANE_BACKEND_KEY=${secrets.publishableKey}\n`);
 }
 
 async function stop(dataDir: string): Promise<void> {
-  const state = readState(dataDir);
-  if (state && processAlive(state.pid)) {
+  const state = runningServer(dataDir);
+  if (state) {
     process.kill(state.pid, 'SIGTERM');
     if (!(await waitFor(async () => !processAlive(state.pid), () => false, 10_000))) process.kill(state.pid, 'SIGKILL');
   }

@@ -7,6 +7,10 @@ export const PG_SYSTEM_USER = 'postgres';
 export const PG_SUPERUSER = 'postgres';
 export const PG_REQUEST_ROLE = 'authenticator';
 export const PG_PORT = 5432; // only names the socket file; there is no TCP listener
+export const DB_CONNECT_TIMEOUT_MS = 5000;
+// The server checks its postmaster this often, and waits this long between failed restarts.
+export const SUPERVISE_POLL_MS = 500;
+export const SUPERVISE_BACKOFF_MS = [500, 1000, 2000, 4000, 8000, 15_000, 30_000] as const;
 
 // Data folder layout.
 export const DATA = {

@@ -2,7 +2,7 @@
 // that runs a statement as the caller's role with its verified claims set, so row security decides.
 import pg from 'pg';
 import { clusterPaths } from './cluster.ts';
-import { PG_PORT, PG_REQUEST_ROLE, PG_SUPERUSER } from './constants.ts';
+import { DB_CONNECT_TIMEOUT_MS, PG_PORT, PG_REQUEST_ROLE, PG_SUPERUSER } from './constants.ts';
 import type { Caller } from './caller.ts';
 import { runSeries, type Statement } from './series.ts';
 
@@ -16,14 +16,30 @@ export interface Pools {
 }
 
 export function connectionConfig(dataDir: string, user: string): pg.PoolConfig {
-  return { host: clusterPaths(dataDir).socketDir, port: PG_PORT, user, database: 'postgres', max: 20 };
+  return {
+    host: clusterPaths(dataDir).socketDir, port: PG_PORT, user, database: 'postgres', max: 20,
+    // A request waits this long at most for a connection, so none hangs while PostgreSQL is away.
+    connectionTimeoutMillis: DB_CONNECT_TIMEOUT_MS,
+  };
+}
+
+/**
+ * PostgreSQL can stop or restart under the server. A connection that breaks while a request holds it
+ * fails that request's query (which answers 503) and is dropped when it is given back; one that
+ * breaks while idle is dropped by the pool. Both also emit 'error', which would end the process
+ * without a listener; the supervisor logs why the database went away.
+ */
+function survivable(pool: pg.Pool): pg.Pool {
+  pool.on('connect', (client) => client.on('error', () => undefined));
+  pool.on('error', () => undefined);
+  return pool;
 }
 
 export function openPools(dataDir: string): Pools {
-  const admin = new pg.Pool(connectionConfig(dataDir, PG_SUPERUSER));
-  const user = new pg.Pool(connectionConfig(dataDir, PG_REQUEST_ROLE));
-  for (const pool of [admin, user]) pool.on('error', (e) => console.error('database connection error:', e.message));
-  return { admin, user };
+  return {
+    admin: survivable(new pg.Pool(connectionConfig(dataDir, PG_SUPERUSER))),
+    user: survivable(new pg.Pool(connectionConfig(dataDir, PG_REQUEST_ROLE))),
+  };
 }
 
 /**

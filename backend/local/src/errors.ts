@@ -56,6 +56,43 @@ export function isPgError(err: unknown): err is PgError {
   return typeof code === 'string' && /^[0-9A-Z]{5}$/.test(code);
 }
 
+export const DATABASE_UNAVAILABLE = "The server's database is unavailable right now; try again in a few seconds.";
+export const DISK_FULL = "No space left on the server's disk";
+
+// Node's and node-pg's own words for a connection that could not be made or was lost.
+const LOST_CONNECTION = /^(Connection terminated|timeout exceeded when trying to connect|Client has encountered a connection error)/;
+const LOST_ERRNO = new Set(['ECONNRESET', 'EPIPE']);
+const CONNECT_ERRNO = new Set(['ECONNREFUSED', 'ENOENT', 'ETIMEDOUT']); // only from connect(): no socket, nobody listening
+
+/** The server's own resources failed (its database is away, its disk is full): never the caller's fault. */
+export type ResourceFailure = 'unavailable' | 'disk_full';
+
+export function resourceFailure(err: unknown): ResourceFailure | null {
+  if (!(err instanceof Error)) return null;
+  const code = (err as { code?: unknown }).code;
+  if (code === '53100' || code === 'ENOSPC') return 'disk_full';
+  if (isPgError(err)) {
+    // 08: connection exceptions; 57P01-57P03: shut down, crashed, starting or recovering; 53300: too many connections.
+    return code === '53300' || /^(08|57P0[123])/.test(err.code) ? 'unavailable' : null;
+  }
+  const syscall = (err as { syscall?: unknown }).syscall;
+  const errno = typeof code === 'string' ? code : '';
+  return LOST_ERRNO.has(errno) || (syscall === 'connect' && CONNECT_ERRNO.has(errno)) || LOST_CONNECTION.test(err.message)
+    ? 'unavailable' : null;
+}
+
+/** 503 (with a hint when to come back) or 507, in the area's shape. */
+function resourceError(failure: ResourceFailure, area: Area): ApiError {
+  const [status, message] = failure === 'disk_full' ? [507, DISK_FULL] : [503, DATABASE_UNAVAILABLE];
+  const headers: Record<string, string> = failure === 'unavailable' ? { 'retry-after': '2' } : {};
+  switch (area) {
+    case 'auth': return new ApiError(status, { code: 'unexpected_failure', message }, headers);
+    case 'rest': return new ApiError(status, { code: failure === 'disk_full' ? '53100' : 'PGRST001', details: null, hint: null, message }, headers);
+    case 'storage': return new ApiError(status, { statusCode: String(status), error: failure === 'disk_full' ? 'Insufficient Storage' : 'Service Unavailable', message }, headers);
+    default: return new ApiError(status, { message }, headers);
+  }
+}
+
 /** HTTP status for a SQLSTATE, as PostgREST maps them. */
 export function restStatus(sqlstate: string, anonymous: boolean): number {
   const exact: Record<string, number> = {
@@ -88,6 +125,8 @@ export function pgToStorage(err: PgError): ApiError {
 /** Whatever reached the top of a request becomes an answer in that area's shape. */
 export function toApiError(err: unknown, area: Area, anonymous: boolean): ApiError {
   if (err instanceof ApiError) return err;
+  const failure = resourceFailure(err);
+  if (failure) return resourceError(failure, area);
   if (err instanceof BadJson) return badJsonError(area, err.message);
   if (err instanceof BodyTooLarge) return tooLargeError(area);
   if (isPgError(err)) {
@@ -156,6 +195,12 @@ export function callerError(area: Area, reason: CallerFailure): ApiError {
     default:
       return plainError(401, reason === 'expired' ? 'JWT expired' : 'Invalid JWT');
   }
+}
+
+/** Why a realtime frame could not be served, as its error reply's reason. */
+export function realtimeFailureReason(err: unknown): string {
+  const failure = resourceFailure(err);
+  return failure === 'disk_full' ? DISK_FULL : failure === 'unavailable' ? DATABASE_UNAVAILABLE : 'Internal server error';
 }
 
 /** Why a realtime join or token update was refused, as the channel's error reason. */

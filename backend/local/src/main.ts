@@ -7,10 +7,11 @@ import { LiveSessions } from './caller.ts';
 import { DATA, DEFAULT_PORT, HOST } from './constants.ts';
 import type { Ctx } from './context.ts';
 import { openPools } from './db.ts';
-import { DatabaseBroadcasts } from './realtime/index.ts';
+import { DatabaseBroadcasts } from './realtime/database.ts';
 import { Hub } from './realtime/registry.ts';
 import { loadOrCreateSecrets } from './secrets.ts';
 import { createApiServer } from './server.ts';
+import { ClusterSupervisor } from './supervisor.ts';
 
 async function main(): Promise<void> {
   const { values } = parseArgs({ options: { data: { type: 'string' }, port: { type: 'string' } } });
@@ -25,6 +26,8 @@ async function main(): Promise<void> {
   const ctx: Ctx = { dataDir, publicUrl: '', secrets: loadOrCreateSecrets(dataDir), pools, sessions, catalog, hub: new Hub() };
   const broadcasts = new DatabaseBroadcasts(ctx);
   await broadcasts.start();
+  const supervisor = new ClusterSupervisor(dataDir);
+  supervisor.start();
   const server = createApiServer(ctx);
   await new Promise<void>((ok, fail) => {
     server.once('error', fail);
@@ -44,7 +47,8 @@ async function main(): Promise<void> {
   const stop = (): void => {
     server.close();
     server.closeAllConnections();
-    void broadcasts.stop().then(() => Promise.all([pools.admin.end(), pools.user.end()])).finally(() => process.exit(0));
+    void supervisor.stop().then(() => broadcasts.stop()).then(() => Promise.all([pools.admin.end(), pools.user.end()]))
+      .finally(() => process.exit(0));
   };
   process.on('SIGTERM', stop);
   process.on('SIGINT', stop);

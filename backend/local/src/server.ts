@@ -5,7 +5,7 @@ import { handleAuth } from './auth.ts';
 import { resolveCaller } from './caller.ts';
 import { CORS_ALLOW_HEADERS, CORS_ALLOW_METHODS } from './constants.ts';
 import type { Ctx } from './context.ts';
-import { callerError, toApiError, type Area } from './errors.ts';
+import { callerError, DATABASE_UNAVAILABLE, resourceFailure, toApiError, type Area } from './errors.ts';
 import { handleFunctions } from './functions.ts';
 import { sendJson } from './http.ts';
 import { serveOutbox } from './outbox.ts';
@@ -41,9 +41,20 @@ function rawPath(req: IncomingMessage): string {
   return (req.url ?? '/').split('?')[0]!;
 }
 
+/** Healthy means serving: the database answers too. */
+async function health(ctx: Ctx, res: ServerResponse): Promise<void> {
+  try {
+    await ctx.pools.admin.query('select 1');
+  } catch (e) {
+    if (!resourceFailure(e)) throw e;
+    return sendJson(res, 503, { ok: false, message: DATABASE_UNAVAILABLE }, { 'retry-after': '2' });
+  }
+  sendJson(res, 200, { ok: true });
+}
+
 async function route(ctx: Ctx, req: IncomingMessage, res: ServerResponse, url: URL): Promise<void> {
   const path = url.pathname;
-  if (path === '/health') return sendJson(res, 200, { ok: true });
+  if (path === '/health') return health(ctx, res);
   if (path === '/outbox' || path === '/outbox.json') {
     return serveOutbox(ctx.pools.admin, res, path.endsWith('.json') || url.searchParams.get('format') === 'json');
   }

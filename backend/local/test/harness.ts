@@ -5,14 +5,15 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { promisify } from 'node:util';
-import { createClient, type SupabaseClient } from '@supabase/supabase-js';
+import { createClient, type RealtimeChannel, type SupabaseClient } from '@supabase/supabase-js';
 import pg from 'pg';
 import WebSocket from 'ws';
+import { clusterPaths } from '../src/cluster.ts';
 import { connectionConfig } from '../src/db.ts';
 import type { Secrets } from '../src/secrets.ts';
 
-const run = promisify(execFile);
-const BIN = resolve(import.meta.dirname, '../bin/local-backend');
+export const run = promisify(execFile);
+export const BIN = resolve(import.meta.dirname, '../bin/local-backend');
 
 export interface Backend {
   url: string;
@@ -22,6 +23,10 @@ export interface Backend {
   /** Superuser connection for arranging fixtures the interface cannot make itself. */
   sql: pg.Pool;
   client(): SupabaseClient;
+  /** The server process, as its state file names it. */
+  serverPid(): number;
+  /** The running postmaster, as its lock file names it. */
+  postmasterPid(): number;
   stop(): Promise<void>;
 }
 
@@ -32,8 +37,12 @@ export async function startBackend(): Promise<Backend> {
   const key = /^VORLANE_BACKEND_KEY=(.+)$/m.exec(stdout)![1]!;
   const secrets = JSON.parse(readFileSync(join(dataDir, 'secrets.json'), 'utf8')) as Secrets;
   const sql = new pg.Pool({ ...connectionConfig(dataDir, 'postgres'), max: 4 });
+  // Tests that stop PostgreSQL break its idle connections; the pool drops them.
+  sql.on('error', () => undefined);
   return {
     url, key, dataDir, secrets, sql,
+    serverPid: () => (JSON.parse(readFileSync(join(dataDir, 'server.json'), 'utf8')) as { pid: number }).pid,
+    postmasterPid: () => Number(readFileSync(join(clusterPaths(dataDir).cluster, 'postmaster.pid'), 'utf8').split('\n')[0]),
     client: () => createClient(url, key, {
       auth: { persistSession: false, autoRefreshToken: false, detectSessionInUrl: false },
       realtime: { transport: WebSocket as never },
@@ -102,4 +111,30 @@ export async function eventually<T>(poll: () => Promise<T | undefined>, what: st
     if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
     await new Promise((r) => setTimeout(r, delay));
   }
+}
+
+type Status = 'SUBSCRIBED' | 'CHANNEL_ERROR' | 'TIMED_OUT' | 'CLOSED';
+
+export interface Joined {
+  channel: RealtimeChannel;
+  status: Status;
+  error?: Error;
+  inbox: { event: string; payload: Record<string, unknown> }[];
+  statuses: string[];
+}
+
+/** Joins a private channel and records what it receives and every status it reports. */
+export function joinChannel(client: SupabaseClient, topic: string, config: { ack?: boolean } = {}): Promise<Joined> {
+  const inbox: Joined['inbox'] = [];
+  const statuses: string[] = [];
+  const channel = client.channel(topic, { config: { private: true, broadcast: { self: false, ack: config.ack ?? false } } });
+  channel.on('broadcast', { event: '*' }, (m) => inbox.push({ event: m.event, payload: m.payload }));
+  return new Promise((resolve) => {
+    channel.subscribe((status, error) => {
+      statuses.push(status);
+      if (status === 'SUBSCRIBED' || status === 'CHANNEL_ERROR' || status === 'TIMED_OUT') {
+        resolve({ channel, status, error, inbox, statuses });
+      }
+    });
+  });
 }

@@ -3,9 +3,9 @@
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { after, before, describe, test } from 'node:test';
-import type { RealtimeChannel, SupabaseClient } from '@supabase/supabase-js';
+import type { SupabaseClient } from '@supabase/supabase-js';
 import WebSocket from 'ws';
-import { api, eventually, newUser, startBackend, type Backend, type TestUser } from './harness.ts';
+import { api, eventually, joinChannel as join, newUser, startBackend, type Backend, type Joined, type TestUser } from './harness.ts';
 
 let b: Backend;
 let alice: TestUser;
@@ -36,31 +36,6 @@ after(async () => {
   }
   await b?.stop();
 });
-
-type Status = 'SUBSCRIBED' | 'CHANNEL_ERROR' | 'TIMED_OUT' | 'CLOSED';
-
-interface Joined {
-  channel: RealtimeChannel;
-  status: Status;
-  error?: Error;
-  inbox: { event: string; payload: Record<string, unknown> }[];
-  statuses: string[];
-}
-
-function join(client: SupabaseClient, topic: string, config: { ack?: boolean } = {}): Promise<Joined> {
-  const inbox: Joined['inbox'] = [];
-  const statuses: string[] = [];
-  const channel = client.channel(topic, { config: { private: true, broadcast: { self: false, ack: config.ack ?? false } } });
-  channel.on('broadcast', { event: '*' }, (m) => inbox.push({ event: m.event, payload: m.payload }));
-  return new Promise((resolve) => {
-    channel.subscribe((status, error) => {
-      statuses.push(status);
-      if (status === 'SUBSCRIBED' || status === 'CHANNEL_ERROR' || status === 'TIMED_OUT') {
-        resolve({ channel, status, error, inbox, statuses });
-      }
-    });
-  });
-}
 
 const first = (j: Joined, event: string) =>
   eventually(async () => j.inbox.find((m) => m.event === event), `${event} on ${j.channel.topic}`);

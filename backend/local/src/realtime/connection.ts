@@ -6,7 +6,7 @@ import {
   PHOENIX_TOPIC, REALTIME_PAYLOAD_LIMIT, REALTIME_SENDS_PER_SECOND, REALTIME_TOPIC_LIMIT, REALTIME_TOPIC_PREFIX,
 } from '../constants.ts';
 import type { Ctx } from '../context.ts';
-import { realtimeTokenReason } from '../errors.ts';
+import { realtimeFailureReason, realtimeTokenReason, resourceFailure } from '../errors.ts';
 import { RateLimiter } from '../ratelimit.ts';
 import { mayRead, mayWrite } from './authorize.ts';
 import { decode, encode, type Frame, type Vsn } from './codec.ts';
@@ -80,12 +80,18 @@ export class Connection implements Subscriber {
     if (!f.topic.startsWith(REALTIME_TOPIC_PREFIX)) return this.refuse(f, 'Topic must start with realtime:');
     const topic = f.topic.slice(REALTIME_TOPIC_PREFIX.length);
     if (topic === '' || Buffer.byteLength(topic) > REALTIME_TOPIC_LIMIT) return this.refuse(f, 'Invalid topic');
-    switch (f.event) {
-      case 'phx_join': return this.join(f, topic);
-      case 'phx_leave': return this.leave(f, topic);
-      case 'access_token': return this.accessToken(f, topic);
-      case 'broadcast': return this.broadcast(f, topic);
-      default: return this.refuse(f, `unsupported event ${f.event}`);
+    try {
+      switch (f.event) {
+        case 'phx_join': return await this.join(f, topic);
+        case 'phx_leave': return this.leave(f, topic);
+        case 'access_token': return await this.accessToken(f, topic);
+        case 'broadcast': return await this.broadcast(f, topic);
+        default: return this.refuse(f, `unsupported event ${f.event}`);
+      }
+    } catch (e) {
+      // The database is away (or failed): the frame gets an error reply; the socket and its channels stay.
+      if (!resourceFailure(e)) console.error('realtime frame failed:', e instanceof Error ? e.message : e);
+      this.refuse(f, realtimeFailureReason(e));
     }
   }
 
@@ -131,7 +137,16 @@ export class Connection implements Subscriber {
       return this.close(sub);
     }
     this.token = token;
-    if (!(await mayRead(this.ctx.pools, who.caller, topic))) return this.close(sub);
+    let allowed: boolean;
+    try {
+      allowed = await mayRead(this.ctx.pools, who.caller, topic);
+    } catch (e) {
+      // A refreshed token of the same user keeps the rights decided at join; another user's cannot
+      // be checked while the database is away.
+      if (!resourceFailure(e) || who.caller.userId !== sub.caller.userId) return this.close(sub);
+      allowed = true;
+    }
+    if (!allowed) return this.close(sub);
     sub.caller = who.caller;
   }
 
