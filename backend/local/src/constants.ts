@@ -52,6 +52,12 @@ export const REALTIME_PAYLOAD_LIMIT = 64 * 1024;
 export const REALTIME_TOPIC_LIMIT = 255;
 export const REALTIME_TOPIC_PREFIX = 'realtime:';
 export const REALTIME_NOTIFY_CHANNEL = 'realtime_broadcast';
+// The listening connection retries this soon after it dropped, then every second at most.
+export const LISTEN_RETRY_MS = [100, 200, 400, 800, 1000] as const;
+// How far before the last published broadcast a catch-up reads (for transactions still open then),
+// and how long broadcast rows are kept.
+export const REPLAY_MARGIN_MS = 30_000;
+export const REALTIME_KEEP_ROWS = '10 minutes';
 export const REALTIME_SENDS_PER_SECOND = 20;
 export const PHOENIX_TOPIC = 'phoenix';
 // Per-broadcast rules of the migrations, run as the sender for every client send on such a topic.

@@ -1,30 +1,46 @@
-// Broadcasts the database publishes with realtime.send (LISTEN realtime_broadcast).
+// Broadcasts the database publishes: realtime.send stores a row in realtime.messages and announces it
+// on channel realtime_broadcast, which one connection LISTENs to. Announcements made while that
+// connection is down reach nobody, but every one of them is a stored row: when the connection is
+// back, the rows stored since the last announcement it received are published from the table, and
+// each row is published once, whichever way it arrives.
 import pg from 'pg';
-import { PG_SUPERUSER, REALTIME_NOTIFY_CHANNEL } from '../constants.ts';
+import {
+  LISTEN_RETRY_MS, PG_SUPERUSER, REALTIME_KEEP_ROWS, REALTIME_NOTIFY_CHANNEL, REPLAY_MARGIN_MS,
+} from '../constants.ts';
 import type { Ctx } from '../context.ts';
 import { connectionConfig } from '../db.ts';
 
-interface Note {
+interface Row {
   id: string;
   topic: string;
   event: string;
   payload?: unknown;
 }
 
-/** Fans out what realtime.send published; reconnects when the listening connection drops. */
 export class DatabaseBroadcasts {
   private client: pg.Client | null = null;
   private stopped = false;
-  private retryMs = 100;
+  private retries = 0;
   private sweep: NodeJS.Timeout | null = null;
+  /**
+   * Everything stored before this time (ms, this machine's clock, which is also PostgreSQL's) has
+   * been published, but for transactions still open then: a row's inserted_at is its transaction's
+   * start, so a catch-up reaches REPLAY_MARGIN_MS further back. It stays put while a gap is open.
+   */
+  private position = 0;
+  private caughtUp = true;
+  /** Ids published since the margin before `position`, and when: a catch-up skips them. */
+  private readonly published = new Map<string, number>();
+  /** Announcements that arrive while a catch-up reads the table wait here, so order is kept. */
+  private held: Row[] | null = null;
+  private catchingUp: Promise<void> = Promise.resolve();
 
   constructor(private readonly ctx: Ctx) {}
 
   async start(): Promise<void> {
     await this.connect();
-    // Broadcast rows are only a relay; keep the table small.
     this.sweep = setInterval(() => {
-      this.ctx.pools.admin.query(`delete from realtime.messages where inserted_at < now() - interval '10 minutes'`)
+      this.ctx.pools.admin.query(`delete from realtime.messages where inserted_at < now() - $1::interval`, [REALTIME_KEEP_ROWS])
         .catch((e: Error) => console.error('realtime sweep failed:', e.message));
     }, 60_000);
     this.sweep.unref();
@@ -32,39 +48,95 @@ export class DatabaseBroadcasts {
 
   private async connect(): Promise<void> {
     const client = new pg.Client(connectionConfig(this.ctx.dataDir, PG_SUPERUSER));
-    client.on('notification', (n) => void this.onNote(n.payload));
+    client.on('notification', (n) => this.onNote(n.payload));
     client.on('error', () => this.reconnect(client));
     client.on('end', () => this.reconnect(client));
-    await client.connect();
-    await client.query(`listen ${REALTIME_NOTIFY_CHANNEL}`);
+    try {
+      await client.connect();
+      await client.query(`listen ${REALTIME_NOTIFY_CHANNEL}`);
+    } catch (e) {
+      await client.end().catch(() => undefined);
+      throw e;
+    }
     this.client = client;
-    this.retryMs = 100;
+    this.retries = 0;
+    if (this.position === 0) this.position = Date.now();
+    else await (this.catchingUp = this.catchingUp.then(() => this.catchUp(client)));
   }
 
   private reconnect(old: pg.Client): void {
     if (this.stopped || this.client !== old) return;
     this.client = null;
+    this.caughtUp = false;
     const retry = (): void => {
       if (this.stopped) return;
       this.connect().catch(() => {
-        this.retryMs = Math.min(this.retryMs * 2, 5000);
-        setTimeout(retry, this.retryMs);
+        this.retries++;
+        setTimeout(retry, LISTEN_RETRY_MS[Math.min(this.retries, LISTEN_RETRY_MS.length - 1)]);
       });
     };
-    setTimeout(retry, this.retryMs);
+    setTimeout(retry, LISTEN_RETRY_MS[0]);
   }
 
-  private async onNote(text: string | undefined): Promise<void> {
+  /** Publishes the rows stored while nobody listened, then what was announced meanwhile. */
+  private async catchUp(client: pg.Client): Promise<void> {
+    if (this.client !== client) return;
+    this.held = [];
+    let rows: Row[];
     try {
-      const note = JSON.parse(text ?? '') as Note;
-      let payload = note.payload;
-      if (!('payload' in note)) {
-        const r = await this.ctx.pools.admin.query<{ payload: unknown }>('select payload from realtime.messages where id = $1', [note.id]);
-        payload = r.rows[0]?.payload;
-      }
-      this.ctx.hub.fanout(note.topic, note.event, payload ?? {});
+      rows = (await this.ctx.pools.admin.query<Row>(
+        `select id::text, topic, event, payload from realtime.messages
+         where extension = 'broadcast' and inserted_at >= $1 order by inserted_at, id`,
+        [new Date(this.position - REPLAY_MARGIN_MS)])).rows;
     } catch (e) {
-      console.error('realtime note dropped:', e instanceof Error ? e.message : e);
+      // What was held is stored too: the next connection catches up from the same position.
+      this.held = null;
+      console.error('realtime catch-up failed:', e instanceof Error ? e.message : e);
+      await client.end().catch(() => undefined);
+      return;
+    }
+    this.caughtUp = true;
+    const held = this.held;
+    this.held = null;
+    for (const row of [...rows, ...held]) this.publish(row);
+  }
+
+  private onNote(text: string | undefined): void {
+    let note: Row;
+    try {
+      note = JSON.parse(text ?? '') as Row;
+    } catch {
+      console.error('realtime note dropped: not JSON');
+      return;
+    }
+    if (this.held) this.held.push(note);
+    else this.publish(note);
+  }
+
+  private publish(row: Row): void {
+    if (this.published.has(row.id)) return;
+    const now = Date.now();
+    this.published.set(row.id, now);
+    if (this.caughtUp && now > this.position) {
+      this.position = now;
+      this.forget();
+    }
+    if ('payload' in row) {
+      this.ctx.hub.fanout(row.topic, row.event, row.payload ?? {});
+      return;
+    }
+    // Announced without its payload (NOTIFY carries at most 8000 bytes): read it from the row.
+    this.ctx.pools.admin.query<{ payload: unknown }>('select payload from realtime.messages where id = $1', [row.id])
+      .then((r) => this.ctx.hub.fanout(row.topic, row.event, r.rows[0]?.payload ?? {}))
+      .catch((e: unknown) => console.error('realtime note dropped:', e instanceof Error ? e.message : e));
+  }
+
+  /** Drops ids no catch-up can meet again (a Map keeps insertion order, which is time order). */
+  private forget(): void {
+    const horizon = this.position - REPLAY_MARGIN_MS;
+    for (const [id, at] of this.published) {
+      if (at >= horizon) break;
+      this.published.delete(id);
     }
   }
 
@@ -74,4 +146,3 @@ export class DatabaseBroadcasts {
     await this.client?.end().catch(() => undefined);
   }
 }
-

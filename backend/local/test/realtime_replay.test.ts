@@ -1,0 +1,103 @@
+// What the database publishes reaches joined clients across reconnects: rows stored while the
+// server's LISTEN connection was down are published once it is back, each once; after the server
+// itself is killed and started again, the clients' channels join again and carry what is stored next.
+import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
+import { after, before, test } from 'node:test';
+import { BIN, eventually, joinChannel, newUser, run, startBackend, type Backend, type Joined, type TestUser } from './harness.ts';
+
+let b: Backend;
+let alice: TestUser;
+let bob: TestUser;
+const room = createHash('sha256').update('https://example.test/replay').digest('hex');
+const topic = `vorlane:room:${room}`;
+
+before(async () => {
+  b = await startBackend();
+  [alice, bob] = [await newUser(b, 'Alice'), await newUser(b, 'Bob')];
+});
+after(async () => {
+  for (const u of [alice, bob]) {
+    if (!u) continue;
+    await u.client.removeAllChannels();
+    u.client.realtime.disconnect();
+  }
+  await b?.stop();
+});
+
+interface Listener {
+  pid: number;
+  /** When it ran LISTEN. */
+  listening: Date;
+}
+
+async function listener(): Promise<Listener | undefined> {
+  const { rows } = await b.sql.query<Listener>(
+    `select pid, query_start as listening from pg_stat_activity where query = 'listen realtime_broadcast'`);
+  return rows[0];
+}
+
+let serial = 0;
+/** Stores a room broadcast as the procedures do, and returns its id. */
+async function store(db: { query: Backend['sql']['query'] }, label: string): Promise<string> {
+  const id = `${label}-${++serial}`;
+  await db.query(`select realtime.send(jsonb_build_object('id', $1::text, 'content', $2::text), 'msg', $3, true)`, [id, label, topic]);
+  return id;
+}
+
+const ids = (j: Joined): string[] => j.inbox.filter((m) => m.event === 'msg').map((m) => String(m.payload.id));
+
+async function received(j: Joined, id: string): Promise<void> {
+  await eventually(async () => (ids(j).includes(id) ? true : undefined), `${id} on ${j.channel.topic}`);
+}
+
+test('rows stored while the LISTEN connection was down are published when it is back, each once and in order', { timeout: 60_000 }, async () => {
+  const clients = [await joinChannel(alice.client, topic), await joinChannel(bob.client, topic)];
+  const before = await store(b.sql, 'before');
+  for (const j of clients) await received(j, before);
+
+  const old = (await listener())!;
+  const db = await b.sql.connect();
+  let gap: string[];
+  let gapEnd: Date;
+  try {
+    // The server cannot listen again until the role may log in again: the rows stored meanwhile
+    // are announced to nobody.
+    await db.query('alter role postgres nologin');
+    await db.query('select pg_terminate_backend($1, 5000)', [old.pid]);
+    gap = [await store(db, 'gap'), await store(db, 'gap'), await store(db, 'gap')];
+    gapEnd = (await db.query<{ t: Date }>('select clock_timestamp() as t')).rows[0]!.t;
+  } finally {
+    await db.query('alter role postgres login');
+    db.release();
+  }
+  const back = await eventually(async () => {
+    const l = await listener();
+    return l && l.pid !== old.pid ? l : undefined;
+  }, 'the server listening again');
+  assert.ok(back.listening > gapEnd, 'the gap rows were stored before the server listened again');
+
+  const later = [await store(b.sql, 'after'), await store(b.sql, 'after')];
+  for (const j of clients) {
+    await received(j, later.at(-1)!);
+    assert.deepEqual(ids(j), [before, ...gap, ...later], j.channel.topic);
+  }
+  for (const u of [alice, bob]) await u.client.removeAllChannels();
+});
+
+test('after the server is killed and started again, the channels join again and carry what is stored next, once', { timeout: 60_000 }, async () => {
+  const clients = [await joinChannel(alice.client, topic), await joinChannel(bob.client, topic)];
+  const port = new URL(b.url).port;
+  process.kill(b.serverPid(), 'SIGKILL');
+  await run(BIN, ['start', '--data', b.dataDir, '--port', port]);
+  for (const j of clients) {
+    await eventually(async () => (j.statuses.filter((s) => s === 'SUBSCRIBED').length >= 2 ? true : undefined), 'the channel joined again', 30_000);
+  }
+  const sent = await alice.client.rpc('send_message', { p_room_hash: room, p_content: 'after the restart' }).single();
+  assert.equal(sent.error, null);
+  const id = (sent.data as { id: string }).id;
+  for (const j of clients) {
+    await received(j, id);
+    assert.equal(ids(j).filter((x) => x === id).length, 1);
+  }
+});
