@@ -182,7 +182,9 @@ function applyLocalSettings(cluster: string): void {
   if (fixed !== conf) writeWhole(file, fixed, true);
 }
 
+/** Makes the folder's cluster unless it has one; true when it was made now. */
 export function initCluster(dataDir: string): boolean {
+  claimFallbackBase(dataDir);
   const existing = clusterPaths(dataDir).cluster;
   if (existsSync(join(existing, 'PG_VERSION'))) return false;
   if (existsSync(existing) && readdirSync(existing).length > 0) {

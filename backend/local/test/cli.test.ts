@@ -1,21 +1,18 @@
 // local-backend start/stop: a data folder survives a restart with its keys, accounts and applied
-// migrations, and stop leaves nothing running.
+// migrations, and stop leaves nothing running; a folder starts wherever it was moved or copied, and
+// damaged files are named with what to do.
 import assert from 'node:assert/strict';
-import { execFile } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, renameSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
-import { test } from 'node:test';
-import { promisify } from 'node:util';
+import { join } from 'node:path';
+import { after, test } from 'node:test';
 import { createClient } from '@supabase/supabase-js';
 import pg from 'pg';
 import WebSocket from 'ws';
+import { clusterPaths } from '../src/cluster.ts';
 import { connectionConfig } from '../src/db.ts';
 import { processAlive } from '../src/process.ts';
-
-const run = promisify(execFile);
-const BIN = resolve(import.meta.dirname, '../bin/local-backend');
-
+import { BIN, run } from './harness.ts';
 
 async function appliedCount(dataDir: string): Promise<number> {
   const db = new pg.Client(connectionConfig(dataDir, 'postgres'));
@@ -65,4 +62,155 @@ test('usage errors are clear and exit non-zero', async () => {
   for (const args of [[], ['start'], ['launch', '--data', '/tmp/x'], ['start', '--data', '/tmp/x', '--port', 'http']]) {
     await assert.rejects(run(BIN, args), (e: { code: number; stderr: string }) => e.code === 1 && /^local-backend: /.test(e.stderr), args.join(' '));
   }
+});
+
+const clientOpts = { auth: { persistSession: false, autoRefreshToken: false }, realtime: { transport: WebSocket as never } };
+interface Started {
+  url: string;
+  key: string;
+}
+const made: string[] = [];
+after(async () => {
+  for (const dir of made) {
+    await run(BIN, ['stop', '--data', dir]).catch(() => undefined);
+    const pointer = join(dir, 'cluster-location');
+    if (existsSync(pointer)) rmSync(readFileSync(pointer, 'utf8').trim(), { recursive: true, force: true });
+  }
+  for (const dir of made) rmSync(dir, { recursive: true, force: true });
+});
+
+/** A new folder, removed (with its backend stopped) after the tests. */
+function folder(parent = tmpdir()): string {
+  const dir = mkdtempSync(join(parent, 'vorlane-backend-'));
+  made.push(dir);
+  return dir;
+}
+
+async function start(dataDir: string, port = '0'): Promise<Started> {
+  const { stdout } = await run(BIN, ['start', '--data', dataDir, '--port', port]);
+  return { url: /^VORLANE_BACKEND_URL=(.+)$/m.exec(stdout)![1]!, key: /^VORLANE_BACKEND_KEY=(.+)$/m.exec(stdout)![1]! };
+}
+
+async function signUp(s: Started, name: string): Promise<void> {
+  const { error } = await createClient(s.url, s.key, clientOpts).auth.signUp({
+    email: `${name}@example.test`, password: 'password123', options: { data: { account_name: name, display_name: name } },
+  });
+  assert.equal(error, null, name);
+}
+
+async function signsIn(s: Started, name: string): Promise<boolean> {
+  const { error } = await createClient(s.url, s.key, clientOpts).auth.signInWithPassword({ email: `${name}@example.test`, password: 'password123' });
+  return error === null;
+}
+
+/** A copy as `cp -a` makes it (ownership kept; made as root, the cluster stays the system user's). */
+async function copy(from: string, to: string): Promise<void> {
+  await run('cp', ['-a', from, to]);
+  made.push(to);
+}
+
+test('a folder copied while its backend runs starts as a backend of its own; a moved folder starts where it is', async () => {
+  const original = folder();
+  const first = await start(original);
+  await signUp(first, 'mover');
+  const db = new pg.Client(connectionConfig(original, 'postgres'));
+  await db.connect();
+  await db.query('checkpoint');
+  await db.end();
+
+  const twin = `${original}-copy`;
+  await copy(original, twin);
+  const second = await start(twin);
+  assert.notEqual(second.url, first.url);
+  assert.equal(second.key, first.key);
+  assert.ok(await signsIn(second, 'mover'));
+  await signUp(second, 'copyonly');
+  assert.equal(await signsIn(first, 'copyonly'), false, 'the copy has its own database');
+  await run(BIN, ['stop', '--data', twin]);
+  assert.equal((await fetch(`${first.url}/health`)).status, 200, 'stopping the copy leaves the original serving');
+  assert.ok(await signsIn(first, 'mover'));
+
+  await run(BIN, ['stop', '--data', original]);
+  const moved = `${original}-moved`;
+  renameSync(original, moved);
+  made.push(moved);
+  const third = await start(moved);
+  assert.ok(await signsIn(third, 'mover'));
+  assert.doesNotMatch(readFileSync(join(moved, 'pg', 'postgresql.conf'), 'utf8'), new RegExp(original));
+
+  const port = new URL(third.url).port;
+  await assert.rejects(run(BIN, ['start', '--data', moved, '--port', String(Number(port) === 65535 ? 1024 : Number(port) + 1)]),
+    (e: { code: number; stdout: string; stderr: string }) => {
+      assert.equal(e.code, 1);
+      assert.equal(e.stdout, '');
+      assert.match(e.stderr, new RegExp(`already runs on port ${port}, not \\d+`));
+      return true;
+    });
+  assert.deepEqual(await start(moved, port), third, 'asking for its own port is fine');
+  await run(BIN, ['stop', '--data', moved]);
+});
+
+test('damaged files of a data folder are named, with what to do', async () => {
+  const template = folder();
+  await start(template);
+  await run(BIN, ['stop', '--data', template]);
+  const cases: [string, (dir: string) => void, RegExp][] = [
+    ['secrets.json cut short', (d) => writeFileSync(join(d, 'secrets.json'), readFileSync(join(d, 'secrets.json'), 'utf8').slice(0, 30)),
+      /secrets\.json is damaged[^]*[Rr]estore it from a backup/],
+    ['secrets.json without the keys', (d) => writeFileSync(join(d, 'secrets.json'), '{"jwtSecret": 1}'),
+      /secrets\.json is damaged[^]*[Rr]estore it from a backup/],
+    ['cluster-location not a place', (d) => writeFileSync(join(d, 'cluster-location'), 'nonsense\n'),
+      /cluster-location is damaged[^]*Write that folder's path into it/],
+    ['database folder half made', (d) => {
+      rmSync(join(d, 'pg'), { recursive: true });
+      mkdirSync(join(d, 'pg'));
+      writeFileSync(join(d, 'pg', 'postgresql.conf'), '');
+    }, /pg is incomplete[^]*delete that folder and start again/],
+  ];
+  for (const [name, damage, says] of cases) {
+    const dir = `${template}-${name.replace(/\W+/g, '-')}`;
+    await copy(template, dir);
+    damage(dir);
+    await assert.rejects(run(BIN, ['start', '--data', dir, '--port', '0']), (e: { code: number; stderr: string }) => {
+      assert.equal(e.code, 1, name);
+      assert.match(e.stderr, says, name);
+      return true;
+    });
+  }
+  // A lock file left with nonsense in it, when nothing runs in the cluster, is PostgreSQL's to fear, not ours.
+  writeFileSync(join(clusterPaths(template).cluster, 'postmaster.pid'), 'garbage\n');
+  const s = await start(template);
+  assert.equal((await fetch(`${s.url}/health`)).status, 200);
+  await run(BIN, ['stop', '--data', template]);
+});
+
+test('as root, a folder whose database lives outside it can be moved and copied', { skip: process.getuid?.() !== 0 && 'needs root' }, async () => {
+  // The system user cannot enter this parent, so the cluster goes to a place of its own.
+  const parent = folder();
+  const original = join(parent, 'data');
+  const first = await start(original);
+  made.push(original);
+  const base = readFileSync(join(original, 'cluster-location'), 'utf8').trim();
+  await signUp(first, 'outside');
+  await run(BIN, ['stop', '--data', original]);
+
+  const moved = join(parent, 'moved');
+  const twin = join(parent, 'copy');
+  await copy(original, twin);
+  renameSync(original, moved);
+  made.push(moved);
+  const second = await start(moved);
+  assert.ok(await signsIn(second, 'outside'));
+  assert.equal(readFileSync(join(moved, 'cluster-location'), 'utf8').trim(), base);
+  await assert.rejects(run(BIN, ['start', '--data', twin, '--port', '0']),
+    (e: { stderr: string }) => /is a copy of [^]* whose database [^]* is running[^]*Stop that backend/.test(e.stderr));
+  await run(BIN, ['stop', '--data', moved]);
+
+  const third = await start(twin);
+  assert.notEqual(readFileSync(join(twin, 'cluster-location'), 'utf8').trim(), base, 'the copy has a database of its own');
+  assert.ok(await signsIn(third, 'outside'));
+  await signUp(third, 'copyonly');
+  await run(BIN, ['stop', '--data', twin]);
+  const fourth = await start(moved);
+  assert.equal(await signsIn(fourth, 'copyonly'), false);
 });
