@@ -1,0 +1,89 @@
+// A full disk answers 507 "No space left on the server's disk" in each area, and nothing is stored.
+// The disk is real: tiny tmpfs file systems, one holding a tablespace with the tables a write
+// extends (PostgreSQL's own ENOSPC, SQLSTATE 53100), one mounted over the stored objects folder.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { isPgError } from '../src/errors.ts';
+import { newUser, startBackend, type Backend, type TestUser } from './harness.ts';
+
+const DISK_FULL = "No space left on the server's disk";
+
+function mount(dir: string, options: string): boolean {
+  return spawnSync('mount', ['-t', 'tmpfs', '-o', options, 'tmpfs', dir]).status === 0;
+}
+const unmount = (dir: string): void => void spawnSync('umount', ['-l', dir]);
+
+/** Mounting needs root and a kernel that lets this process mount. */
+const canMount = ((): boolean => {
+  const probe = mkdtempSync(join(tmpdir(), 'vorlane-mount-'));
+  const ok = mount(probe, 'size=64k');
+  if (ok) unmount(probe);
+  rmSync(probe, { recursive: true, force: true });
+  return ok;
+})();
+
+let b: Backend;
+let alice: TestUser;
+const mounts: string[] = [];
+const room = createHash('sha256').update('https://example.test/disk-full').digest('hex');
+
+before(async () => {
+  if (!canMount) return;
+  b = await startBackend();
+  alice = await newUser(b, 'Alice');
+  const pg = spawnSync('id', ['-u', 'postgres'], { encoding: 'utf8' }).stdout.trim();
+  const tiny = `${b.dataDir}-tablespace`;
+  mkdirSync(tiny);
+  assert.ok(mount(tiny, `size=1m,mode=0700,uid=${pg},gid=${pg}`));
+  mounts.push(tiny);
+  const objects = join(b.dataDir, 'objects');
+  mkdirSync(objects, { recursive: true });
+  assert.ok(mount(objects, 'size=64k,mode=0700'));
+  mounts.unshift(objects);
+  // The tables a message and a sign-up extend live on the tiny disk; a sign-up needs a new page
+  // (fill factor 10 leaves room for one account per page), and the first message does.
+  await b.sql.query(`create tablespace tiny location '${tiny}'`);
+  await b.sql.query('alter table public.room_messages set tablespace tiny');
+  await b.sql.query('alter table auth.users set tablespace tiny');
+  await b.sql.query('alter table auth.users set (fillfactor = 10)');
+  await b.sql.query('create table public.filler (x text) tablespace tiny');
+  await assert.rejects(b.sql.query(`insert into public.filler select repeat(md5(g::text), 100) from generate_series(1, 100000) g`),
+    (e: unknown) => isPgError(e) && e.code === '53100');
+});
+after(async () => {
+  if (!canMount) return;
+  for (const dir of mounts) if (dir.endsWith('objects')) unmount(dir);
+  await b?.stop();
+  for (const dir of mounts) {
+    unmount(dir);
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('a full disk answers 507 with a clear message, and nothing is stored', { skip: !canMount && 'mounting a tmpfs needs root' }, async () => {
+  const sent = await alice.client.rpc('send_message', { p_room_hash: room, p_content: 'no room for this' }).single();
+  assert.equal(sent.status, 507);
+  assert.equal(sent.error?.message, DISK_FULL);
+  assert.equal((await b.sql.query('select count(*)::int as n from public.room_messages')).rows[0].n, 0);
+
+  let signUp: { status?: number; message: string } | null = null;
+  for (let i = 0; i < 5 && !signUp; i++) {
+    const { error } = await b.client().auth.signUp({
+      email: `full${i}@example.test`, password: 'password123', options: { data: { account_name: `full${i}`, display_name: `Full${i}` } },
+    });
+    signUp = error;
+  }
+  assert.equal(signUp?.status, 507);
+  assert.equal(signUp?.message, DISK_FULL);
+
+  const upload = await alice.client.storage.from('avatars').upload(`${alice.id}/avatar.png`,
+    new Blob([new Uint8Array(128 * 1024).fill(7)], { type: 'image/png' }), { upsert: true });
+  assert.equal(upload.error?.message, DISK_FULL);
+  assert.equal((upload.error as { status?: number } | null)?.status, 507);
+  assert.equal((await b.sql.query('select count(*)::int as n from storage.objects')).rows[0].n, 0);
+});
