@@ -94,8 +94,9 @@ try {
       tx.query('commit'),
     ]),
     fetchRpc: async () => (await fetch(`${b.url}/rest/v1/rpc/my_settings`, { method: 'POST', body: '{}', headers: rpcHeaders })).text(),
-    // The rpc's own request (method, headers, body) to a route that does nothing.
-    fetchNoop: async () => (await fetch(`${b.url}/health`, { method: 'POST', body: '{}', headers: rpcHeaders })).text(),
+    // The rpc's own request (method, headers, body) to a route that does nothing (an unknown path
+    // answers 404 at once; /health asks the database).
+    fetchNoop: async () => (await fetch(`${b.url}/no-such-route`, { method: 'POST', body: '{}', headers: rpcHeaders })).text(),
   };
   const samples = Object.fromEntries(Object.keys(candidates).map((k) => [k, [] as number[]]));
   for (let round = -200; round < CALLS; round++) {
@@ -114,7 +115,7 @@ try {
   console.log(`  ratio rpc / raw = ${x(rpcM / rawM)} (goal: 2)`);
   console.log('  baselines of the same run:');
   console.log(`    same SQL work over pg (one transaction as authenticated, claims set, my_settings()) ${ms(txM)}; rpc / it = ${x(rpcM / txM)}`);
-  console.log(`    no-op HTTP route round trip (the same request to /health over fetch) ${ms(noopM)} = ${x(noopM / rawM)} raw`);
+  console.log(`    no-op HTTP route round trip (the same request to an unknown path over fetch) ${ms(noopM)} = ${x(noopM / rawM)} raw`);
   console.log(`    same rpc over plain fetch ${ms(fetchRpcM)}; rpc minus the no-op route (server and database time) ${ms(rpcM - noopM)}`);
   console.log(`  floor of any rpc = no-op route + same SQL work = ${ms(noopM + txM)} = ${x((noopM + txM) / rawM)} raw; rpc / floor = ${x(rpcM / (noopM + txM))}`);
   await Promise.all([publisher.end(), raw.end(), tx.end()]);
