@@ -31,6 +31,9 @@ export class ClusterSupervisor {
   private async check(): Promise<void> {
     const pid = postmasterPid(this.dataDir);
     if (pid !== null) {
+      // Started by someone else meanwhile (`local-backend start`), after failed attempts of ours.
+      if (this.failures > 0) this.log('PostgreSQL runs again.');
+      this.failures = 0;
       this.lastPid = pid;
       return this.schedule(SUPERVISE_POLL_MS);
     }
