@@ -148,40 +148,34 @@ test('a folder copied while its backend runs starts as a backend of its own; a m
     });
   assert.deepEqual(await start(moved, port), third, 'asking for its own port is fine');
   await run(BIN, ['stop', '--data', moved]);
+
+  // A lock file with nonsense in it, which no process of the cluster holds, does not stop a start.
+  writeFileSync(join(clusterPaths(moved).cluster, 'postmaster.pid'), 'garbage\n');
+  assert.ok(await signsIn(await start(moved), 'mover'));
+  await run(BIN, ['stop', '--data', moved]);
 });
 
 test('damaged files of a data folder are named, with what to do', async () => {
-  const template = folder();
-  await start(template);
-  await run(BIN, ['stop', '--data', template]);
-  const cases: [string, (dir: string) => void, RegExp][] = [
-    ['secrets.json cut short', (d) => writeFileSync(join(d, 'secrets.json'), readFileSync(join(d, 'secrets.json'), 'utf8').slice(0, 30)),
-      /secrets\.json is damaged[^]*[Rr]estore it from a backup/],
-    ['secrets.json without the keys', (d) => writeFileSync(join(d, 'secrets.json'), '{"jwtSecret": 1}'),
-      /secrets\.json is damaged[^]*[Rr]estore it from a backup/],
-    ['cluster-location not a place', (d) => writeFileSync(join(d, 'cluster-location'), 'nonsense\n'),
+  const secrets = '{\n  "jwtSecret": "abc",\n  "publishableKey": "sb_publishable_x",\n  "secretKey": "sb_secret_y"\n}\n';
+  const cases: [string, Record<string, string>, RegExp][] = [
+    ['secrets.json cut short', { 'secrets.json': secrets.slice(0, 30) }, /secrets\.json is damaged[^]*[Rr]estore it from a backup/],
+    ['secrets.json without the keys', { 'secrets.json': '{"jwtSecret": 1}' }, /secrets\.json is damaged[^]*[Rr]estore it from a backup/],
+    ['cluster-location not a place', { 'secrets.json': secrets, 'cluster-location': 'nonsense\n' },
       /cluster-location is damaged[^]*Write that folder's path into it/],
-    ['database folder half made', (d) => {
-      rmSync(join(d, 'pg'), { recursive: true });
-      mkdirSync(join(d, 'pg'));
-      writeFileSync(join(d, 'pg', 'postgresql.conf'), '');
-    }, /pg is incomplete[^]*delete that folder and start again/],
+    ['database folder half made', { 'secrets.json': secrets, 'pg/postgresql.conf': '' }, /pg is incomplete[^]*delete that folder and start again/],
   ];
-  for (const [name, damage, says] of cases) {
-    const dir = `${template}-${name.replace(/\W+/g, '-')}`;
-    await copy(template, dir);
-    damage(dir);
+  for (const [name, files, says] of cases) {
+    const dir = folder();
+    for (const [file, text] of Object.entries(files)) {
+      mkdirSync(join(dir, file, '..'), { recursive: true });
+      writeFileSync(join(dir, file), text);
+    }
     await assert.rejects(run(BIN, ['start', '--data', dir, '--port', '0']), (e: { code: number; stderr: string }) => {
       assert.equal(e.code, 1, name);
       assert.match(e.stderr, says, name);
       return true;
     });
   }
-  // A lock file left with nonsense in it, when nothing runs in the cluster, is PostgreSQL's to fear, not ours.
-  writeFileSync(join(clusterPaths(template).cluster, 'postmaster.pid'), 'garbage\n');
-  const s = await start(template);
-  assert.equal((await fetch(`${s.url}/health`)).status, 200);
-  await run(BIN, ['stop', '--data', template]);
 });
 
 test('as root, a folder whose database lives outside it can be moved and copied', { skip: process.getuid?.() !== 0 && 'needs root' }, async () => {
