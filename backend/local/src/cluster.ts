@@ -5,8 +5,8 @@
 import { spawn, spawnSync } from 'node:child_process';
 import { createHash, randomBytes } from 'node:crypto';
 import {
-  chmodSync, chownSync, existsSync, mkdirSync, readdirSync, readFileSync, readlinkSync, realpathSync, renameSync, rmSync,
-  statSync,
+  chmodSync, chownSync, closeSync, existsSync, mkdirSync, openSync, readdirSync, readFileSync, readlinkSync, readSync,
+  realpathSync, renameSync, rmSync, statSync,
   writeFileSync,
 } from 'node:fs';
 import { dirname, isAbsolute, join } from 'node:path';
@@ -275,19 +275,25 @@ function sizeOf(file: string): number {
   }
 }
 
-/** The last lines written to `file` after byte `from`. */
+/** The last lines written to `file` after byte `from` (reading at most its last 64 KiB). */
 function linesSince(file: string, from: number, max = 20): string {
   try {
-    const text = readFileSync(file).subarray(from).toString('utf8').trim();
-    return text.split('\n').slice(-max).join('\n');
+    const start = Math.max(from, sizeOf(file) - 64 * 1024);
+    const buf = Buffer.alloc(Math.max(0, sizeOf(file) - start));
+    const fd = openSync(file, 'r');
+    try {
+      readSync(fd, buf, 0, buf.length, start);
+    } finally {
+      closeSync(fd);
+    }
+    return buf.toString('utf8').trim().split('\n').slice(-max).join('\n');
   } catch {
     return '';
   }
 }
 
 export function logTail(dataDir: string, lines = 10): string {
-  const { log } = clusterPaths(dataDir);
-  return linesSince(log, Math.max(0, sizeOf(log) - 64 * 1024), lines);
+  return linesSince(clusterPaths(dataDir).log, 0, lines);
 }
 
 /** Starts the cluster unless it runs; a failure says what PostgreSQL logged about it. */

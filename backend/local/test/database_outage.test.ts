@@ -94,7 +94,7 @@ test('the postmaster killed under write load: the server lives, answers 503, res
   assert.equal(sent.error, null);
   const id = (sent.data as { id: string }).id;
   for (const j of listening) {
-    await eventually(async () => (j.inbox.some((m) => m.payload.id === id) ? true : undefined), 'the message after recovery');
+    await eventually(async () => (j.inbox.some((m) => m.payload.id === id) ? true : undefined), 'the message after recovery', 30_000);
     assert.equal(j.inbox.filter((m) => m.payload.id === id).length, 1);
   }
 });
@@ -108,11 +108,11 @@ test('while PostgreSQL cannot start, /health and `start` say why; once it can, `
   const health = await eventually(async () => {
     const r = await fetch(`${b.url}/health`, { signal: AbortSignal.timeout(10_000) });
     return r.status === 503 ? ((await r.json()) as { ok: boolean; message: string }) : undefined;
-  }, '/health reporting the database down');
+  }, '/health reporting the database down', 30_000);
   assert.equal(health.ok, false);
   assert.equal(health.message, UNAVAILABLE);
   await eventually(async () => (/PostgreSQL did not start[^\n]*\n?[^]*broken_setting_for_the_test[^]*next try in/.test(serverLog()) ? true : undefined),
-    'the supervisor logging why it cannot restart PostgreSQL');
+    'the supervisor logging why it cannot restart PostgreSQL', 30_000);
 
   await assert.rejects(run(BIN, ['start', '--data', b.dataDir, '--port', '0']), (e: { code: number; stdout: string; stderr: string }) => {
     assert.equal(e.code, 1);

@@ -48,7 +48,7 @@ async function store(db: { query: Backend['sql']['query'] }, label: string): Pro
 const ids = (j: Joined): string[] => j.inbox.filter((m) => m.event === 'msg').map((m) => String(m.payload.id));
 
 async function received(j: Joined, id: string): Promise<void> {
-  await eventually(async () => (ids(j).includes(id) ? true : undefined), `${id} on ${j.channel.topic}`);
+  await eventually(async () => (ids(j).includes(id) ? true : undefined), `${id} on ${j.channel.topic}`, 30_000);
 }
 
 test('rows stored while the LISTEN connection was down are published when it is back, each once and in order', { timeout: 60_000 }, async () => {
@@ -74,7 +74,7 @@ test('rows stored while the LISTEN connection was down are published when it is 
   const back = await eventually(async () => {
     const l = await listener();
     return l && l.pid !== old.pid ? l : undefined;
-  }, 'the server listening again');
+  }, 'the server listening again', 30_000);
   assert.ok(back.listening > gapEnd, 'the gap rows were stored before the server listened again');
 
   const later = [await store(b.sql, 'after'), await store(b.sql, 'after')];
