@@ -6,7 +6,9 @@ export default defineConfig({
     include: ['tests/browser/**/*.e2e.ts'],
     globalSetup: ['tests/browser/globalSetup.ts'],
     environment: 'node',
-    testTimeout: 60_000,
+    // A ceiling, not a wait: every step waits for its event. Two-client tests run past 60 s when the
+    // machine is shared with other builds.
+    testTimeout: 180_000,
     hookTimeout: 180_000,
     fileParallelism: true,
     // expect.poll waits for the page or the backend to catch up; its 1 s default is too short for a
