@@ -3,6 +3,7 @@
 #include "commands/deep_link_commands.h"
 #include "commands/download_commands.h"
 #include "commands/navigation_commands.h"
+#include "commands/notice_band_commands.h"
 #include "commands/room_commands.h"
 #include "commands/tab_commands.h"
 #include "commands/tray_commands.h"
@@ -21,12 +22,14 @@ constexpr ArgSpec kRules[] = {{"rules", ArgType::kArray}};
 constexpr ArgSpec kTabIdUrl[] = {{"tabId", ArgType::kString}, {"url", ArgType::kString}};
 constexpr ArgSpec kTabId[] = {{"tabId", ArgType::kString}};
 constexpr ArgSpec kPath[] = {{"path", ArgType::kStringOrNull}};
+constexpr ArgSpec kHeight[] = {{"height", ArgType::kNumber}};
 
 constexpr Command kCommands[] = {
     {"get_current_room", Runs::kTask, {}, get_current_room},
     {"resync_room", Runs::kTask, {}, resync_room},
     {"toggle_tray", Runs::kTask, {}, toggle_tray},
     {"set_tray_open", Runs::kTask, kOpen, set_tray_open},
+    {"set_notice_band", Runs::kTask, kHeight, set_notice_band},
     {"browser_navigate", Runs::kTask, kUrl, browser_navigate},
     {"browser_reload", Runs::kTask, {}, browser_reload},
     {"browser_back", Runs::kTask, {}, browser_back},

@@ -43,7 +43,7 @@ shell::Status setup_app(shell::App& app, const StartOptions& options) {
   auto spec =
       commands::tab_view_spec(app, commands::INITIAL_TAB_ID, std::get<url::Url>(start_page).href(),
                               commands::TabKind::kFirst);
-  if (auto made = window->add_child(std::move(spec), active_tab_bounds(width, height, false));
+  if (auto made = window->add_child(std::move(spec), active_tab_bounds(width, height, false, 0.0));
       !made) {
     return made.error();
   }

@@ -14,6 +14,7 @@ struct AppStateData {
   double window_width = 0.0;  // logical pixels, as measured
   double window_height = 0.0;
   bool tray_open = false;
+  double notice_band = 0.0;  // logical pixels the interface keeps below the tabs for its notices
   bool browser_hidden = false;
 };
 

@@ -13,6 +13,8 @@ std::string_view type_name(ArgType type) {
       return "a string";
     case ArgType::kArray:
       return "a sequence";
+    case ArgType::kNumber:
+      return "f64";
   }
   return "a value";
 }
@@ -27,6 +29,8 @@ bool has_type(const Json& value, ArgType type) {
       return value.is_string() || value.is_null();
     case ArgType::kArray:
       return value.is_array();
+    case ArgType::kNumber:
+      return value.is_number();
   }
   return false;
 }
@@ -102,6 +106,10 @@ std::optional<std::string> arg_string_or_null(const Json& args, std::string_view
 
 const Json& arg_array(const Json& args, std::string_view key) {
   return args.at(key);
+}
+
+double arg_number(const Json& args, std::string_view key) {
+  return args.at(key).get<double>();
 }
 
 }  // namespace vorlane::shell

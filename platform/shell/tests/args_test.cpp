@@ -8,7 +8,8 @@ namespace {
 constexpr ArgSpec kSpecs[] = {{"tabId", ArgType::kString},
                               {"open", ArgType::kBool},
                               {"path", ArgType::kStringOrNull},
-                              {"rules", ArgType::kArray}};
+                              {"rules", ArgType::kArray},
+                              {"height", ArgType::kNumber}};
 
 struct ArgsCase {
   const char* name;
@@ -26,12 +27,13 @@ TEST_P(ArgsTest, ReportsTheFirstBadKey) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArgsTest,
     testing::Values(
-        ArgsCase{"all_present", R"({"tabId":"a","open":true,"path":"/x","rules":[]})",
+        ArgsCase{"all_present", R"({"tabId":"a","open":true,"path":"/x","rules":[],"height":1.5})",
                  std::nullopt},
-        ArgsCase{"optional_missing", R"({"tabId":"a","open":false,"rules":[]})", std::nullopt},
-        ArgsCase{"optional_null", R"({"tabId":"a","open":false,"path":null,"rules":[]})",
+        ArgsCase{"optional_missing", R"({"tabId":"a","open":false,"rules":[],"height":0})",
                  std::nullopt},
-        ArgsCase{"extra_keys_ignored", R"({"x":1,"tabId":"a","open":true,"rules":[]})",
+        ArgsCase{"optional_null",
+                 R"({"tabId":"a","open":false,"path":null,"rules":[],"height":-2})", std::nullopt},
+        ArgsCase{"extra_keys_ignored", R"({"x":1,"tabId":"a","open":true,"rules":[],"height":7})",
                  std::nullopt},
         ArgsCase{"missing_key", R"({"open":true,"rules":[]})",
                  "invalid args `tabId` for command `cmd`: command cmd missing required key tabId"},
@@ -43,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         ArgsCase{"number_for_optional", R"({"tabId":"a","open":true,"path":3,"rules":[]})",
                  "invalid args `path` for command `cmd`: invalid type: integer `3`, expected a "
                  "string"},
+        ArgsCase{"string_for_number", R"({"tabId":"a","open":true,"rules":[],"height":"12"})",
+                 "invalid args `height` for command `cmd`: invalid type: string \"12\", expected "
+                 "f64"},
         ArgsCase{"object_for_array", R"({"tabId":"a","open":true,"rules":{}})",
                  "invalid args `rules` for command `cmd`: invalid type: map, expected a "
                  "sequence"}),

@@ -201,6 +201,11 @@ Result<std::shared_ptr<WebView>> WebKitWindow::add_child(WebViewSpec spec, Logic
 void WebKitWindow::set_child_bounds(GtkWidget* child, LogicalBounds bounds) {
   store_child_bounds(child, bounds);
   gtk_widget_queue_resize(child);
+  // A view put out of sight (1 x 1) must not keep the keyboard focus, or keys typed next would go
+  // to a page nobody sees: the window's own view takes it.
+  if (bounds.width <= 1 && bounds.height <= 1 && gtk_widget_has_focus(child)) {
+    gtk_widget_grab_focus(GTK_WIDGET(main_view_));
+  }
 }
 
 void WebKitWindow::store_child_bounds(GtkWidget* child, LogicalBounds bounds) {

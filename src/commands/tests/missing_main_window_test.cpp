@@ -1,5 +1,6 @@
 // Commands that act on window `main` refuse to run without it and change nothing.
 #include "commands/navigation_commands.h"
+#include "commands/notice_band_commands.h"
 #include "commands/tab_commands.h"
 #include "commands/tray_commands.h"
 #include "lib/tests/program_fixture.h"
@@ -37,6 +38,7 @@ TEST_P(MissingMainWindowTest, AnswersMainWindowNotFound) {
   EXPECT_TRUE(state->tab_ids.empty());
   EXPECT_FALSE(state->tray_open);
   EXPECT_FALSE(state->browser_hidden);
+  EXPECT_EQ(state->notice_band, 0.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"tab_close", tab_close, {{"tabId", "a"}}},
                     Case{"toggle_tray", toggle_tray, Json::object()},
                     Case{"set_tray_open", set_tray_open, {{"open", true}}},
-                    Case{"set_browser_visible", set_browser_visible, {{"visible", false}}}),
+                    Case{"set_browser_visible", set_browser_visible, {{"visible", false}}},
+                    Case{"set_notice_band", set_notice_band, {{"height", 60}}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

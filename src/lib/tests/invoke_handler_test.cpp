@@ -25,7 +25,7 @@ std::unique_ptr<shell::fake::FakeApp> make_app() {
 
 constexpr const char* kUi = "vorlane-app://localhost/index.html";
 
-TEST(CommandTableTest, HoldsTheEighteenCommands) {
+TEST(CommandTableTest, HoldsTheNineteenCommands) {
   struct Row {
     const char* name;
     commands::Runs runs;
@@ -38,6 +38,7 @@ TEST(CommandTableTest, HoldsTheEighteenCommands) {
       {"resync_room", kTask, {}},
       {"toggle_tray", kTask, {}},
       {"set_tray_open", kTask, {{"open", ArgType::kBool}}},
+      {"set_notice_band", kTask, {{"height", ArgType::kNumber}}},
       {"browser_navigate", kTask, {{"url", ArgType::kString}}},
       {"browser_reload", kTask, {}},
       {"browser_back", kTask, {}},

@@ -16,6 +16,7 @@ enum class ArgType {
   kString,
   kStringOrNull,  // may also be missing (then null)
   kArray,
+  kNumber,  // any JSON number
 };
 
 struct ArgSpec {
@@ -40,5 +41,6 @@ bool arg_bool(const Json& args, std::string_view key);
 std::string arg_string(const Json& args, std::string_view key);
 std::optional<std::string> arg_string_or_null(const Json& args, std::string_view key);
 const Json& arg_array(const Json& args, std::string_view key);
+double arg_number(const Json& args, std::string_view key);
 
 }  // namespace vorlane::shell
