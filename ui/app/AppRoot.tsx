@@ -1,4 +1,4 @@
-import { useEffect, useRef } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { DeepLinkPrompt } from '../auth/DeepLinkPrompt';
 import { SetNewPasswordScreen } from '../auth/SetNewPasswordScreen';
 import { SignInGate } from '../auth/SignInGate';
@@ -9,6 +9,7 @@ import { nativeBridge } from '../bridge/nativeBridge';
 import { BootScreen } from './BootScreen';
 import { browserVisibility, injectUrlRules } from './frame';
 import { MainShell } from './MainShell';
+import { NoticeBand, ToastSlot } from './NoticeBand';
 import { TitleBar } from './TitleBar';
 
 export function AppRoot() {
@@ -16,6 +17,7 @@ export function AppRoot() {
   const onBrowser = status === 'signedIn' && !isRecovering;
   const rulesFor = useRef<string | null>(null);
   const wasSignedIn = useRef(false);
+  const [toastSlot, setToastSlot] = useState<HTMLElement | null>(null);
 
   useEffect(() => {
     const known = status !== 'loading' || isRecovering;
@@ -44,7 +46,7 @@ export function AppRoot() {
   }, [status]);
 
   return (
-    <>
+    <ToastSlot.Provider value={toastSlot}>
       <TitleBar />
       <div className="app-below-titlebar">
         {status === 'loading' && <BootScreen />}
@@ -53,7 +55,7 @@ export function AppRoot() {
         {onBrowser && <MainShell key={userId ?? ''} />}
         <DeepLinkPrompt />
       </div>
-      <DownloadToasts ipc={nativeBridge} />
-    </>
+      <NoticeBand notices={<DownloadToasts ipc={nativeBridge} />} onToastSlot={setToastSlot} />
+    </ToastSlot.Provider>
   );
 }

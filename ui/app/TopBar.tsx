@@ -1,10 +1,13 @@
+import { useEffect } from 'react';
 import { useAuth } from '../auth/useAuth';
 import { AddressBar, TabStrip } from '../browser';
 import { desktopBridge } from '../bridge/desktopBridge';
 import { ChatToggle, ProfilePill, type ChatSession } from '../chat';
+import { Avatar } from '../components/Avatar';
 import { NotificationBell, useFriendsState, type FriendsSession } from '../friends';
 import { MagnetButton, MessagesButton } from '../messages';
-import { Avatar } from '../components/Avatar';
+import { useBarFit } from './barFit';
+import { BarMoreMenu, type MoreEntry } from './BarMoreMenu';
 import { useShell } from './shellState';
 
 const BAR_HEIGHT = 80;
@@ -18,18 +21,38 @@ interface Props {
 export function TopBar({ chat, friends, onOpenMessages }: Props) {
   const { profile, isVerified } = useAuth();
   const { dmUnread } = useFriendsState(friends);
-  const { trayOpen, setOverlay } = useShell();
+  const { trayOpen, overlays, setOverlay } = useShell();
+  const [rowRef, fit] = useBarFit();
+  const folded = fit !== 'wide';
+  // A row that grows wide again shows the folded controls itself; an open menu goes with them.
+  useEffect(() => {
+    if (!folded) setOverlay('more', false);
+  }, [folded, setOverlay]);
+  const open = {
+    trending: () => setOverlay('trending', true),
+    settings: () => setOverlay('settings', true),
+    magnet: () => setOverlay('magnet', true),
+  };
+  const more: MoreEntry[] = [
+    { icon: '#', label: 'Trending', onChoose: open.trending },
+    { icon: '⚙', label: 'Settings', onChoose: open.settings },
+    { icon: '🧲', label: 'Magnet groups', onChoose: open.magnet },
+  ];
   return (
-    <header className="bar" style={{ height: BAR_HEIGHT, right: trayOpen ? 'var(--tray-w)' : 0 }}>
+    <header className="bar" style={{ height: BAR_HEIGHT, right: trayOpen ? 'var(--bar-tray-inset)' : 0 }}>
       <TabStrip />
-      <div className="bar-row">
-        <AddressBar />
-        <button type="button" className="trends-btn" title="Trending" aria-label="Trending" onClick={() => setOverlay('trending', true)}>
-          #
-        </button>
-        <button type="button" className="gear-btn" title="Settings" aria-label="Settings" onClick={() => setOverlay('settings', true)}>
-          ⚙
-        </button>
+      <div className={`bar-row fit-${fit}`} ref={rowRef}>
+        <AddressBar engineChoice={!folded} />
+        {!folded && (
+          <>
+            <button type="button" className="trends-btn" title="Trending" aria-label="Trending" onClick={open.trending}>
+              #
+            </button>
+            <button type="button" className="gear-btn" title="Settings" aria-label="Settings" onClick={open.settings}>
+              ⚙
+            </button>
+          </>
+        )}
         <MessagesButton unread={dmUnread} onOpen={onOpenMessages} />
         <NotificationBell session={friends} onOpen={() => setOverlay('notifications', true)} />
         <ProfilePill
@@ -37,7 +60,10 @@ export function TopBar({ chat, friends, onOpenMessages }: Props) {
           avatar={<Avatar url={profile?.avatarUrl ?? null} size={22} status={isVerified ? 'verified' : 'unverified'} />}
           onOpen={() => setOverlay('profile', true)}
         />
-        <MagnetButton onOpen={() => setOverlay('magnet', true)} />
+        {!folded && <MagnetButton onOpen={open.magnet} />}
+        {folded && (
+          <BarMoreMenu open={overlays.more} onOpenChange={(o) => setOverlay('more', o)} engineChoice entries={more} />
+        )}
         <ChatToggle open={trayOpen} onToggle={() => desktopBridge.toggleTray().catch(() => undefined)} />
       </div>
     </header>

@@ -1,3 +1,5 @@
+import { makeLatestSender } from './latestSender';
+
 /**
  * The tab web views are native views above the page, so they are parked while the sign-in screens
  * or a full-window dialog show. The frame reports its inputs here; one value is derived from them
@@ -16,26 +18,12 @@ export function wantedVisibility({ browserScreen, dialogOpen }: VisibilityInputs
 
 export function makeVisibilitySender(send: (visible: boolean) => Promise<unknown>) {
   let inputs: VisibilityInputs = { browserScreen: null, dialogOpen: false };
-  let sent: boolean | null = null;
-  let inFlight = false;
-
-  const pump = async () => {
-    if (inFlight) return;
-    inFlight = true;
-    try {
-      for (let want = wantedVisibility(inputs); want !== null && want !== sent; want = wantedVisibility(inputs)) {
-        sent = want;
-        await send(want).catch(() => undefined);
-      }
-    } finally {
-      inFlight = false;
-    }
-  };
-
+  const sender = makeLatestSender(send);
   return {
     update(patch: Partial<VisibilityInputs>): Promise<void> {
       inputs = { ...inputs, ...patch };
-      return pump();
+      const want = wantedVisibility(inputs);
+      return want === null ? Promise.resolve() : sender.set(want);
     },
   };
 }

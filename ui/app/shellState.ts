@@ -1,8 +1,11 @@
 import { createContext, useContext } from 'react';
 import type { RoomInfo } from '../bridge/types';
 
-/** The full-window dialogs of the main screen; each one parks the browser while open. */
-export type Overlay = 'notifications' | 'messages' | 'settings' | 'trending' | 'magnet' | 'profile';
+/**
+ * What parks the browser while open: the full-window dialogs of the main screen, and the bar's
+ * More menu, which drops down over the tab pages.
+ */
+export type Overlay = 'notifications' | 'messages' | 'settings' | 'trending' | 'magnet' | 'profile' | 'more';
 
 export type OverlayFlags = Readonly<Record<Overlay, boolean>>;
 
@@ -13,6 +16,7 @@ export const noOverlays: OverlayFlags = {
   trending: false,
   magnet: false,
   profile: false,
+  more: false,
 };
 
 export const anyOverlayOpen = (flags: OverlayFlags): boolean => Object.values(flags).some(Boolean);

@@ -1,8 +1,10 @@
 import { useAuth } from './useAuth';
+import { useCloseOnEscape } from '../components/escapeStack';
 
 /** Asks before a sign-in link replaces the signed-in account: any program can open a link. */
 export function DeepLinkPrompt() {
   const { deepLinkPrompt, confirmDeepLink, dismissDeepLink } = useAuth();
+  useCloseOnEscape(dismissDeepLink, deepLinkPrompt !== null);
   if (!deepLinkPrompt) return null;
   return (
     <div className="reason-overlay">

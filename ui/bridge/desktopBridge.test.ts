@@ -26,6 +26,7 @@ const cases: Array<[string, (b: DesktopBridge) => Promise<unknown>, string, Reco
   ['resync_room', (b) => b.resyncRoom(), 'resync_room', undefined],
   ['toggle_tray', (b) => b.toggleTray(), 'toggle_tray', undefined],
   ['set_tray_open', (b) => b.setTrayOpen(false), 'set_tray_open', { open: false }],
+  ['set_notice_band', (b) => b.setNoticeBand(72), 'set_notice_band', { height: 72 }],
   ['browser_navigate', (b) => b.browserNavigate('https://a.example/'), 'browser_navigate', { url: 'https://a.example/' }],
   ['browser_reload', (b) => b.browserReload(), 'browser_reload', undefined],
   ['browser_back', (b) => b.browserBack(), 'browser_back', undefined],

@@ -16,6 +16,8 @@ export function makeDesktopBridge(bridge: () => NativeBridge) {
     resyncRoom: () => call<RoomInfo>('resync_room'),
     toggleTray: () => call<boolean>('toggle_tray'),
     setTrayOpen: (open: boolean) => call<boolean>('set_tray_open', { open }),
+    // The height the interface keeps free below the tabs for its toasts and download notices.
+    setNoticeBand: (height: number) => call<null>('set_notice_band', { height }),
     browserNavigate: (url: string) => call<void>('browser_navigate', { url }),
     browserReload: () => call<void>('browser_reload'),
     browserBack: () => call<void>('browser_back'),

@@ -1,4 +1,4 @@
-import { useRef } from 'react';
+import { useEffect, useRef } from 'react';
 import type { BrowserSession } from './browserSession';
 import { RoomDot } from './RoomDot';
 import { SEARCH_ENGINES } from './searchEngines';
@@ -20,7 +20,15 @@ function NavButtons({ session }: { session: BrowserSession }) {
   );
 }
 
-function EngineChoice({ session, value }: { session: BrowserSession; value: string }) {
+/** The search-engine drop-down; in the address row, or in the bar's More menu when the row is narrow. */
+export function EngineChoice() {
+  const session = useBrowser();
+  const { searchEngine } = usePageState();
+  if (!session) return null;
+  return <EngineSelect session={session} value={searchEngine} />;
+}
+
+function EngineSelect({ session, value }: { session: BrowserSession; value: string }) {
   return (
     <select
       className="engine-select"
@@ -42,9 +50,26 @@ function AddressField({ session }: { session: BrowserSession }) {
   const { addressText, room } = usePageState();
   // A click that focuses the field would clear the selection made on focus when the button comes up.
   const focusedByPress = useRef(false);
+  const input = useRef<HTMLInputElement>(null);
+  useEffect(
+    () =>
+      session.onAddressFocusRequest(() => {
+        input.current?.focus();
+        input.current?.select();
+      }),
+    [session],
+  );
+  // Escape gives up what was typed: the field shows the active tab's address again, all selected.
+  const revert = async () => {
+    await session.page.refreshAddress();
+    requestAnimationFrame(() => {
+      if (document.activeElement === input.current) input.current?.select();
+    });
+  };
   return (
     <div className="address-wrap">
       <input
+        ref={input}
         className="address"
         aria-label="Address"
         placeholder="Search or enter a URL"
@@ -67,6 +92,11 @@ function AddressField({ session }: { session: BrowserSession }) {
         }}
         onBlur={() => session.page.setAddressFocused(false)}
         onKeyDown={(e) => {
+          if (e.key === 'Escape' && !e.nativeEvent.isComposing) {
+            e.preventDefault();
+            void revert();
+            return;
+          }
           if (e.key !== 'Enter') return;
           e.preventDefault();
           void session.page.navigateFromAddress();
@@ -78,15 +108,18 @@ function AddressField({ session }: { session: BrowserSession }) {
   );
 }
 
-/** The address row's browser part: Back, Forward, Reload, the search engine and the address field. */
-export function AddressBar() {
+/**
+ * The address row's browser part: Back, Forward, Reload, the search engine (unless the row is too
+ * narrow for it) and the address field.
+ */
+export function AddressBar({ engineChoice = true }: { engineChoice?: boolean }) {
   const session = useBrowser();
   const { searchEngine } = usePageState();
   if (!session) return <div className="address-wrap" />;
   return (
     <>
       <NavButtons session={session} />
-      <EngineChoice session={session} value={searchEngine} />
+      {engineChoice && <EngineSelect session={session} value={searchEngine} />}
       <AddressField session={session} />
     </>
   );

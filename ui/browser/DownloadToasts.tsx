@@ -3,15 +3,15 @@ import type { DownloadToast } from './downloadStore';
 import type { ShellIpc } from './ports';
 import { useDownloadToasts } from './useBrowser';
 
+// A column 14 px from the right and bottom of the notice band it is drawn in (the band keeps it
+// out from under the tab pages and stacks above everything).
 const column: CSSProperties = {
-  position: 'fixed',
-  right: 14,
-  bottom: 14,
+  alignSelf: 'flex-end',
+  margin: '0 14px 14px',
   display: 'flex',
   flexDirection: 'column',
   gap: 8,
   maxWidth: 340,
-  zIndex: 99999,
   pointerEvents: 'none',
 };
 
@@ -35,7 +35,7 @@ function Notice({ toast }: { toast: DownloadToast }) {
   );
 }
 
-/** The download notices at the bottom right; mount once at the interface's root. */
+/** The download notices at the bottom right; mount once at the interface's root, in its notice band. */
 export function DownloadToasts({ ipc }: { ipc: () => Pick<ShellIpc, 'listen'> }) {
   const toasts = useDownloadToasts(ipc);
   if (toasts.length === 0) return null;

@@ -1,4 +1,4 @@
-import { useRef, useState, type PointerEvent } from 'react';
+import { useEffect, useRef, useState, type PointerEvent, type WheelEvent } from 'react';
 import type { BrowserSession } from './browserSession';
 import { NO_DRAG, TabDrag, type DragView, type TabRect } from './tabDrag';
 import { TabButton } from './TabButton';
@@ -10,6 +10,16 @@ function tabRects(strip: HTMLElement | null): TabRect[] {
     const r = el.getBoundingClientRect();
     return { id: el.dataset.tabId ?? '', left: r.left, right: r.right };
   });
+}
+
+/** Scrolls the row just enough to show the tab whole (the row alone: the page never scrolls). */
+function revealTab(row: HTMLElement | null, id: string): void {
+  const tab = row?.querySelector<HTMLElement>(`[data-tab-id="${CSS.escape(id)}"]`);
+  if (!row || !tab) return;
+  const left = tab.offsetLeft - row.offsetLeft;
+  const right = left + tab.offsetWidth;
+  if (left < row.scrollLeft) row.scrollLeft = left;
+  else if (right > row.scrollLeft + row.clientWidth) row.scrollLeft = right - row.clientWidth;
 }
 
 function Strip({ session }: { session: BrowserSession }) {
@@ -42,26 +52,34 @@ function Strip({ session }: { session: BrowserSession }) {
     }
   };
 
+  const scroller = useRef<HTMLDivElement>(null);
+  useEffect(() => revealTab(scroller.current, activeId), [activeId, tabs.length]);
+  // A mouse wheel turns vertically: over the row it scrolls the tabs sideways.
+  const onWheel = (e: WheelEvent<HTMLDivElement>) => {
+    if (e.deltaY !== 0 && e.deltaX === 0) e.currentTarget.scrollLeft += e.deltaY;
+  };
+
   return (
     <div
       className="tab-strip"
-      role="tablist"
       ref={stripRef}
       onPointerDown={onPointerDown}
       onPointerMove={(e) => drag.move(e.clientX, tabRects(stripRef.current))}
       onPointerUp={onPointerUp}
       onPointerCancel={() => drag.cancel()}
     >
-      {tabs.map((tab) => (
-        <TabButton
-          key={tab.id}
-          tab={tab}
-          active={tab.id === activeId}
-          offset={view.draggedId === tab.id ? view.offset : null}
-          onClose={() => void session.tabs.closeTab(tab.id)}
-        />
-      ))}
-      <button type="button" className="tab-new" title="New tab" onClick={() => void session.tabs.newTab()}>
+      <div className="tab-strip-tabs" role="tablist" ref={scroller} onWheel={onWheel}>
+        {tabs.map((tab) => (
+          <TabButton
+            key={tab.id}
+            tab={tab}
+            active={tab.id === activeId}
+            offset={view.draggedId === tab.id ? view.offset : null}
+            onClose={() => void session.tabs.closeTab(tab.id)}
+          />
+        ))}
+      </div>
+      <button type="button" className="tab-new" title="New tab" onClick={() => void session.newBlankTab()}>
         +
       </button>
     </div>

@@ -1,8 +1,9 @@
 // Everything the browser chrome keeps for one sign-in: the tab strip, the current page, the shortcuts.
+import { Listeners } from './listeners';
 import { PageStore } from './pageStore';
 import type { BrowserNative, SettingsAccess, ShellIpc } from './ports';
 import type { KeyValueStorage } from './searchEngines';
-import { tabHotkeyHandlers } from './tabHotkeyActions';
+import { tabHotkeyHandlers, type TabActions } from './tabHotkeyActions';
 import { hotkeyOfKeyEvent, registerTabHotkeys, runHotkey } from './tabHotkeys';
 import { TabStore } from './tabStore';
 
@@ -28,12 +29,18 @@ export class BrowserSession {
   readonly tabs: TabStore;
   private readonly deps: BrowserSessionDeps;
   private endHotkeys: () => void = () => {};
+  private readonly addressFocus = new Listeners();
+  /** The shortcuts' view of the tabs: Ctrl+T opens a blank tab like "+". */
+  private readonly hotkeyActions: TabActions;
   private readonly onKeyDown = (e: KeyboardEvent) => {
     const hotkey = hotkeyOfKeyEvent(e);
     if (!hotkey) return;
     e.preventDefault();
-    if (!e.repeat) runHotkey(hotkey, tabHotkeyHandlers(this.tabs));
+    if (!e.repeat) runHotkey(hotkey, tabHotkeyHandlers(this.hotkeyActions));
   };
+
+  /** Calls the listener each time the address field should take the focus. */
+  readonly onAddressFocusRequest = this.addressFocus.subscribe;
 
   constructor(deps: BrowserSessionDeps) {
     this.deps = deps;
@@ -46,12 +53,24 @@ export class BrowserSession {
       setAddressText: this.page.setAddressText,
       userNavigations: this.page.navigationCount,
     });
+    const tabs = this.tabs;
+    this.hotkeyActions = {
+      getState: tabs.getState,
+      newTab: () => this.newBlankTab(),
+      switchTab: (id) => tabs.switchTab(id),
+      closeTab: (id) => tabs.closeTab(id),
+    };
+  }
+
+  /** "+" and Ctrl+T: a tab at the landing page, and the address field takes the focus to type into. */
+  async newBlankTab(): Promise<void> {
+    if (await this.tabs.newTab()) this.addressFocus.notify();
   }
 
   start(): void {
     void this.page.start();
     void this.tabs.start();
-    this.endHotkeys = registerTabHotkeys(this.deps.ipc, tabHotkeyHandlers(this.tabs));
+    this.endHotkeys = registerTabHotkeys(this.deps.ipc, tabHotkeyHandlers(this.hotkeyActions));
     // The shell delivers the shortcuts while a tab's page has the focus; while the interface's own
     // page has it, the keys arrive here.
     this.deps.keyTarget?.addEventListener('keydown', this.onKeyDown, true);
@@ -59,6 +78,7 @@ export class BrowserSession {
 
   dispose(): void {
     this.deps.keyTarget?.removeEventListener('keydown', this.onKeyDown, true);
+    this.addressFocus.clear();
     this.endHotkeys();
     this.tabs.dispose();
     this.page.dispose();

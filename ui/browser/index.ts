@@ -1,7 +1,7 @@
 // The browser chrome's public face for the main screen and the interface root.
 import './browser.css';
 
-export { AddressBar } from './AddressBar';
+export { AddressBar, EngineChoice } from './AddressBar';
 export { BrowserSession, type BrowserSessionDeps } from './browserSession';
 export { DownloadToasts } from './DownloadToasts';
 export { isChattable } from './pageStore';

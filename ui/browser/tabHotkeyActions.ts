@@ -4,7 +4,7 @@ import type { TabState } from './tabStore';
 
 export interface TabActions {
   getState(): TabState;
-  newTab(): Promise<void>;
+  newTab(): Promise<unknown>;
   switchTab(id: string): Promise<void>;
   closeTab(id: string): Promise<void>;
 }
@@ -19,7 +19,7 @@ export function neighbourId(state: TabState, step: 1 | -1): string | null {
 }
 
 export function tabHotkeyHandlers(actions: TabActions): TabHotkeyHandlers {
-  const swallow = (p: Promise<void>) => void p.catch(() => {});
+  const swallow = (p: Promise<unknown>) => void p.catch(() => {});
   const switchTo = (id: string | null | undefined) => {
     if (id) swallow(actions.switchTab(id));
   };

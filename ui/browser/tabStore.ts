@@ -95,20 +95,22 @@ export class TabStore {
     this.listeners.clear();
   }
 
-  async newTab(address?: string): Promise<void> {
+  /** Answers whether the tab was opened (and is now the active one). */
+  async newTab(address?: string): Promise<boolean> {
     const id = this.newId();
     const url = address ? address : this.deps.defaultLandingPage;
     try {
       await this.deps.native.tabCreate(id, url);
     } catch (err) {
       this.log('tab create failed:', err);
-      return;
+      return false;
     }
-    if (this.disposed) return;
+    if (this.disposed) return false;
     this.activeChosen = true;
     // tab_create has made the new tab natively active already.
     this.setState({ tabs: [...this.state.tabs, { id, url, title: tabTitle(url) }], activeId: id });
     this.deps.setAddressText(url);
+    return true;
   }
 
   async switchTab(id: string): Promise<void> {

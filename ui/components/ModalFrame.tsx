@@ -1,4 +1,5 @@
 import type { MouseEvent, ReactNode } from 'react';
+import { useCloseOnEscape } from './escapeStack';
 
 export interface ModalFrameProps {
   /** Class prefix of the frame's parts: `<prefix>-backdrop`, `-modal`, `-head`, `-close`. */
@@ -13,6 +14,7 @@ export interface ModalFrameProps {
 
 /** A full-window dialog: a backdrop that closes it when pressed, a head with its title and ✕. */
 export function ModalFrame({ prefix, title, closeOn, onClose, children }: ModalFrameProps) {
+  useCloseOnEscape(onClose);
   const closeOnBackdrop = (e: MouseEvent<HTMLDivElement>) => e.target === e.currentTarget && onClose();
   return (
     <div

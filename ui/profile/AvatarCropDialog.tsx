@@ -2,6 +2,7 @@ import { useEffect, useState } from 'react';
 import Cropper, { type Area, type Point } from 'react-easy-crop';
 import { errorText } from '../backend/errors';
 import { cropToAvatarFile } from './avatarCrop';
+import { useCloseOnEscape } from '../components/escapeStack';
 
 export interface AvatarCropDialogProps {
   file: File;
@@ -16,7 +17,7 @@ const overlay = {
   display: 'flex',
   alignItems: 'center',
   justifyContent: 'center',
-  zIndex: 9999,
+  zIndex: 'var(--z-crop)',
 } as const;
 
 const panel = {
@@ -37,6 +38,7 @@ export function AvatarCropDialog({ file, onCancel, onCropped }: AvatarCropDialog
   const [area, setArea] = useState<Area | null>(null);
   const [saving, setSaving] = useState(false);
   const [error, setError] = useState<string | null>(null);
+  useCloseOnEscape(() => !saving && onCancel());
 
   useEffect(() => {
     const url = URL.createObjectURL(file);

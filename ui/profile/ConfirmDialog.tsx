@@ -1,3 +1,5 @@
+import { useCloseOnEscape } from '../components/escapeStack';
+
 export interface ConfirmDialogProps {
   open: boolean;
   title: string;
@@ -26,6 +28,7 @@ export function ConfirmDialog({
   onConfirm,
   onCancel,
 }: ConfirmDialogProps) {
+  useCloseOnEscape(() => !busy && onCancel(), open);
   if (!open) return null;
   return (
     <div className="reason-overlay" onMouseDown={(e) => e.target === e.currentTarget && !busy && onCancel()}>

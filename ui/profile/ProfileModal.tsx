@@ -6,6 +6,7 @@ import { profileServices } from './profileServices';
 import { ProfileTab } from './ProfileTab';
 import { useProfileEditor } from './useProfileEditor';
 import './profile.css';
+import { useCloseOnEscape } from '../components/escapeStack';
 
 type Tab = 'profile' | 'friends' | 'blocked' | 'about';
 
@@ -25,6 +26,7 @@ export interface ProfileModalProps {
 /** What others see of the user, the account's private details, blocked users, About, Log out. */
 export function ProfileModal({ onClose, friends }: ProfileModalProps) {
   const { profile } = useAuth();
+  useCloseOnEscape(onClose);
   return (
     <div className="pp-backdrop" onMouseDown={(e) => e.target === e.currentTarget && onClose()}>
       <div className="pp-modal" role="dialog" aria-label="Profile">

@@ -1,4 +1,4 @@
-import { memo, type KeyboardEvent } from 'react';
+import { memo, useEffect, type KeyboardEvent } from 'react';
 import { MAX_MESSAGE_LENGTH } from '../model/chatMessage';
 import { useComposeInput } from '../hooks/useComposeInput';
 import type { ChatSession } from '../store/chatSession';
@@ -6,7 +6,7 @@ import type { ChatState } from '../store/chatState';
 import { EmotePicker } from './EmotePicker';
 
 interface Props {
-  state: Pick<ChatState, 'compose' | 'pickerOpen' | 'sending' | 'usableEmotes'>;
+  state: Pick<ChatState, 'compose' | 'pickerOpen' | 'sending' | 'replyTarget' | 'usableEmotes'>;
   session: ChatSession;
   chattable: boolean;
 }
@@ -23,6 +23,7 @@ function sameCompose(a: Props, b: Props): boolean {
     a.state.compose === b.state.compose &&
     a.state.pickerOpen === b.state.pickerOpen &&
     a.state.sending === b.state.sending &&
+    a.state.replyTarget === b.state.replyTarget &&
     a.state.usableEmotes === b.state.usableEmotes
   );
 }
@@ -31,6 +32,10 @@ function sameCompose(a: Props, b: Props): boolean {
 export const ComposeRow = memo(function ComposeRow({ state, session, chattable }: Props) {
   const { inputRef, insertEmote } = useComposeInput(session);
   const blank = state.compose.trim() === '';
+  // "Reply" leaves the focus in the compose input, so the answer can be typed at once.
+  useEffect(() => {
+    if (state.replyTarget !== null) inputRef.current?.focus();
+  }, [state.replyTarget, inputRef]);
   return (
     <div className="tray-compose">
       {state.pickerOpen && (

@@ -1,5 +1,6 @@
 import { emojiNames, replaceEmojiShortcodes } from '../text/emoji';
 import type { UsableEmotes } from '../text/tokenize';
+import { useCloseOnEscape } from '../../components/escapeStack';
 
 interface Props {
   emotes: UsableEmotes;
@@ -8,6 +9,7 @@ interface Props {
 }
 
 export function EmotePicker({ emotes, onPick, onClose }: Props) {
+  useCloseOnEscape(onClose);
   return (
     <div className="emote-picker" role="dialog" aria-label="Emotes">
       <div className="emote-picker-head">

@@ -1,4 +1,5 @@
 import type { ReasonPrompt } from '../store/chatState';
+import { useCloseOnEscape } from '../../components/escapeStack';
 
 interface Props {
   prompt: ReasonPrompt;
@@ -17,6 +18,7 @@ function title(kind: ReasonPrompt['kind']): string {
 }
 
 export function ReasonPopover({ prompt, text, skip, onText, onSkip, onCancel, onConfirm }: Props) {
+  useCloseOnEscape(onCancel);
   return (
     <div
       className="reason-pop"

@@ -2,11 +2,13 @@ import { useEffect, useLayoutEffect, useRef } from 'react';
 import { clampMenuPosition } from '../components/menuPlacement';
 import type { ChatSession } from '../store/chatSession';
 import type { MessageMenu } from '../store/chatState';
+import { useCloseOnEscape } from '../../components/escapeStack';
 
 /** Keeps the open menu inside the window and closes it on any click outside it. */
 export function useMessageMenu(session: ChatSession, menu: MessageMenu | null) {
   const menuRef = useRef<HTMLDivElement | null>(null);
   const open = menu !== null;
+  useCloseOnEscape(() => session.closeMenu(), open);
 
   useLayoutEffect(() => {
     const element = menuRef.current;

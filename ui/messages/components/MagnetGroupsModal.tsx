@@ -4,6 +4,7 @@ import { MAGNET_NAME_MAX, type MagnetCandidate, type MagnetGroup } from '../mode
 import type { MagnetState } from '../store/magnetStore';
 import type { MagnetStore } from '../store/magnetStore';
 import { MagnetGroupCard } from './MagnetGroupCard';
+import { useCloseOnEscape } from '../../components/escapeStack';
 
 export interface MagnetGroupsModalProps {
   /** The friends to offer, in the order of the last friend poll. */
@@ -38,6 +39,7 @@ function GroupList({ state, store, friends, onPull }: { state: MagnetState; stor
 export function MagnetGroupsModal({ friends, onPull, onClose }: MagnetGroupsModalProps) {
   const store = useMagnetStore();
   const state = useStoreState(store);
+  useCloseOnEscape(onClose);
   return (
     <div className="reason-overlay" onClick={(e) => e.target === e.currentTarget && onClose()}>
       <div className="reason-modal magnet-modal" role="dialog" aria-label="Magnet groups">

@@ -9,6 +9,9 @@ export const LANDING_PATH = '/landing.html';
 export const REQUEST_LOG_PATH = '/requests.json';
 export const DOWNLOAD_PATH = '/report.bin';
 export const FOCUSED_PREFIX = '/focused';
+/** A page of one colour edge to edge, so that a screenshot shows where the tab's view lies. */
+export const FILL_PATH = '/fill.html';
+export const FILL_COLOUR = [255, 0, 255] as const;
 
 // Also at load, for a click that came before the page's script ran.
 const reportFocus = `const report = () => fetch('${FOCUSED_PREFIX}' + location.pathname);
@@ -45,6 +48,11 @@ export async function startFixturePages(): Promise<FixturePages> {
     // Never from a cache: every navigation is seen here.
     res.writeHead(200, { 'content-type': 'text/html; charset=utf-8', 'cache-control': 'no-store' });
     const name = escapeHtml(new URL(path, 'http://fixture').pathname);
+    if (name === FILL_PATH) {
+      res.end(`<!doctype html><title>fill</title><script>${reportFocus}</script>
+        <body style="margin:0;height:100vh;overflow:hidden;background:rgb(${FILL_COLOUR.join(',')})"></body>`);
+      return;
+    }
     res.end(`<!doctype html><title>${name}</title><script>${reportFocus}</script><p>${name}</p>`);
   });
   server.on('connect', (req, socket) => {

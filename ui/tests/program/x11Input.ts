@@ -18,3 +18,8 @@ export function clickAt(display: string, window: string, x: number, y: number): 
 export function pressKeys(display: string, keys: string): Promise<void> {
   return xdotool(display, ['key', '--clearmodifiers', keys]);
 }
+
+/** Asks the window manager for a new size of the window (its inner size: the window has no frame). */
+export function resizeWindow(display: string, window: string, width: number, height: number): Promise<void> {
+  return xdotool(display, ['windowsize', window, String(width), String(height)]);
+}
