@@ -87,6 +87,12 @@ describe('room chat', () => {
     await messageRow(viewer.page, 'this one stays').waitFor();
     await messageRow(staff.page, 'this one stays').waitFor();
 
+    // Escape, typed in the reason field, gives the prompt up without hiding anything.
+    await menuAction(staff.page, 'please hide me', 'Hide message');
+    await staff.page.locator('.reason-pop-input').press('Escape');
+    await staff.page.locator('.reason-pop').waitFor({ state: 'detached' });
+    expect(await staff.page.locator('.hidden-bubble').count()).toBe(0);
+
     await menuAction(staff.page, 'please hide me', 'Hide message');
     await staff.page.locator('.reason-pop-title', { hasText: 'Hide — reason (optional)' }).waitFor();
     await staff.page.locator('.reason-pop-input').fill('spam');

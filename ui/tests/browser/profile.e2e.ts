@@ -96,6 +96,19 @@ describe('profile dialog', () => {
     await page.getByText('Crop your photo').waitFor();
     await page.getByRole('button', { name: 'Cancel' }).click();
 
+    // Escape closes the crop dialog, then the delete question, each time leaving the profile open.
+    const profile = page.getByRole('dialog', { name: 'Profile' });
+    await page.getByLabel('Avatar image').setInputFiles({ name: 'me.png', mimeType: 'image/png', buffer: png });
+    await page.getByText('Crop your photo').waitFor();
+    await page.keyboard.press('Escape');
+    await page.getByText('Crop your photo').waitFor({ state: 'detached' });
+    await page.getByRole('button', { name: 'Remove' }).click();
+    await page.getByRole('dialog', { name: 'Delete profile photo?' }).waitFor();
+    await page.keyboard.press('Escape');
+    await page.getByRole('dialog', { name: 'Delete profile photo?' }).waitFor({ state: 'detached' });
+    expect(await profile.count()).toBe(1);
+    expect(await img.count()).toBe(1);
+
     await page.getByRole('button', { name: 'Remove' }).click();
     await page.getByRole('dialog', { name: 'Delete profile photo?' }).getByRole('button', { name: 'Cancel' }).click();
     expect(await img.count()).toBe(1);

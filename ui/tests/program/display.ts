@@ -5,7 +5,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { freePort } from '../support/services';
 
-function startXvfb(): Promise<{ proc: ChildProcess; display: string }> {
+export function startXvfb(): Promise<{ proc: ChildProcess; display: string }> {
   return new Promise((ok, fail) => {
     const proc = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'], {
       stdio: ['ignore', 'ignore', 'pipe', 'pipe'],

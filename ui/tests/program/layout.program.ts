@@ -5,7 +5,7 @@
 import { afterEach, describe, expect, inject, it } from 'vitest';
 import { join } from 'node:path';
 import { DOWNLOAD_PATH, FILL_COLOUR, FILL_PATH } from './fixturePages';
-import { enterAddress, fixtureOrigin, requested, signedInProgram } from './programUser';
+import { clickOn, enterAddress, fixtureOrigin, requested, signedInProgram } from './programUser';
 import { boxOfColour, inside, intersects, savePng, windowShot, type Rect } from './screen';
 import type { Session } from './webdriver';
 import { windowOf } from './windowState';
@@ -110,9 +110,7 @@ const parked = (box: Rect | null) => box === null || (box.x === 0 && box.y === 0
 async function setTray(s: Session, window: string, open: boolean): Promise<void> {
   const isOpen = await s.script<boolean>("return document.querySelector('.tray') !== null");
   if (isOpen === open) return;
-  const [toggle] = await controls(s, ['.tray-toggle']);
-  if (!toggle) throw new Error('no chat toggle');
-  await clickAt(inject('display'), window, Math.round(toggle.rect.x + toggle.rect.width / 2), Math.round(toggle.rect.y + toggle.rect.height / 2));
+  await clickOn(s, window, '.tray-toggle');
   expect(await s.until(`return (document.querySelector('.tray') !== null) === ${open} || null`)).toBe(true);
 }
 
@@ -166,9 +164,7 @@ describe('the window at its full and its smallest size', () => {
 
       // Folded controls: the More menu parks the tab pages while it drops down over them.
       if (found.some((c) => c.css.endsWith('.bar-more'))) {
-        const [more] = await controls(s, ['.bar-more']);
-        if (!more) throw new Error('no More button');
-        await clickAt(display, window, Math.round(more.rect.x + more.rect.width / 2), Math.round(more.rect.y + more.rect.height / 2));
+        await clickOn(s, window, '.bar-more');
         expect(await s.until("return document.querySelector('.bar-more-menu') ? true : null")).toBe(true);
         await expect.poll(async () => parked(boxOfColour(await windowShot(display, window), FILL_COLOUR)), { timeout: 20_000 }).toBe(true);
         const entries = await controls(s, ['.bar-more-menu button', '.bar-more-menu select']);

@@ -6,6 +6,7 @@ import { expect, inject } from 'vitest';
 import { startDriver, type Driver } from './display';
 import { LANDING_PATH, requestedPaths } from './fixturePages';
 import { Session } from './webdriver';
+import { clickAt } from './x11Input';
 
 export const fixtureOrigin = () => inject('fixtureOrigin');
 export const requested = () => requestedPaths(fixtureOrigin());
@@ -103,4 +104,19 @@ export async function roomTitleChanges(s: Session, from: string): Promise<string
 /** Keeps a screenshot of the program's window in the test artifacts. */
 export async function saveScreenshot(s: Session, name: string): Promise<void> {
   writeFileSync(join(inject('artifactDir'), name), Buffer.from(await s.screenshot(), 'base64'));
+}
+
+/**
+ * A real click (through the X server) in the middle of the first shown element matching `css`,
+ * once there is one; `button` 3 is the right button.
+ */
+export async function clickOn(s: Session, window: string, css: string, button = 1): Promise<void> {
+  const centre = await s.until<[number, number]>(
+    `const el = [...document.querySelectorAll(${JSON.stringify(css)})].find((e) => e.getClientRects().length > 0);
+     if (!el) return null;
+     const r = el.getBoundingClientRect();
+     return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)];`,
+  );
+  expect(centre, `${css} is shown`).not.toBeNull();
+  await clickAt(inject('display'), window, centre[0], centre[1], button);
 }

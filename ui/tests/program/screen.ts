@@ -22,13 +22,19 @@ export interface Shot {
 
 export type Rgb = readonly [number, number, number];
 
-/** Parses a binary PPM (P6, maxval 255). */
+/** Parses a binary PPM (P6) of 8 or 16 bits a sample (xwdtopnm writes 16 for some visuals). */
 export function parsePpm(data: Buffer): Shot {
   const header = /^P6\s+(\d+)\s+(\d+)\s+(\d+)\s/.exec(data.subarray(0, 64).toString('latin1'));
-  if (!header || header[3] !== '255') throw new Error('not an 8-bit binary PPM');
+  if (!header || (header[3] !== '255' && header[3] !== '65535')) {
+    throw new Error(`not a binary PPM: ${JSON.stringify(data.subarray(0, 20).toString('latin1'))}`);
+  }
   const width = Number(header[1]);
   const height = Number(header[2]);
-  return { width, height, rgb: data.subarray(header[0].length, header[0].length + width * height * 3) };
+  const samples = data.subarray(header[0].length);
+  if (header[3] === '255') return { width, height, rgb: samples.subarray(0, width * height * 3) };
+  const rgb = Buffer.alloc(width * height * 3);
+  for (let i = 0; i < rgb.length; i++) rgb[i] = samples[i * 2] ?? 0; // the high byte of each sample
+  return { width, height, rgb };
 }
 
 async function ppmOf(display: string, xwdArgs: string[]): Promise<Shot> {
@@ -94,6 +100,19 @@ export function saturatedPixels(shot: Shot, rect: Rect): number {
     }
   }
   return count;
+}
+
+/** The share (0 to 1) of the pixels inside `rect` that differ between two shots of one screen. */
+export function changedShare(before: Shot, after: Shot, rect: Rect): number {
+  let changed = 0;
+  let all = 0;
+  for (let y = Math.max(0, rect.y); y < Math.min(after.height, rect.y + rect.height); y++) {
+    for (let x = Math.max(0, rect.x); x < Math.min(after.width, rect.x + rect.width); x++) {
+      all++;
+      if (!same(pixel(before, x, y), pixel(after, x, y))) changed++;
+    }
+  }
+  return all === 0 ? 0 : changed / all;
 }
 
 export function intersects(a: Rect, b: Rect): boolean {

@@ -9,9 +9,14 @@ async function xdotool(display: string, args: string[]): Promise<void> {
   await exec('xdotool', args, { env: { ...process.env, DISPLAY: display } });
 }
 
-/** A left click at (x, y) in the window's coordinates. */
-export function clickAt(display: string, window: string, x: number, y: number): Promise<void> {
-  return xdotool(display, ['mousemove', '--window', window, String(x), String(y), 'click', '1']);
+/** A click at (x, y) in the window's coordinates: the left button unless another is named (3: right). */
+export function clickAt(display: string, window: string, x: number, y: number, button = 1): Promise<void> {
+  return xdotool(display, ['mousemove', '--window', window, String(x), String(y), 'click', String(button)]);
+}
+
+/** Types text with the keyboard into whatever has the focus. */
+export function typeText(display: string, text: string): Promise<void> {
+  return xdotool(display, ['type', '--delay', '20', text]);
 }
 
 /** Presses and releases a key combination (e.g. "ctrl+t") in the window that has the focus. */
