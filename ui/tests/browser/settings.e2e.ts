@@ -4,8 +4,15 @@ import { browserPerFile, expectBrowserVisible, mainScreen, nativeCalls, signedUp
 
 const browser = browserPerFile();
 
-async function openSettings(page: Page): Promise<void> {
-  await page.getByRole('button', { name: 'Settings' }).click();
+async function openSettings(page: Page, from: 'bar' | 'more' = 'bar'): Promise<void> {
+  if (from === 'more') {
+    // With the chat panel open the 1280 px window's address row folds Settings into its "⋯" menu.
+    await page.locator('.bar-row.fit-middle').waitFor();
+    await page.getByRole('button', { name: 'More' }).click();
+    await page.getByRole('menu', { name: 'More' }).getByRole('menuitem', { name: 'Settings' }).click();
+  } else {
+    await page.getByRole('button', { name: 'Settings' }).click();
+  }
   await page.locator('.set-modal').waitFor();
   // Loading ends when the fields are enabled again.
   await expect.poll(() => page.getByLabel('Default landing page').isEnabled()).toBe(true);
@@ -43,8 +50,9 @@ describe('settings dialog', () => {
     await mainScreen(page, user);
     await expect.poll(async () => nativeCalls(page)).toContainEqual(['browser_navigate', { url: 'https://start.example/home' }]);
     await expect.poll(async () => nativeCalls(page)).toContainEqual(['set_tray_open', { open: true }]);
+    await page.locator('aside.tray').waitFor();
 
-    await openSettings(page);
+    await openSettings(page, 'more');
     expect(await page.getByLabel('Default landing page').inputValue()).toBe('https://start.example/home');
     expect(await page.getByLabel('Open the chat tray automatically').isChecked()).toBe(true);
     expect(await page.getByLabel('Clicking a trending site opens a new tab').isChecked()).toBe(false);
