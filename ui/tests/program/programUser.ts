@@ -84,10 +84,15 @@ export async function clickText(s: Session, css: string, text: string): Promise<
   }
 }
 
-/** Types into the address field (a click selects its text, so typing replaces it) and presses Enter. */
+/**
+ * Types into the address field and presses Enter. A click that focuses the field selects its text,
+ * but one on the field that already has the focus (after "+") puts the caret there, so Ctrl+A
+ * selects the text that typing replaces.
+ */
 export async function enterAddress(s: Session, text: string): Promise<void> {
   const field = await s.find('.address');
   await field.click();
+  await field.type('\uE009a\uE000');
   await field.type(text);
   expect(await s.until(`return document.querySelector('.address').value === ${JSON.stringify(text)} || null`)).toBe(true);
   await field.type('\uE007');
