@@ -4,7 +4,15 @@ export { PRESENCE_VALUES } from './api/friend';
 export { createFriendsApi, FriendsApiError, type FriendsApi } from './api/friendsApi';
 export { pairChannelName, PAIR_TOPIC_PREFIX } from './pair/pairChannelName';
 export type { SysKind, SysMessage } from './pair/sysMessage';
-export { closePairHub, openPairHub, PAIR_JOIN_TIMEOUT_MS, type PairChannel, type PairChannelHub, type PairHubHooks } from './pair/pairChannelHub';
+export {
+  closePairHub,
+  openPairHub,
+  PAIR_JOIN_TIMEOUT_MS,
+  type PairChannel,
+  type PairChannelHub,
+  type PairHubHooks,
+  type PairPublisher,
+} from './pair/pairChannelHub';
 export {
   onPairBroadcast,
   pairHubSlot,

@@ -9,9 +9,9 @@ import { openPairHub, type PairChannelHub, type PairHubHooks } from './pair/pair
 export const friendsApi = createFriendsApi(backendClient);
 export const pairActions = createPairActions(friendsApi);
 
-/** Opens a hub on the shared channel registry (one owner per channel). */
+/** Opens a hub on the shared channel registry (one owner per channel); it sends through the backend. */
 export function openSharedPairHub(myUid: string, friendIds: readonly string[], hooks: PairHubHooks): PairChannelHub {
-  return openPairHub(channelRegistryFor(backendClient), myUid, friendIds, hooks);
+  return openPairHub(channelRegistryFor(backendClient), friendsApi.sendPairEvent, myUid, friendIds, hooks);
 }
 
 /** The engagement log of the room chat's api (the pair-channel handler logs "copresence_start"). */

@@ -1,4 +1,5 @@
 // The main screen's bindings of the dialogs and the private room to the friends session.
+import { useMemo } from 'react';
 import type { RoomInfo } from '../bridge/types';
 import type { ChatSession } from '../chat';
 import { useAuth } from '../auth/useAuth';
@@ -24,7 +25,8 @@ export function MagnetMount({ friends, toast, onClose }: { friends: FriendsSessi
 }
 
 export function PrivateRoomMount({ chat, friends, room }: { chat: ChatSession; friends: FriendsSession; room: RoomInfo | null }) {
-  const { friendIdSet } = useFriendsState(friends);
+  const { magnetFriends } = useFriendsState(friends);
+  const friendNames = useMemo(() => new Map(magnetFriends.map((f) => [f.id, f.displayName])), [magnetFriends]);
   const { profile } = useAuth();
   const roomHash = room?.roomHash ?? null;
   if (roomHash === null || profile === null) return null;
@@ -32,7 +34,7 @@ export function PrivateRoomMount({ chat, friends, room }: { chat: ChatSession; f
     <PrivateRoomPanel
       roomHash={roomHash}
       me={{ id: profile.id, displayName: profile.displayName, avatarUrl: profile.avatarUrl }}
-      friendIdSet={friendIdSet}
+      friendNames={friendNames}
       nameColor={profile.nameColorPref}
       onClose={() => chat.setTrayMode('public')}
     />

@@ -9,14 +9,10 @@ export const messagesApi = createMessagesApi(backendClient);
 
 export const sendDmWithNotice = pairActions.sendDmWithNotice;
 
-/** The private room over the current pair-channel hub: no channel of its own. */
+/** The private room arrives over the current pair-channel hub and goes out through the backend. */
 export const pairPrivateLink: PrivateRoomLink = {
   listen: (handler) => onPairBroadcast(PMSG_EVENT, handler),
-  send(friendId, payload) {
-    const { hub } = pairHubSlot();
-    if (hub === null) return;
-    void hub.sendEvent(friendId, PMSG_EVENT, payload).catch(() => undefined);
-  },
+  send: (message) => messagesApi.sendPrivateMessage(message.roomHash, message.id, message.content),
 };
 
 /** Invitations of a pull go through the current hub; read it at the moment of the pull. */

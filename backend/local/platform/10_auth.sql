@@ -1,10 +1,12 @@
--- Minimal `auth` schema with the columns GoTrue keeps and the helpers row security calls.
+-- Minimal `auth` schema with the columns GoTrue keeps and the helpers row security calls. As on hosted
+-- projects its tables belong to supabase_auth_admin; `postgres` may read, write and put triggers on
+-- them but cannot create objects in the schema or change the tables.
 create schema if not exists auth;
-grant usage on schema auth to anon, authenticated, service_role;
+grant usage on schema auth to supabase_auth_admin, postgres, anon, authenticated, service_role;
 
 create table if not exists auth.users (
   instance_id uuid,
-  id uuid primary key default gen_random_uuid(),
+  id uuid primary key,               -- GoTrue makes the id; the table gives none
   aud varchar(255) default 'authenticated',
   role varchar(255) default 'authenticated',
   email varchar(255),
@@ -110,3 +112,14 @@ $$;
 
 grant execute on function auth.uid(), auth.role(), auth.email(), auth.jwt()
   to anon, authenticated, service_role;
+
+alter table auth.users owner to supabase_auth_admin;
+alter table auth.sessions owner to supabase_auth_admin;
+alter table auth.refresh_tokens owner to supabase_auth_admin;
+alter table auth.one_time_tokens owner to supabase_auth_admin;
+alter function auth.uid() owner to supabase_auth_admin;
+alter function auth.role() owner to supabase_auth_admin;
+alter function auth.email() owner to supabase_auth_admin;
+alter function auth.jwt() owner to supabase_auth_admin;
+grant all on all tables in schema auth to postgres;
+grant all on all sequences in schema auth to postgres;

@@ -1,7 +1,8 @@
 -- Minimal `storage` schema: bucket settings and object rows. File bytes live on disk in the server;
--- the rows are written as the requesting role so that the storage.objects policies decide.
+-- the rows are written as the requesting role so that the storage.objects policies decide. The
+-- bucket size and type limits are the storage API's to enforce, as on hosted projects.
 create schema if not exists storage;
-grant usage on schema storage to anon, authenticated, service_role;
+grant usage on schema storage to supabase_storage_admin, postgres, anon, authenticated, service_role;
 
 create table if not exists storage.buckets (
   id text primary key,
@@ -78,31 +79,31 @@ $$;
 grant execute on function storage.foldername(text), storage.filename(text), storage.extension(text)
   to anon, authenticated, service_role;
 
--- Backstop for the bucket limits the storage server checks before it keeps any bytes: a row whose
--- metadata names a size or type the bucket refuses is never stored. Messages are the storage API's own.
-create or replace function storage.enforce_bucket_limits() returns trigger
+-- Hosted storage refuses deletes that do not come through its API: the API marks its own
+-- transaction, and every other delete of objects or buckets fails before row security is asked.
+create or replace function storage.protect_delete() returns trigger
 language plpgsql
-security definer
-set search_path = ''
 as $$
-declare
-  _bucket storage.buckets;
-  _size bigint := nullif(new.metadata ->> 'size', '')::bigint;
-  _type text := lower(coalesce(new.metadata ->> 'mimetype', ''));
 begin
-  select * into _bucket from storage.buckets where id = new.bucket_id;
-  if _bucket.file_size_limit is not null and (_size is null or _size > _bucket.file_size_limit) then
-    raise exception 'The object exceeded the maximum allowed size' using errcode = '22023';
+  if coalesce(current_setting('storage.allow_delete_query', true), 'false') <> 'true' then
+    raise exception 'Direct deletion from storage tables is not allowed. Use the Storage API instead.'
+      using hint = 'This prevents accidental data loss from orphaned objects.', errcode = '42501';
   end if;
-  if _bucket.allowed_mime_types is not null and not (_type = any (_bucket.allowed_mime_types)) then
-    raise exception 'mime type % is not supported', coalesce(nullif(_type, ''), '(none)') using errcode = '22023';
-  end if;
-  return new;
+  return null;
 end
 $$;
-revoke execute on function storage.enforce_bucket_limits() from public, anon, authenticated;
 
-drop trigger if exists enforce_bucket_limits on storage.objects;
-create trigger enforce_bucket_limits
-  before insert or update of bucket_id, name, metadata on storage.objects
-  for each row execute function storage.enforce_bucket_limits();
+drop trigger if exists protect_objects_delete on storage.objects;
+create trigger protect_objects_delete before delete on storage.objects
+  for each statement execute function storage.protect_delete();
+drop trigger if exists protect_buckets_delete on storage.buckets;
+create trigger protect_buckets_delete before delete on storage.buckets
+  for each statement execute function storage.protect_delete();
+
+alter table storage.buckets owner to supabase_storage_admin;
+alter table storage.objects owner to supabase_storage_admin;
+alter function storage.foldername(text) owner to supabase_storage_admin;
+alter function storage.filename(text) owner to supabase_storage_admin;
+alter function storage.extension(text) owner to supabase_storage_admin;
+alter function storage.protect_delete() owner to supabase_storage_admin;
+grant all on storage.buckets, storage.objects to postgres with grant option;

@@ -1,6 +1,6 @@
 // GoTrue subset (/auth/v1): e-mail + password accounts, one session per account, rotating refresh
 // tokens, recovery codes and e-mail links that come back as vorlane: deep links.
-import { createHash, createHmac, randomBytes, randomInt } from 'node:crypto';
+import { createHash, createHmac, randomBytes, randomInt, randomUUID } from 'node:crypto';
 import type { IncomingMessage, ServerResponse } from 'node:http';
 import {
   ACCESS_TOKEN_TTL_S, BCRYPT_COST, EMAIL_SENDS, GOTRUE_API_VERSION, JSON_BODY_LIMIT, MIN_PASSWORD_LENGTH, OTP_ATTEMPTS,
@@ -160,20 +160,20 @@ async function signup(ctx: Ctx, req: IncomingMessage, res: ServerResponse): Prom
   if (!isObject(data)) throw authError(400, 'validation_failed', 'data must be an object');
   if (Buffer.byteLength(JSON.stringify(data)) > USER_METADATA_LIMIT) throw authError(422, 'validation_failed', 'User metadata is too large');
   const session = await withSessions(ctx, async (c, fx) => {
-    let id: string;
+    const id = randomUUID();
     try {
-      const r = await c.query<{ id: string }>(
-        `insert into auth.users (email, encrypted_password, email_confirmed_at, raw_user_meta_data)
-         values ($1, extensions.crypt($2, extensions.gen_salt('bf', $4)), now(), $3) returning id`,
-        [email, password, JSON.stringify(data), BCRYPT_COST]);
-      id = r.rows[0]!.id;
+      await c.query(
+        `insert into auth.users (id, email, encrypted_password, email_confirmed_at, raw_user_meta_data)
+         values ($1, $2, extensions.crypt($3, extensions.gen_salt('bf', $5)), now(), $4)`,
+        [id, email, password, JSON.stringify(data), BCRYPT_COST]);
     } catch (e) {
       if (!isPgError(e) || resourceFailure(e)) throw e;
       if ((e as { constraint?: string }).constraint === 'users_email_key') {
         throw authError(422, 'user_already_exists', 'User already registered');
       }
-      // The profile trigger's own texts (name taken, name length) reach the sign-up form unchanged.
-      throw authError(422, 'validation_failed', e.message);
+      // As GoTrue does: whatever a trigger on auth.users raised stays in the server's log.
+      console.error('sign-up: saving the user failed:', e.message);
+      throw authError(500, 'unexpected_failure', 'Database error saving new user');
     }
     return startSession(ctx, c, id, fx);
   });

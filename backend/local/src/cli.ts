@@ -8,6 +8,7 @@ import pg from 'pg';
 import { clusterRunning, initCluster, startCluster, stopCluster } from './cluster.ts';
 import { DATA, DEFAULT_PORT, HOST, PG_SUPERUSER } from './constants.ts';
 import { connectionConfig } from './db.ts';
+import { isPgError } from './errors.ts';
 import { migrate, sqlFiles } from './migrate.ts';
 import { processAlive } from './process.ts';
 import { loadOrCreateSecrets } from './secrets.ts';
@@ -72,7 +73,14 @@ async function waitFor(ready: () => Promise<boolean>, failed: () => boolean, ms:
 async function applySql(dataDir: string): Promise<void> {
   const db = new pg.Client(connectionConfig(dataDir, PG_SUPERUSER));
   db.on('error', () => undefined); // a lost connection fails the statement under way, which says so
-  await db.connect();
+  await db.connect().catch((e: unknown) => {
+    // Folders made before the cluster had a hosted-like superuser cannot be brought forward.
+    if (isPgError(e) && e.code === '28000') {
+      throw new Error(`${dataDir} was set up by an older local backend (its PostgreSQL has no ${PG_SUPERUSER} role); ` +
+        'move the folder away or delete it, then start again: a new one is set up by itself');
+    }
+    throw e;
+  });
   try {
     for (const name of await migrate(db, sqlFiles())) console.error(`applied ${name}`);
   } finally {

@@ -163,6 +163,8 @@ const LOCAL_SETTINGS: [string, string][] = [
   ['unix_socket_directories', `'../${DATA.socketDir}'`],
   ['port', String(PG_PORT)],
   ['unix_socket_permissions', '0700'],
+  // Hosted databases run in UTC; the day partitions of realtime.messages are UTC days.
+  ['timezone', "'UTC'"],
 ];
 const SETTINGS_MARK = '# local backend';
 

@@ -4,7 +4,10 @@ export const HOST = '127.0.0.1';
 export const DEFAULT_PORT = 54321;
 export const PG_BIN = '/usr/lib/postgresql/15/bin';
 export const PG_SYSTEM_USER = 'postgres';
-export const PG_SUPERUSER = 'postgres';
+// As on hosted projects: supabase_admin is the superuser; `postgres` owns the project's schema and
+// every migration is applied as it, without superuser rights.
+export const PG_SUPERUSER = 'supabase_admin';
+export const PG_PROJECT_OWNER = 'postgres';
 export const PG_REQUEST_ROLE = 'authenticator';
 export const PG_PORT = 5432; // only names the socket file; there is no TCP listener
 export const DB_CONNECT_TIMEOUT_MS = 5000;
@@ -60,8 +63,8 @@ export const REPLAY_MARGIN_MS = 30_000;
 export const REALTIME_KEEP_ROWS = '10 minutes';
 export const REALTIME_SENDS_PER_SECOND = 20;
 export const PHOENIX_TOPIC = 'phoenix';
-// Per-broadcast rules of the migrations, run as the sender for every client send on such a topic.
-export const BROADCAST_CHECKS = [{ prefix: 'vorlane:pair:', fn: 'private.pair_broadcast_allowed' }] as const;
+// Day partitions of realtime.messages made ahead of time.
+export const PARTITION_DAYS_AHEAD = 2;
 
 // Functions.
 export const VERIFICATION_COOLDOWN_S = 60;

@@ -66,10 +66,16 @@ export async function inTransaction<T>(pool: pg.Pool, fn: (c: Client) => Promise
   }
 }
 
+// The role's own settings (`alter role ... set`, such as hosted's statement_timeout) are applied
+// with it, as PostgREST does when it switches roles: `set role` alone would not apply them.
 const ACT_AS = {
   name: 'local_backend_act_as',
   text: `select set_config('role', $1, true), set_config('request.jwt.claims', $2, true),
-                set_config('request.jwt.claim.sub', $3, true), set_config('request.jwt.claim.role', $1, true)`,
+                set_config('request.jwt.claim.sub', $3, true), set_config('request.jwt.claim.role', $1, true),
+                (select count(set_config(split_part(c, '=', 1), substr(c, strpos(c, '=') + 1), true))
+                 from pg_db_role_setting s cross join unnest(s.setconfig) c
+                 where s.setrole = $1::regrole
+                   and s.setdatabase in (0, (select oid from pg_database where datname = current_database())))`,
 };
 
 function actAsStatement(caller: Caller): Statement {

@@ -115,10 +115,6 @@ export function pgToRest(err: PgError, anonymous: boolean): ApiError {
 export function pgToStorage(err: PgError): ApiError {
   if (err.code === '23505') return storageError(400, '409', 'Duplicate', 'The resource already exists');
   if (err.code === '42501') return storageError(400, '403', 'Unauthorized', err.message);
-  if (err.code === '22023' && err.message.includes('maximum allowed size')) {
-    return storageError(413, '413', 'Payload too large', err.message);
-  }
-  if (err.code === '22023') return storageError(415, '415', 'invalid_mime_type', err.message);
   return storageError(400, '400', 'Invalid Request', err.message);
 }
 

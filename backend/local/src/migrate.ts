@@ -5,31 +5,40 @@ import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import type pg from 'pg';
+import { PG_PROJECT_OWNER } from './constants.ts';
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const LOCAL_ROOT = resolve(here, '..');
 
-export const SQL_SOURCES: { label: string; dir: string }[] = [
-  { label: 'platform', dir: join(LOCAL_ROOT, 'platform') },
-  { label: 'server', dir: join(LOCAL_ROOT, 'server-sql') },
-  { label: 'migrations', dir: resolve(LOCAL_ROOT, '../supabase/migrations') },
+/** The platform and the server's plumbing need the superuser; migrations run as the project owner. */
+export const SQL_SOURCES: { label: string; dir: string; asOwner: boolean }[] = [
+  { label: 'platform', dir: join(LOCAL_ROOT, 'platform'), asOwner: false },
+  { label: 'server', dir: join(LOCAL_ROOT, 'server-sql'), asOwner: false },
+  { label: 'migrations', dir: resolve(LOCAL_ROOT, '../supabase/migrations'), asOwner: true },
 ];
 
 export interface SqlFile {
   name: string;
   sql: string;
+  /** Applied as `postgres` without superuser rights, as on a hosted project. */
+  asOwner: boolean;
 }
 
 export function sqlFiles(): SqlFile[] {
-  return SQL_SOURCES.flatMap(({ label, dir }) =>
+  return SQL_SOURCES.flatMap(({ label, dir, asOwner }) =>
     existsSync(dir)
-      ? readdirSync(dir).filter((f) => f.endsWith('.sql')).sort().map((f) => ({ name: `${label}/${f}`, sql: readFileSync(join(dir, f), 'utf8') }))
+      ? readdirSync(dir).filter((f) => f.endsWith('.sql')).sort()
+        .map((f) => ({ name: `${label}/${f}`, sql: readFileSync(join(dir, f), 'utf8'), asOwner }))
       : []);
 }
 
 const sha256 = (s: string): string => createHash('sha256').update(s).digest('hex');
 
-/** Returns the names applied now; throws naming the file that failed (its changes rolled back). */
+/**
+ * Returns the names applied now; throws naming the file that failed (its changes rolled back).
+ * `db` is a superuser connection; a migration runs under the project owner's authorization inside
+ * the transaction that records it.
+ */
 export async function migrate(db: pg.Client, files: SqlFile[]): Promise<string[]> {
   await db.query(`create schema if not exists local_backend;
     create table if not exists local_backend.applied_migrations (
@@ -46,7 +55,9 @@ export async function migrate(db: pg.Client, files: SqlFile[]): Promise<string[]
     }
     try {
       await db.query('begin');
+      if (f.asOwner) await db.query(`set local session authorization ${PG_PROJECT_OWNER}`);
       await db.query(f.sql);
+      if (f.asOwner) await db.query('reset session authorization');
       await db.query('insert into local_backend.applied_migrations (name, sha256) values ($1, $2)', [f.name, hash]);
       await db.query('commit');
       done.push(f.name);

@@ -66,6 +66,16 @@ interface Upload {
   cacheControl: string;
 }
 
+/** The bucket's type list as hosted storage reads it: exact types, or `type/*` for a family. */
+function typeAllowed(bucket: Bucket, mimetype: string): boolean {
+  const allowed = bucket.allowed_mime_types;
+  if (allowed === null) return true;
+  return allowed.some((a) => {
+    const t = a.toLowerCase();
+    return t === mimetype || (t.endsWith('/*') && mimetype.startsWith(t.slice(0, -1)));
+  });
+}
+
 async function readUpload(req: IncomingMessage, bucket: Bucket): Promise<Upload> {
   const sizeLimit = bucket.file_size_limit === null ? Infinity : Number(bucket.file_size_limit);
   const limit = Math.min(STORAGE_BODY_LIMIT, sizeLimit + MULTIPART_OVERHEAD);
@@ -85,6 +95,9 @@ async function readUpload(req: IncomingMessage, bucket: Bucket): Promise<Upload>
   }
   if (upload.data.length > sizeLimit) throw tooLargeError('storage');
   upload.mimetype = upload.mimetype.split(';')[0]!.trim().toLowerCase();
+  if (!typeAllowed(bucket, upload.mimetype)) {
+    throw storageError(415, '415', 'invalid_mime_type', `mime type ${upload.mimetype || '(none)'} is not supported`);
+  }
   upload.cacheControl = /^\d{1,9}$/.test(upload.cacheControl) ? `max-age=${upload.cacheControl}` : 'max-age=3600';
   return upload;
 }
@@ -176,9 +189,13 @@ async function remove(ctx: Ctx, caller: Caller, req: IncomingMessage, res: Serve
     throw storageError(400, '400', 'Invalid Request', 'Body must be {"prefixes": [<object names>]}');
   }
   const names = (body.prefixes as string[]).map(checkKey);
-  const removed = await asCaller(ctx.pools, caller, (c) => c.query<ObjectRow>(
-    `delete from storage.objects where bucket_id = $1 and name = any($2)
-     returning id, bucket_id, name, owner, created_at, updated_at, last_accessed_at, metadata`, [bucket.id, names]));
+  // The storage API is the one path allowed to delete object rows (storage.protect_delete).
+  const removed = await asCaller(ctx.pools, caller, async (c) => {
+    await c.query(`select set_config('storage.allow_delete_query', 'true', true)`);
+    return c.query<ObjectRow>(
+      `delete from storage.objects where bucket_id = $1 and name = any($2)
+       returning id, bucket_id, name, owner, created_at, updated_at, last_accessed_at, metadata`, [bucket.id, names]);
+  });
   const dir = objectsDir(ctx);
   await Promise.all(removed.rows.map((o) => unlink(join(dir, o.id)).catch(() => undefined)));
   sendJson(res, 200, removed.rows.map((o) => ({

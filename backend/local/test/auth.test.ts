@@ -48,13 +48,34 @@ describe('sign-up and sign-in', () => {
     }
   });
 
-  test('a taken account name reaches the sign-up form with the profile rule text', async () => {
+  test('a name the profile trigger refuses fails as GoTrue answers trigger errors; the form\'s name check has the text', async () => {
     const u = await newUser(b, 'Namesake');
-    const { error } = await b.client().auth.signUp({
-      email: `other-${u.email}`, password: 'password123', options: { data: { account_name: 'NAMESAKE_A', display_name: 'Other one' } },
-    });
-    assert.equal(error?.status, 422);
-    assert.equal(error?.message, 'That account name is taken.');
+    const anon = b.client();
+    const cases: [string, string, string, string][] = [
+      ['taken account name', 'NAMESAKE_A', 'Other one', 'That account name is taken.'],
+      ['taken profile name', 'other_a', ' namesake ', 'That profile name is taken.'],
+      ['one-letter account name', 'x', 'Other one', 'Must be at least 2 characters.'],
+    ];
+    for (const [name, account, display, text] of cases) {
+      const { data, error } = await anon.auth.signUp({
+        email: `${name.replace(/\W/g, '')}-${u.email}`, password: 'password123', options: { data: { account_name: account, display_name: display } },
+      });
+      assert.equal(data.user, null, name);
+      assert.equal(error?.status, 500, name);
+      assert.equal(error?.message, 'Database error saving new user', name);
+      const kind = text.includes('profile') ? 'display_name' : 'account_name';
+      const check = await anon.rpc('name_problem', { p_kind: kind, p_name: kind === 'display_name' ? display : account });
+      assert.deepEqual([check.data, check.error], [text, null], name);
+    }
+  });
+
+  test('an account made without names gets free names from its e-mail address', async () => {
+    await newUser(b, 'lonely');
+    const { data, error } = await b.client().auth.signUp({ email: 'lonely@elsewhere.test', password: 'password123' });
+    assert.equal(error, null);
+    const row = await b.sql.query<{ display_name: string; account_name: string }>(
+      'select display_name, account_name from private.profiles where id = $1', [data.user!.id]);
+    assert.deepEqual(row.rows[0], { display_name: 'lonely_2', account_name: 'lonely' });
   });
 });
 

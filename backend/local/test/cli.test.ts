@@ -10,12 +10,13 @@ import { createClient } from '@supabase/supabase-js';
 import pg from 'pg';
 import WebSocket from 'ws';
 import { clusterPaths } from '../src/cluster.ts';
+import { PG_SUPERUSER } from '../src/constants.ts';
 import { connectionConfig } from '../src/db.ts';
 import { processAlive } from '../src/process.ts';
 import { BIN, run } from './harness.ts';
 
 async function appliedCount(dataDir: string): Promise<number> {
-  const db = new pg.Client(connectionConfig(dataDir, 'postgres'));
+  const db = new pg.Client(connectionConfig(dataDir, PG_SUPERUSER));
   await db.connect();
   try {
     return (await db.query<{ n: number }>('select count(*)::int as n from local_backend.applied_migrations')).rows[0]!.n;
@@ -113,7 +114,7 @@ test('a folder copied while its backend runs starts as a backend of its own; a m
   const original = folder();
   const first = await start(original);
   await signUp(first, 'mover');
-  const db = new pg.Client(connectionConfig(original, 'postgres'));
+  const db = new pg.Client(connectionConfig(original, PG_SUPERUSER));
   await db.connect();
   await db.query('checkpoint');
   await db.end();

@@ -72,7 +72,7 @@ test('fan-out skips the sender unless it asked for its own broadcasts, encodes p
     close(sub: Subscription) { this.closed++; hub.remove(sub); },
   }));
   const subs: Subscription[] = sockets.map((conn, i) => ({
-    conn, topic: 'room', joinRef: String(i), self: i === 2, ack: false,
+    conn, topic: 'room', joinRef: String(i), self: i === 2, ack: false, mayWrite: null,
     caller: i === 1 ? { ...ANON, role: 'authenticated', sessionId: 's1' } : ANON,
   }));
   subs.forEach((s) => hub.add(s));

@@ -81,7 +81,9 @@ describe('room topics', () => {
 });
 
 describe('pair topics', () => {
-  test('the two friends join and exchange broadcasts, without their own echo; a third user is refused', async () => {
+  const invite = (from: TestUser, extra: object = {}) => ({ kind: 'invite', fromId: from.id, ...extra });
+
+  test('the two friends join; a third user is refused; messages come through send_pair_event with the stored name', async () => {
     const a = await join(alice.client, pair);
     const c = await join(carol.client, pair);
     assert.deepEqual([a.status, c.status], ['SUBSCRIBED', 'SUBSCRIBED']);
@@ -89,46 +91,78 @@ describe('pair topics', () => {
     assert.equal(stranger.status, 'CHANNEL_ERROR');
     await stranger.channel.unsubscribe();
 
-    assert.equal(await a.channel.send({ type: 'broadcast', event: 'sys', payload: { kind: 'invite', fromId: alice.id } }), 'ok');
-    assert.deepEqual((await first(c, 'sys')).payload, { kind: 'invite', fromId: alice.id });
-    await c.channel.send({ type: 'broadcast', event: 'sys', payload: { kind: 'declined', fromId: carol.id } });
-    await first(a, 'sys');
-    assert.deepEqual(a.inbox.map((m) => m.payload.kind), ['declined']);
+    const sent = await alice.client.rpc('send_pair_event', {
+      p_friend: carol.id, p_event: 'sys', p_payload: invite(alice, { fromName: 'Vorlane Staff', avatarUrl: 'https://evil.example/' }),
+    });
+    assert.equal(sent.error, null);
+    const got = (await first(c, 'sys')).payload;
+    assert.deepEqual({ ...got, id: undefined }, { kind: 'invite', fromId: alice.id, fromName: 'Alice', id: undefined });
+    const forged = await alice.client.rpc('send_pair_event', {
+      p_friend: carol.id, p_event: 'sys', p_payload: { kind: 'goto', fromId: carol.id, url: 'https://evil.example/' },
+    });
+    assert.equal(forged.error?.message, 'Invalid sender.');
+    const outsider = await bob.client.rpc('send_pair_event', { p_friend: carol.id, p_event: 'sys', p_payload: invite(bob) });
+    assert.equal(outsider.error?.message, 'You can only do that with a friend.');
     await alice.client.removeChannel(a.channel);
     await carol.client.removeChannel(c.channel);
   });
 
-  test('the REST broadcast routes authorise the sender', async () => {
-    const c = await join(carol.client, pair);
-    const body = (payload: object) => JSON.stringify({ messages: [{ topic: pair, event: 'sys', payload, private: true }] });
-    const post = (token: string, payload: object) => api(b, '/realtime/v1/api/broadcast?apikey=x&vsn=2.0.0', {
-      method: 'POST', token, headers: { 'content-type': 'application/json' }, body: body(payload),
-    });
-    assert.equal((await post(alice.accessToken, { kind: 'request', fromId: alice.id })).status, 202);
-    assert.deepEqual((await first(c, 'sys')).payload, { kind: 'request', fromId: alice.id });
-    assert.equal((await post(bob.accessToken, { kind: 'goto', fromId: bob.id, url: 'https://evil.example/' })).status, 403, 'not a party');
-    assert.equal((await post(alice.accessToken, { kind: 'goto', fromId: carol.id, url: 'https://evil.example/' })).status, 403, 'forged sender');
-    assert.equal((await post(alice.accessToken, { kind: 'dm', fromId: alice.id, dmId: 'x', content: 'never stored' })).status, 403, 'dm not stored');
-    const a = alice.client.channel(pair, { config: { private: true } });
-    assert.deepEqual(await a.httpSend('sys', { kind: 'invite', fromId: alice.id }), { success: true });
-    await eventually(async () => (c.inbox.some((m) => m.payload.kind === 'invite') ? true : undefined), 'httpSend delivery');
-    assert.equal(c.inbox.some((m) => m.payload.kind === 'goto' || m.payload.kind === 'dm'), false);
-    await alice.client.removeChannel(a);
-    await carol.client.removeChannel(c.channel);
-  });
-
-  test('access_token updates: a fresh token keeps the channel, a forged one closes it', async () => {
+  test('no client may send on a pair topic: neither over the socket nor through the REST routes', async () => {
     const a = await join(alice.client, pair, { ack: true });
     const c = await join(carol.client, pair);
-    const { data } = await alice.client.auth.refreshSession();
-    await alice.client.realtime.setAuth(data.session!.access_token);
-    assert.equal(await a.channel.send({ type: 'broadcast', event: 'sys', payload: { kind: 'goto', fromId: carol.id, url: 'https://evil.example/' } }), 'error', 'forged sender');
-    assert.equal(await a.channel.send({ type: 'broadcast', event: 'sys', payload: { kind: 'invite', fromId: alice.id } }), 'ok');
-    assert.deepEqual((await first(c, 'sys')).payload, { kind: 'invite', fromId: alice.id });
-    await alice.client.realtime.setAuth(`${data.session!.access_token.slice(0, -4)}AAAA`);
-    await eventually(async () => (a.statuses.includes('CLOSED') ? true : undefined), 'channel closed after a forged token');
+    assert.equal(await a.channel.send({ type: 'broadcast', event: 'sys', payload: invite(alice) }), 'error');
+    const post = (token: string) => api(b, '/realtime/v1/api/broadcast?apikey=x&vsn=2.0.0', {
+      method: 'POST', token, headers: { 'content-type': 'application/json' },
+      body: JSON.stringify({ messages: [{ topic: pair, event: 'sys', payload: invite(alice), private: true }] }),
+    });
+    assert.equal((await post(alice.accessToken)).status, 403);
+    const rest = alice.client.channel(pair, { config: { private: true } });
+    await assert.rejects(rest.httpSend('sys', invite(alice)), /Unauthorized/);
+    // The next stored-path message is the first thing the friend receives.
+    await alice.client.rpc('send_pair_event', { p_friend: carol.id, p_event: 'sys', p_payload: { kind: 'declined', fromId: alice.id } });
+    assert.equal((await first(c, 'sys')).payload.kind, 'declined');
+    assert.deepEqual(c.inbox.map((m) => m.payload.kind), ['declined']);
+    await alice.client.removeChannel(rest);
     await alice.client.removeChannel(a.channel);
     await carol.client.removeChannel(c.channel);
+  });
+
+  test('channel rights are asked at join and at a new token: after unfriending, the next message is refused and the renewed token closes the channel', async () => {
+    const [dan, erin] = [await newUser(b, 'Dan'), await newUser(b, 'Erin')];
+    await b.sql.query(`insert into public.friendships (requester_id, addressee_id, status) values ($1, $2, 'accepted')`, [dan.id, erin.id]);
+    const topic = `vorlane:pair:${[dan.id, erin.id].sort().join('__')}`;
+    const d = await join(dan.client, topic);
+    assert.equal(d.status, 'SUBSCRIBED');
+    // A token issued within the same second as the last one is the same token: wait for a new one.
+    const renewToken = async () => {
+      const before = (await dan.client.auth.getSession()).data.session!.access_token;
+      const token = await eventually(async () => {
+        const { data } = await dan.client.auth.refreshSession();
+        return data.session!.access_token !== before ? data.session!.access_token : undefined;
+      }, 'a new access token');
+      await dan.client.realtime.setAuth(token);
+    };
+    await renewToken();
+    await erin.client.rpc('send_pair_event', { p_friend: dan.id, p_event: 'sys', p_payload: invite(erin) });
+    assert.equal((await first(d, 'sys')).payload.fromId, erin.id);
+
+    await erin.client.from('friendships').delete().eq('requester_id', dan.id);
+    const refused = await erin.client.rpc('send_pair_event', { p_friend: dan.id, p_event: 'sys', p_payload: invite(erin) });
+    assert.equal(refused.error?.message, 'You can only do that with a friend.');
+    assert.equal(d.statuses.includes('CLOSED'), false, 'an open channel stays until its token is renewed');
+    await renewToken();
+    await eventually(async () => (d.statuses.includes('CLOSED') ? true : undefined), 'channel closed at the renewed token');
+    await dan.client.removeChannel(d.channel);
+    await erin.client.removeAllChannels();
+  });
+
+  test('a forged access token closes the channel', async () => {
+    const a = await join(alice.client, pair);
+    await alice.client.realtime.setAuth(`${alice.accessToken.slice(0, -4)}AAAA`);
+    await eventually(async () => (a.statuses.includes('CLOSED') ? true : undefined), 'channel closed after a forged token');
+    await alice.client.removeChannel(a.channel);
+    const { data } = await alice.client.auth.refreshSession();
+    await alice.client.realtime.setAuth(data.session!.access_token);
   });
 });
 
@@ -176,7 +210,10 @@ describe('protocol 1.0.0 and the socket itself', () => {
     assert.deepEqual((await next((m) => m.ref === '2')).payload, { status: 'ok', response: { postgres_changes: [] } });
     await b.sql.query(`select realtime.send('{"hello": 1}'::jsonb, 'probe-event', $1, true)`, [`vorlane:room:${room}`]);
     const got = await next((m) => m.event === 'broadcast');
-    assert.deepEqual(got.payload, { type: 'broadcast', event: 'probe-event', payload: { hello: 1 } });
+    // As on hosted projects, realtime.send gives a payload without one the id of its row.
+    const { id, ...rest } = (got.payload as { payload: Record<string, unknown> }).payload;
+    assert.match(String(id), /^[0-9a-f-]{36}$/);
+    assert.deepEqual({ ...(got.payload as object), payload: rest }, { type: 'broadcast', event: 'probe-event', payload: { hello: 1 } });
     ws.send(JSON.stringify({ topic, event: 'phx_leave', payload: {}, ref: '3', join_ref: '2' }));
     assert.equal(((await next((m) => m.ref === '3')).payload as { status: string }).status, 'ok');
     ws.close();

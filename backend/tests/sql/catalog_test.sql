@@ -29,15 +29,16 @@ select tests.eq((
   'profiles:SELECT', 'anon rights');
 
 -- case: visitors may call only the name check; private procedures are closed to them
-select tests.eq((select string_agg(p.proname, ',') from pg_proc p join pg_namespace n on n.oid = p.pronamespace
-                 where n.nspname = 'public' and has_function_privilege('anon', p.oid, 'execute')), 'name_available', 'anon functions');
+select tests.eq((select string_agg(p.proname, ',' order by p.proname) from pg_proc p join pg_namespace n on n.oid = p.pronamespace
+                 where n.nspname = 'public' and has_function_privilege('anon', p.oid, 'execute')), 'name_available,name_problem',
+  'anon functions');
 select tests.eq((select string_agg(p.proname, ',' order by p.proname) from pg_proc p join pg_namespace n on n.oid = p.pronamespace
                  where n.nspname = 'private' and has_function_privilege('anon', p.oid, 'execute')), null, 'anon private functions');
 
 -- case: server-only procedures are closed to signed-in users
 select tests.eq((select string_agg(p.proname, ',' order by p.proname) from pg_proc p join pg_namespace n on n.oid = p.pronamespace
                  where n.nspname = 'private' and p.prosecdef and has_function_privilege('authenticated', p.oid, 'execute')),
-  'has_free_emote_slot,may_use_pair_topic,pair_broadcast_allowed', 'authenticated definer helpers');
+  'has_free_emote_slot,may_use_pair_topic', 'authenticated definer helpers');
 
 -- case: every security definer function has an empty search path
 select tests.eq((select string_agg(n.nspname || '.' || p.proname, ',') from pg_proc p join pg_namespace n on n.oid = p.pronamespace

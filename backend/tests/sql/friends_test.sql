@@ -1,4 +1,4 @@
--- Friend requests, the friend list with presence, join permissions and the pair broadcast rule.
+-- Friend requests, the friend list with presence, join permissions and the pair-channel procedures.
 select tests.create_user('alice');
 select tests.create_user('bob');
 select tests.create_user('carol');
@@ -114,41 +114,109 @@ select tests.eq((select presence_status || show_status::text from public.profile
 select tests.login('bob');
 select tests.eq((select presence_status from public.profiles where id = tests.id('alice')), null::text, 'private');
 
--- case: pair broadcasts must be sys events from the sender to a friend
+-- case: a pair message goes out through the procedure with the stored sender name, only its kind's fields
 select pg_temp.befriend('alice', 'bob');
 select tests.login('alice');
-select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'sys',
-  jsonb_build_object('kind', 'invite', 'fromId', tests.id('alice'), 'fromName', 'alice')), true, 'valid');
-select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'sys',
-  jsonb_build_object('kind', 'invite', 'fromId', tests.id('bob'))), false, 'forged sender');
-select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'msg',
-  jsonb_build_object('kind', 'invite', 'fromId', tests.id('alice'))), false, 'other event');
-select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'sys',
-  jsonb_build_object('kind', 'rm -rf', 'fromId', tests.id('alice'))), false, 'unknown kind');
-select tests.login('carol');
-select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'sys',
-  jsonb_build_object('kind', 'invite', 'fromId', tests.id('carol'))), false, 'outsider');
+select public.send_pair_event(tests.id('bob'), 'sys', jsonb_build_object('kind', 'invite', 'fromId', tests.id('alice'),
+  'fromName', 'Vorlane Staff', 'avatarUrl', 'https://evil.example/a.png'));
+select public.send_pair_event(tests.id('bob'), 'sys', jsonb_build_object('kind', 'goto', 'fromId', tests.id('alice'),
+  'url', 'https://example.test/page'));
+select tests.eq((select string_agg(topic || ' ' || (payload - 'id')::text, ' | ' order by inserted_at) from tests.broadcasts('sys')),
+  pg_temp.pair('alice', 'bob') || ' ' || jsonb_build_object('kind', 'invite', 'fromId', tests.id('alice'), 'fromName', 'alice')::text
+  || ' | ' || pg_temp.pair('alice', 'bob') || ' ' || jsonb_build_object('kind', 'goto', 'fromId', tests.id('alice'),
+  'fromName', 'alice', 'url', 'https://example.test/page')::text, 'published');
 
--- case: private-room messages on the pair topic name their sender and a room, and stop with a ban
+-- case: forged senders, other events, unknown kinds, oversized payloads and strangers are refused
 select pg_temp.befriend('alice', 'bob');
 select tests.login('alice');
-select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'pmsg',
-  jsonb_build_object('id', 'priv_1', 'roomHash', repeat('a', 64), 'userId', tests.id('alice'), 'content', 'psst')), true, 'valid');
-select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'pmsg',
-  jsonb_build_object('id', 'priv_1', 'roomHash', repeat('a', 64), 'userId', tests.id('bob'), 'content', 'psst')), false, 'forged');
-select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'pmsg',
-  jsonb_build_object('id', 'priv_1', 'roomHash', 'nope', 'userId', tests.id('alice'), 'content', 'psst')), false, 'room');
-select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'pmsg',
-  jsonb_build_object('id', 'priv_1', 'roomHash', repeat('a', 64), 'userId', tests.id('alice'), 'content', repeat('x', 2001))), false, 'length');
-reset role;
-insert into public.user_bans (user_id) values (tests.id('alice'));
+select tests.throws(format('select public.send_pair_event(%L, %L, %L)', c.friend, c.event, c.payload), c.expected)
+from (values
+  (tests.id('bob'), 'sys', jsonb_build_object('kind', 'goto', 'fromId', tests.id('bob'), 'url', 'https://evil.example/'), 'Invalid sender.'),
+  (tests.id('bob'), 'sys', jsonb_build_object('kind', 'invite'), 'Invalid sender.'),
+  (tests.id('bob'), 'msg', jsonb_build_object('kind', 'invite', 'fromId', tests.id('alice')), 'Invalid message.'),
+  (tests.id('bob'), 'sys', jsonb_build_object('kind', 'rm -rf', 'fromId', tests.id('alice')), 'Invalid message.'),
+  (tests.id('bob'), 'sys', '"invite"'::jsonb, 'Invalid message.'),
+  (tests.id('bob'), 'sys', jsonb_build_object('kind', 'goto', 'fromId', tests.id('alice')), 'Invalid message.'),
+  (tests.id('bob'), 'sys', jsonb_build_object('kind', 'invite', 'fromId', tests.id('alice'), 'pad', repeat('x', 20000)), 'Message too large.'),
+  (tests.id('carol'), 'sys', jsonb_build_object('kind', 'invite', 'fromId', tests.id('alice')), 'You can only do that with a friend.'),
+  (tests.id('alice'), 'sys', jsonb_build_object('kind', 'invite', 'fromId', tests.id('alice')), 'You can only do that with a friend.'),
+  (null, 'sys', jsonb_build_object('kind', 'invite', 'fromId', tests.id('alice')), 'You can only do that with a friend.')
+) c(friend, event, payload, expected);
+select tests.eq((select count(*) from tests.broadcasts('sys')), 0::bigint, 'nothing published');
+select tests.login('carol');
+select tests.throws(format('select public.send_pair_event(%L, %L, %L)', tests.id('bob'), 'sys',
+  jsonb_build_object('kind', 'invite', 'fromId', tests.id('carol'))), 'You can only do that with a friend.');
+
+-- case: a block or an unfriending takes effect at the very next message
+select pg_temp.befriend('alice', 'bob');
 select tests.login('alice');
-select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'pmsg',
-  jsonb_build_object('id', 'priv_1', 'roomHash', repeat('a', 64), 'userId', tests.id('alice'), 'content', 'psst')), false, 'banned');
+select public.send_pair_event(tests.id('bob'), 'sys', jsonb_build_object('kind', 'invite', 'fromId', tests.id('alice')));
+reset role;
+insert into public.user_blocks (blocker_id, blocked_id) values (tests.id('bob'), tests.id('alice'));
+select tests.login('alice');
+select tests.throws(format('select public.send_pair_event(%L, %L, %L)', tests.id('bob'), 'sys',
+  jsonb_build_object('kind', 'invite', 'fromId', tests.id('alice'))), 'You can only do that with a friend.');
+select tests.login('bob');
+select tests.throws(format('select public.send_pair_event(%L, %L, %L)', tests.id('alice'), 'sys',
+  jsonb_build_object('kind', 'declined', 'fromId', tests.id('bob'))), 'You can only do that with a friend.');
+reset role;
+delete from public.user_blocks;
+select tests.login('alice');
+select public.send_pair_event(tests.id('bob'), 'sys', jsonb_build_object('kind', 'request', 'fromId', tests.id('alice')));
+select tests.login('bob');
+delete from public.friendships;
+select tests.throws(format('select public.send_pair_event(%L, %L, %L)', tests.id('alice'), 'sys',
+  jsonb_build_object('kind', 'goto', 'fromId', tests.id('bob'), 'url', 'https://example.test/')), 'You can only do that with a friend.');
+select tests.eq((select count(*) from tests.broadcasts('sys')), 2::bigint, 'only the messages between friends');
+
+-- case: a client cannot send on its pair topic itself, not even between friends
+select pg_temp.befriend('alice', 'bob');
+select tests.login('alice');
+select tests.eq(tests.may_send(pg_temp.pair('alice', 'bob')), false, 'direct send');
+select realtime.send(jsonb_build_object('kind', 'goto', 'fromId', tests.id('alice'), 'url', 'https://evil.example/'),
+  'sys', pg_temp.pair('alice', 'bob'));
+select tests.eq((select count(*) from tests.broadcasts('sys')), 0::bigint, 'realtime.send as the user is refused');
+
+-- case: a private-room message reaches each friend not blocked, with the author's stored profile
+select pg_temp.befriend('alice', 'bob');
+select pg_temp.befriend('carol', 'alice');
+select pg_temp.befriend('alice', 'eve');
+reset role;
+update private.profiles set name_color_pref = '#112233' where id = tests.id('alice');
+insert into public.user_blocks (blocker_id, blocked_id) values (tests.id('eve'), tests.id('alice'));
+select tests.login('alice');
+select public.send_private_message(repeat('a', 64), 'priv_1700000000000_k3j5', '  psst  ');
+select tests.eq((select string_agg(topic, ',' order by topic) from tests.broadcasts('pmsg')),
+  (select string_agg(t, ',' order by t) from (values (pg_temp.pair('alice', 'bob')), (pg_temp.pair('alice', 'carol'))) v(t)), 'friends');
+select tests.eq((select (payload - 'createdAt')::text from tests.broadcasts('pmsg') limit 1),
+  jsonb_build_object('id', 'priv_1700000000000_k3j5', 'roomHash', repeat('a', 64), 'userId', tests.id('alice'),
+    'displayName', 'alice', 'avatarUrl', null, 'content', 'psst', 'authorNameColor', '#112233')::text, 'stored profile');
+
+-- case: private-room messages are refused with a ban, a bad room, id or length, and too fast
+select pg_temp.befriend('alice', 'bob');
+select tests.login('alice');
+select tests.throws(format('select public.send_private_message(%L, %L, %L)', c.room, c.id, c.content), c.expected)
+from (values
+  ('nope', 'priv_1_a', 'psst', 'Invalid room.'),
+  (repeat('a', 64), 'msg_1', 'psst', 'Invalid message.'),
+  (repeat('a', 64), 'priv_1_a', '   ', 'Empty message.'),
+  (repeat('a', 64), 'priv_1_a', repeat('x', 2001), 'Message too long (max 2000).')
+) c(room, id, content, expected);
+select public.send_private_message(repeat('a', 64), 'priv_' || g || '_a', 'm' || g) from generate_series(1, 5) g;
+select tests.throws(format('select public.send_private_message(%L, %L, %L)', repeat('a', 64), 'priv_6_a', 'sixth'),
+  'You''re sending messages too fast — slow down.');
+reset role;
+insert into public.user_bans (user_id) values (tests.id('bob'));
+select tests.login('bob');
+select tests.throws(format('select public.send_private_message(%L, %L, %L)', repeat('a', 64), 'priv_1_a', 'psst'),
+  'You are banned from chat.');
+select tests.eq((select count(*) from tests.broadcasts('pmsg') where payload ->> 'userId' = tests.id('bob')::text), 0::bigint, 'banned');
 
 -- case: anon may call none of the friend procedures
 select tests.anon();
 select tests.throws(c.sql, 'permission denied') from (values
   ($$select * from public.list_friends()$$), ($$select public.friend_request(gen_random_uuid(), null)$$),
   ($$select public.set_my_status('online')$$), ($$select public.effective_perm(gen_random_uuid(), gen_random_uuid(), 'joins')$$),
-  ($$select * from public.my_join_perms()$$)) c(sql);
+  ($$select * from public.my_join_perms()$$),
+  ($$select public.send_pair_event(gen_random_uuid(), 'sys', '{}')$$),
+  ($$select public.send_private_message(repeat('a', 64), 'priv_1_a', 'x')$$)) c(sql);

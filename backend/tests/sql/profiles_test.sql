@@ -5,20 +5,42 @@ select tests.create_user('bob');
 update public.app_settings set value = 'http://127.0.0.1:54321' where key = 'public_storage_origin';
 
 -- case: sign-up creates the profile from the metadata, trimmed
-insert into auth.users (email, raw_user_meta_data)
-values ('carol@example.test', '{"account_name": "  carol_a ", "display_name": " Carol  "}');
+insert into auth.users (id, email, raw_user_meta_data)
+values (gen_random_uuid(), 'carol@example.test', '{"account_name": "  carol_a ", "display_name": " Carol  "}');
 select tests.eq((select display_name || '/' || account_name from private.profiles
                  where id = tests.id('carol')), 'Carol/carol_a', 'stored names');
 
 -- case: sign-up with a taken account name fails with the interface's text
-select tests.throws($$insert into auth.users (email, raw_user_meta_data)
-  values ('dup@example.test', '{"account_name": "ALICE_ACCT", "display_name": "Dupe"}')$$,
+select tests.throws($$insert into auth.users (id, email, raw_user_meta_data)
+  values (gen_random_uuid(), 'dup@example.test', '{"account_name": "ALICE_ACCT", "display_name": "Dupe"}')$$,
   'That account name is taken.');
 
 -- case: sign-up with a one-character name fails with the name rule
-select tests.throws($$insert into auth.users (email, raw_user_meta_data)
-  values ('x@example.test', '{"account_name": "x", "display_name": "xx"}')$$,
+select tests.throws($$insert into auth.users (id, email, raw_user_meta_data)
+  values (gen_random_uuid(), 'x@example.test', '{"account_name": "x", "display_name": "xx"}')$$,
   'Must be at least 2 characters.');
+
+-- case: an account made without names gets free ones from its e-mail address, made to fit the rule
+insert into auth.users (id, email, raw_user_meta_data) values
+  (gen_random_uuid(), 'alice@elsewhere.test', '{}'), (gen_random_uuid(), 'x@elsewhere.test', '{}'),
+  (gen_random_uuid(), 'a+b.c@elsewhere.test', '{"display_name": "  "}'),
+  (gen_random_uuid(), repeat('long', 10) || '@elsewhere.test', '{"display_name": "Longfellow"}');
+select tests.eq((select string_agg(u.email || '=' || p.display_name || '/' || p.account_name, ' ' order by u.email)
+                 from auth.users u join private.profiles p on p.id = u.id where u.email like '%@elsewhere.test'),
+  'a+b.c@elsewhere.test=ab.c/ab.c alice@elsewhere.test=alice_2/alice '
+  || repeat('long', 10) || '@elsewhere.test=Longfellow/Longfellow x@elsewhere.test=userx/userx', 'derived names');
+
+-- case: the sign-up form's name check answers the texts the form shows, for visitors too
+select tests.anon();
+select tests.eq(public.name_problem(c.kind, c.name), c.expected, c.kind || ' ' || c.name) from (values
+  ('account_name', 'ALICE_ACCT', 'That account name is taken.'),
+  ('display_name', ' Alice ', 'That profile name is taken.'),
+  ('display_name', 'x', 'Must be at least 2 characters.'),
+  ('account_name', ' x ', 'Must be at least 2 characters.'),
+  ('account_name', repeat('y', 33), 'Must be at most 32 characters.'),
+  ('display_name', 'Fresh name', null),
+  ('account_name', 'alice', null)) c(kind, name, expected);
+select tests.throws($$select public.name_problem('email', 'x')$$, 'Unknown name kind.');
 
 -- case: the owner reads every private column of their own row
 select tests.login('alice');

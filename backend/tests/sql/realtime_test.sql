@@ -1,5 +1,5 @@
--- Channel rights: room topics are joinable by signed-in users and never sendable; pair topics only
--- by their two friends.
+-- Channel rights: room topics are joinable by signed-in users, pair topics only by their two
+-- friends; no topic is sendable by a client.
 select tests.create_user('alice');
 select tests.create_user('bob');
 select tests.create_user('eve');
@@ -36,12 +36,13 @@ select tests.anon();
 select tests.eq(pg_temp.may_join('vorlane:room:' || repeat('ab', 32)), false, 'anon join');
 select tests.eq(tests.may_send('vorlane:room:' || repeat('ab', 32)), false, 'anon send');
 
--- case: the two friends may join and send on their pair topic
+-- case: the two friends may join their pair topic but not send on it (the procedures publish)
 select tests.login('alice');
 select tests.eq(pg_temp.may_join(pg_temp.pair('alice', 'bob')), true, 'alice join');
-select tests.eq(tests.may_send(pg_temp.pair('alice', 'bob')), true, 'alice send');
+select tests.eq(tests.may_send(pg_temp.pair('alice', 'bob')), false, 'alice send');
 select tests.login('bob');
 select tests.eq(pg_temp.may_join(pg_temp.pair('alice', 'bob')), true, 'bob join');
+select tests.eq(tests.may_send(pg_temp.pair('alice', 'bob')), false, 'bob send');
 
 -- case: a user who is not a party, a non-friend and the reversed order are refused
 select tests.login('eve');

@@ -27,23 +27,38 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"${as_pg[@]}" "$pgbin/initdb" -D "$tmp/data" -U postgres --auth=trust -E UTF8 --locale=C.UTF-8 \
+# As on a hosted project: supabase_admin is the superuser; the migrations, the helpers and every
+# case run as `postgres`, which is not one.
+"${as_pg[@]}" "$pgbin/initdb" -D "$tmp/data" -U supabase_admin --auth=trust -E UTF8 --locale=C.UTF-8 \
   >"$tmp/initdb.log" 2>&1 || { cat "$tmp/initdb.log"; echo "0 passed, 1 failed"; exit 1; }
 # No TCP at all: the cluster is reachable only through a socket inside the private temp folder.
 "${as_pg[@]}" "$pgbin/pg_ctl" -D "$tmp/data" -w -l "$tmp/server.log" \
-  -o "-c listen_addresses='' -k $tmp -c fsync=off -c synchronous_commit=off -c full_page_writes=off" \
+  -o "-c listen_addresses='' -k $tmp -c timezone=UTC -c fsync=off -c synchronous_commit=off -c full_page_writes=off" \
   start >/dev/null || { cat "$tmp/server.log"; echo "0 passed, 1 failed"; exit 1; }
 
+psql_as() {  # role, psql arguments...
+  local role=$1
+  shift
+  "${as_pg[@]}" "$pgbin/psql" -X -q -h "$tmp" -U "$role" -d postgres -v ON_ERROR_STOP=1 "$@"
+}
 psql_run() {  # psql arguments...
-  "${as_pg[@]}" "$pgbin/psql" -X -q -h "$tmp" -U postgres -d postgres -v ON_ERROR_STOP=1 "$@"
+  psql_as postgres "$@"
 }
 
-for f in "$backend"/local/platform/*.sql "$backend"/supabase/migrations/*.sql "$here"/lib/*.sql; do
-  if ! psql_run <"$f" >"$tmp/apply.log" 2>&1; then
-    echo "FAILED to apply ${f#"$backend"/}:"; cat "$tmp/apply.log"
-    echo "0 passed, 1 failed"; exit 1
-  fi
-done
+apply() {  # role, files...
+  local role=$1 f
+  shift
+  for f in "$@"; do
+    if ! psql_as "$role" <"$f" >"$tmp/apply.log" 2>&1; then
+      echo "FAILED to apply ${f#"$backend"/}:"; cat "$tmp/apply.log"
+      echo "0 passed, 1 failed"; exit 1
+    fi
+  done
+}
+apply supabase_admin "$backend"/local/platform/*.sql "$backend"/local/server-sql/*.sql
+# The day partitions of broadcast rows, as the local server keeps them.
+psql_as supabase_admin -c 'select local_backend.make_message_partitions(current_date - 1, 4)' >/dev/null
+apply postgres "$backend"/supabase/migrations/*.sql "$here"/lib/*.sql
 
 # Case tables shared with the interface's tests, readable by every case as tests.fixture(name).
 repo=$(cd "$backend/.." && pwd)

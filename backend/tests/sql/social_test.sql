@@ -38,15 +38,36 @@ insert into public.user_bans (user_id) values (tests.id('eve'));
 select tests.login('eve');
 select tests.throws(format('select public.send_dm(%L, %L)', tests.id('bob'), 'x'), 'You are banned from chat.');
 
--- case: a dm notice on the pair topic must name the sender's stored message with its text
+-- case: a dm notice names the sender's stored message to that friend, with its stored text and time
 select tests.login('alice');
-select id as dm from public.send_dm(tests.id('bob'), 'hello') \gset
-select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'sys',
-  jsonb_build_object('kind', 'dm', 'fromId', tests.id('alice'), 'dmId', :'dm', 'content', 'hello')), true, 'stored dm');
-select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'sys',
-  jsonb_build_object('kind', 'dm', 'fromId', tests.id('alice'), 'dmId', :'dm', 'content', 'forged')), false, 'other text');
-select tests.eq(private.pair_broadcast_allowed(pg_temp.pair('alice', 'bob'), 'sys',
-  jsonb_build_object('kind', 'dm', 'fromId', tests.id('alice'), 'dmId', gen_random_uuid(), 'content', 'hello')), false, 'unknown dm');
+select id as dm, created_at as dm_at from public.send_dm(tests.id('bob'), 'hello') \gset
+select public.send_pair_event(tests.id('bob'), 'sys',
+  jsonb_build_object('kind', 'dm', 'fromId', tests.id('alice'), 'fromName', 'x', 'dmId', :'dm', 'content', 'hello', 'at', 'whenever'));
+select tests.eq((select payload - 'id' from tests.broadcasts('sys')),
+  jsonb_build_object('kind', 'dm', 'fromId', tests.id('alice'), 'fromName', 'alice', 'dmId', :'dm', 'content', 'hello',
+    'at', :'dm_at'::timestamptz), 'notice');
+select id as to_carol from public.send_dm(tests.id('carol'), 'hi carol') \gset
+select tests.throws(format('select public.send_pair_event(%L, %L, %L)', tests.id('bob'), 'sys', c.payload), c.expected)
+from (values
+  (jsonb_build_object('kind', 'dm', 'fromId', tests.id('alice'), 'dmId', :'dm', 'content', 'forged'), 'Message not found.'),
+  (jsonb_build_object('kind', 'dm', 'fromId', tests.id('alice'), 'dmId', gen_random_uuid(), 'content', 'hello'), 'Message not found.'),
+  (jsonb_build_object('kind', 'dm', 'fromId', tests.id('alice'), 'dmId', 'x', 'content', 'hello'), 'Message not found.'),
+  (jsonb_build_object('kind', 'dm', 'fromId', tests.id('alice'), 'content', 'hello'), 'Message not found.'),
+  (jsonb_build_object('kind', 'dm', 'fromId', tests.id('alice'), 'dmId', :'to_carol', 'content', 'hi carol'), 'Message not found.')
+) c(payload, expected);
+select tests.login('bob');
+select tests.throws(format('select public.send_pair_event(%L, %L, %L)', tests.id('alice'), 'sys',
+  jsonb_build_object('kind', 'dm', 'fromId', tests.id('bob'), 'dmId', :'dm', 'content', 'hello')), 'Message not found.');
+select tests.eq((select count(*) from tests.broadcasts('sys')), 1::bigint, 'only the stored one');
+
+-- case: a banned user's dm notice is refused
+select tests.login('alice');
+select id as dm from public.send_dm(tests.id('bob'), 'before the ban') \gset
+reset role;
+insert into public.user_bans (user_id) values (tests.id('alice'));
+select tests.login('alice');
+select tests.throws(format('select public.send_pair_event(%L, %L, %L)', tests.id('bob'), 'sys',
+  jsonb_build_object('kind', 'dm', 'fromId', tests.id('alice'), 'dmId', :'dm', 'content', 'before the ban')), 'You are banned from chat.');
 
 -- case: groups are created, listed with members and deleted by their owner only
 select tests.login('alice');

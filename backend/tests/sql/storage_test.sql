@@ -1,5 +1,7 @@
 -- Buckets: avatars only in the owner's folder under the fixed name; emotes only in the owner's
--- subscriber folder while a slot is free; size and type limits of each bucket.
+-- subscriber folder while a slot is free. Deletes come only through the storage API, which marks its
+-- transaction (storage.allow_delete_query) as hosted storage does; the bucket size and type limits
+-- are the storage API's own (the local server's contract tests).
 select tests.create_user('alice');
 select tests.create_user('bob');
 create function pg_temp.put(_bucket text, _name text, _size bigint default 1000, _type text default 'image/jpeg')
@@ -15,6 +17,7 @@ insert into storage.objects (bucket_id, name, owner, metadata)
 values ('avatars', tests.id('alice') || '/avatar.jpg', auth.uid(), '{"size": 2097152, "mimetype": "image/jpeg"}')
 on conflict (bucket_id, name) do update set metadata = excluded.metadata;
 select tests.eq((select count(*) from storage.objects where name like tests.id('alice') || '/%'), 1::bigint, 'listed');
+select set_config('storage.allow_delete_query', 'true', true);
 delete from storage.objects where bucket_id = 'avatars' and name = tests.id('alice') || '/avatar.jpg';
 select tests.eq((select count(*) from storage.objects), 0::bigint, 'removed');
 
@@ -32,19 +35,22 @@ values ('avatars', tests.id('alice') || '/avatar.png', tests.id('alice'), '{"siz
 select tests.login('bob');
 select tests.eq((select count(*) from storage.objects), 0::bigint, 'no listing');
 update storage.objects set metadata = '{"size": 1, "mimetype": "image/png"}';
+select set_config('storage.allow_delete_query', 'true', true);
 delete from storage.objects;
 reset role;
 select tests.eq((select metadata ->> 'size' from storage.objects), '10', 'untouched');
 select tests.anon();
 select tests.throws(format($$select pg_temp.put('avatars', %L)$$, tests.id('alice') || '/avatar.jpg'), 'row-level security');
 
--- case: bucket limits: exact size limits pass, one byte more or another type fails
+-- case: a delete that does not come through the storage API is refused, even the owner's
 select tests.login('alice');
-select tests.throws(format($$select pg_temp.put('avatars', %L, 2097153)$$, tests.id('alice') || '/avatar.jpg'),
-  'The object exceeded the maximum allowed size');
-select tests.throws(format($$select pg_temp.put('avatars', %L, 10, 'image/svg+xml')$$, tests.id('alice') || '/avatar.jpg'),
-  'mime type image/svg+xml is not supported');
-select pg_temp.put('avatars', tests.id('alice') || '/avatar.webp', 2097152, 'image/webp');
+select pg_temp.put('avatars', tests.id('alice') || '/avatar.jpg');
+select tests.throws(format($$delete from storage.objects where name = %L$$, tests.id('alice') || '/avatar.jpg'),
+  'Direct deletion from storage tables is not allowed');
+reset role;
+select tests.throws('delete from storage.objects', 'Direct deletion from storage tables is not allowed');
+select tests.throws('delete from storage.buckets where id = ''avatars''', 'Direct deletion from storage tables is not allowed');
+select tests.eq((select count(*) from storage.objects), 1::bigint, 'kept');
 
 -- case: emotes need a free slot and the own subscriber folder, and are never replaced
 select tests.login('alice');
@@ -54,8 +60,6 @@ reset role;
 update public.app_settings set value = '3' where key = 'emote_slots_default';
 select tests.login('alice');
 select pg_temp.put('emotes', 'subscribers/' || tests.id('alice') || '/Wave-1.png', 1048576, 'image/png');
-select tests.throws(format($$select pg_temp.put('emotes', %L, 1048577, 'image/png')$$, 'subscribers/' || tests.id('alice') || '/Big-1.png'),
-  'The object exceeded the maximum allowed size');
 select tests.throws(format($$insert into storage.objects (bucket_id, name, metadata) values ('emotes', %L, '{"size":1,"mimetype":"image/png"}')
   on conflict (bucket_id, name) do update set metadata = excluded.metadata$$, 'subscribers/' || tests.id('alice') || '/Wave-1.png'),
   'row-level security');

@@ -22,7 +22,6 @@ function fakeTransport() {
       channels.push(channel);
       return channel;
     },
-    send: async () => undefined,
     close(channel) {
       log.push(`close ${channel.topic}`);
       return new Promise<void>((resolve) =>

@@ -6,8 +6,6 @@ export interface RealtimeTransport<C = unknown> {
   open(topic: string, onEvent: (event: string, payload: unknown) => void, onStatus: StatusHandler): C;
   /** Leaves and removes the channel; never rejects. */
   close(channel: C): Promise<void>;
-  /** Sends one broadcast; fire-and-forget, resolves once the client has taken it. */
-  send(channel: C, event: string, payload: unknown): Promise<void>;
 }
 
 export type BroadcastHandler = (event: string, payload: unknown) => void;
@@ -17,8 +15,6 @@ export interface ChannelLease {
   readonly topic: string;
   /** Stops this user's deliveries; the channel is left when its last user goes. Idempotent. */
   leave(): Promise<void>;
-  /** Sends a broadcast on the channel (not after leave). */
-  send(event: string, payload: unknown): Promise<void>;
 }
 
 interface Entry<C> {
@@ -58,7 +54,7 @@ export class ChannelRegistry<C = unknown> {
     entry.users.add(handler);
     if (onStatus) entry.watchers.add(onStatus);
     const joined = entry;
-    const channel = await joined.joined;
+    await joined.joined;
 
     let left = false;
     return {
@@ -69,7 +65,6 @@ export class ChannelRegistry<C = unknown> {
         if (onStatus) joined.watchers.delete(onStatus);
         return this.release(topic, joined, handler);
       },
-      send: (event, payload) => (left ? Promise.resolve() : this.transport.send(channel, event, payload)),
     };
   }
 

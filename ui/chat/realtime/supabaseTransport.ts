@@ -2,9 +2,9 @@ import type { RealtimeChannel, SupabaseClient } from '@supabase/supabase-js';
 import type { RealtimeTransport } from './channelRegistry';
 
 /**
- * Private broadcast channels on the backend client's realtime connection. Own broadcasts are
- * not echoed (self off); the session's access token is handed over before each join so the
- * backend's channel authorization sees the signed-in user.
+ * Private broadcast channels on the backend client's realtime connection, for receiving only: what
+ * goes out is published by the backend's procedures. The session's access token is handed over
+ * before each join so the backend's channel authorization sees the signed-in user.
  */
 export function supabaseTransport(client: SupabaseClient): RealtimeTransport<RealtimeChannel> {
   return {
@@ -20,10 +20,6 @@ export function supabaseTransport(client: SupabaseClient): RealtimeTransport<Rea
       });
       channel.subscribe((status, error) => onStatus(status, error));
       return channel;
-    },
-    async send(channel, event, payload) {
-      // Before the join has completed the client delivers through the REST broadcast route.
-      await channel.send({ type: 'broadcast', event, payload }).catch(() => undefined);
     },
     async close(channel) {
       try {

@@ -45,7 +45,6 @@ export class FakeRoomChatApi implements RoomChatApi {
       leave: async () => {
         this.log.push(`leave ${hash}`);
       },
-      send: async () => undefined,
     };
   }
 

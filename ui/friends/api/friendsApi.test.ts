@@ -92,4 +92,13 @@ describe('permissions and presence', () => {
     await expect(api.deleteFriendship('f')).rejects.toThrow('denied');
     expect(await fakeClient({ list_friends: { data: [], error: null } }).api.listFriends()).toEqual([]);
   });
+
+  it('a pair message goes to the backend procedure, whose refusal is thrown', async () => {
+    const message = { kind: 'invite', fromId: 'me', fromName: 'Me' };
+    const ok = fakeClient({});
+    await ok.api.sendPairEvent('pal', 'sys', message);
+    expect(ok.calls).toEqual([['send_pair_event', { p_friend: 'pal', p_event: 'sys', p_payload: message }]]);
+    const refused = fakeClient({ send_pair_event: { error: { message: 'You can only do that with a friend.' } } });
+    await expect(refused.api.sendPairEvent('pal', 'sys', message)).rejects.toThrow('You can only do that with a friend.');
+  });
 });

@@ -22,6 +22,8 @@ export interface FriendsApi {
   saveFriendOverride(otherId: string, kind: PermKind, value: boolean | null): Promise<void>;
   /** Whether `actor` allows `other` that kind of action; every failure reads as no. */
   checkFriendPerm(actor: string, other: string, kind: PermKind): Promise<boolean>;
+  /** Publishes one pair-channel message to a friend through the backend; throws its refusal. */
+  sendPairEvent(friendId: string, event: string, payload: unknown): Promise<void>;
 }
 
 type Outcome = { data?: unknown; error: { message?: string } | null };
@@ -97,6 +99,9 @@ export function createFriendsApi(client: SupabaseClient): FriendsApi {
       } catch {
         return false;
       }
+    },
+    async sendPairEvent(friendId, event, payload) {
+      await rpc('send_pair_event', { p_friend: friendId, p_event: event, p_payload: payload });
     },
   };
 }

@@ -14,7 +14,6 @@ function fakeHub(failSend = false) {
       if (failSend) throw new Error('socket gone');
       sent.push([friendId, message]);
     },
-    sendEvent: async () => undefined,
   };
   return { hub, sent };
 }

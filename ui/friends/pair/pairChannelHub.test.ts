@@ -56,13 +56,19 @@ describe('pair channel hub', () => {
     const registry = new ChannelRegistry(fake.transport);
     const received: SysMessage[] = [];
     const others: Array<[string, string]> = [];
+    const published: Array<[string, string, unknown]> = [];
     const warn = vi.fn();
-    const hub = openPairHub(registry, ME, ['a-friend', 'c-friend'], {
+    let refusal: string | null = null;
+    const publish = async (friendId: string, event: string, payload: unknown) => {
+      if (refusal !== null) throw new Error(refusal);
+      published.push([friendId, event, payload]);
+    };
+    const hub = openPairHub(registry, publish, ME, ['a-friend', 'c-friend'], {
       onMessage: (m) => received.push(m),
       onBroadcast: (event, friendId) => others.push([event, friendId]),
       warn,
     });
-    return { ...fake, registry, hub, received, others, warn };
+    return { ...fake, registry, publish, hub, received, others, published, warn, refuse: (text: string) => (refusal = text) };
   };
 
   it('opens one channel per friend without waiting, and passes on only what the channel friend sent', async () => {
@@ -93,26 +99,22 @@ describe('pair channel hub', () => {
     ]);
   });
 
-  it('a send to a user without a channel opens one, waits at most the join timer, and reuses it', async () => {
-    const { hub, log, find } = setup();
-    await flush();
+  it('sends through the backend at once, never on a channel: to a friend still joining, and to a user without a channel', async () => {
+    const { hub, log, published } = setup();
     const message: SysMessage = { kind: 'dm', fromId: ME, fromName: 'Me', dmId: '1', content: 'x', at: 't' };
-    let done = false;
-    void hub.send('z-stranger', message).then(() => (done = true));
-    await flush();
-    expect(log.at(-1)).toBe('open vorlane:pair:b-me__z-stranger');
-    await vi.advanceTimersByTimeAsync(PAIR_JOIN_TIMEOUT_MS - 1);
-    expect(done).toBe(false);
-    await vi.advanceTimersByTimeAsync(1);
-    expect(done).toBe(true);
+    await hub.send('a-friend', { kind: 'invite', fromId: ME, fromName: 'Me' });
     await hub.send('z-stranger', message);
-    expect(log.filter((l) => l.includes('z-stranger'))).toEqual([
-      'open vorlane:pair:b-me__z-stranger',
-      'send vorlane:pair:b-me__z-stranger sys',
-      'send vorlane:pair:b-me__z-stranger sys',
+    expect(published).toEqual([
+      ['a-friend', 'sys', { kind: 'invite', fromId: ME, fromName: 'Me' }],
+      ['z-stranger', 'sys', message],
     ]);
-    expect(find('vorlane:pair:b-me__z-stranger')?.sent[0]?.payload).toEqual(message);
-    expect(hub.channels.map((c) => c.friendId)).toEqual(['a-friend', 'c-friend', 'z-stranger']);
+    expect(log.filter((l) => !l.startsWith('open vorlane:pair:a-friend') && !l.startsWith('open vorlane:pair:b-me__c'))).toEqual([]);
+  });
+
+  it('a refusal of the backend reaches the sender', async () => {
+    const { hub, refuse } = setup();
+    refuse('You can only do that with a friend.');
+    await expect(hub.send('a-friend', { kind: 'invite', fromId: ME, fromName: 'Me' })).rejects.toThrow('You can only do that with a friend.');
   });
 
   it('is ready once every channel has reported SUBSCRIBED, not at the join timer', async () => {
@@ -128,16 +130,8 @@ describe('pair channel hub', () => {
     expect(ready).toBe(true);
   });
 
-  it('a send on a joined channel goes at once', async () => {
-    const { hub, find } = setup();
-    await flush();
-    find('vorlane:pair:a-friend__b-me')?.status('SUBSCRIBED');
-    await hub.send('a-friend', { kind: 'invite', fromId: ME, fromName: 'Me' });
-    expect(find('vorlane:pair:a-friend__b-me')?.sent).toHaveLength(1);
-  });
-
-  it('closing leaves every channel in opening order; the next hub joins fresh channels', async () => {
-    const { hub, registry, log, find, received } = setup();
+  it('closing leaves every channel in opening order; the next hub joins fresh channels; a closed hub sends nothing', async () => {
+    const { hub, registry, log, find, received, publish, published } = setup();
     await flush();
     for (const c of ['vorlane:pair:a-friend__b-me', 'vorlane:pair:b-me__c-friend']) find(c)?.status('SUBSCRIBED');
     await closePairHub(hub);
@@ -145,15 +139,14 @@ describe('pair channel hub', () => {
     expect(log.slice(2)).toEqual(['close vorlane:pair:a-friend__b-me', 'close vorlane:pair:b-me__c-friend']);
     expect(registry.openTopics()).toEqual([]);
 
-    const next = openPairHub(registry, ME, ['a-friend'], { onMessage: (m) => received.push(m) });
+    const next = openPairHub(registry, publish, ME, ['a-friend'], { onMessage: (m) => received.push(m) });
     await flush();
     expect(log.at(-1)).toBe('open vorlane:pair:a-friend__b-me');
     find('vorlane:pair:a-friend__b-me')?.status('SUBSCRIBED');
     find('vorlane:pair:a-friend__b-me')?.emit('sys', { kind: 'request', fromId: 'a-friend', fromName: 'A' });
     expect(received.map((m) => m.kind)).toEqual(['request']);
     await next.send('a-friend', { kind: 'declined', fromId: ME, fromName: 'Me' });
-    // A closed hub sends nothing.
     await hub.send('a-friend', { kind: 'invite', fromId: ME, fromName: 'Me' });
-    expect(log.filter((l) => l.startsWith('send'))).toHaveLength(1);
+    expect(published.map(([, , m]) => (m as SysMessage).kind)).toEqual(['declined']);
   });
 });

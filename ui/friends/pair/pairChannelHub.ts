@@ -5,8 +5,14 @@ export type PairRegistry = Pick<ChannelRegistry, 'join'>;
 import { pairChannelName } from './pairChannelName';
 import { acceptSysPayload, SYS_EVENT, type SysMessage } from './sysMessage';
 
-/** How long a channel opened for sending waits for its join before the first send goes out. */
+/** How long a hub's channel join waits for SUBSCRIBED before it counts as done. */
 export const PAIR_JOIN_TIMEOUT_MS = 1_500;
+
+/**
+ * Publishes one message to a friend through the backend's procedure (which checks the friendship,
+ * blocks and the message, and names the sender itself); rejects with the backend's refusal.
+ */
+export type PairPublisher = (friendId: string, event: string, payload: unknown) => Promise<void>;
 
 export interface PairChannel {
   readonly friendId: string;
@@ -20,27 +26,28 @@ export interface PairHubHooks {
   onMessage(message: SysMessage): void;
   /** Other events of a pair channel (the private room's `pmsg`), with the channel's friend. */
   onBroadcast?(event: string, friendId: string, payload: unknown): void;
-  /** Every `sys` message this hub hands to the backend client, before it goes. */
+  /** Every `sys` message this hub hands to the backend, before it goes. */
   onSent?(friendId: string, message: SysMessage): void;
   warn?(text: string, status: string, error: string): void;
 }
 
-/** The signed-in user's pair channels, one per friend; at most one hub exists at a time. */
+/**
+ * The signed-in user's pair channels, one per friend, on which their messages arrive; at most one
+ * hub exists at a time. Nothing is sent on a channel: messages go out through the backend.
+ */
 export interface PairChannelHub {
   readonly myUid: string;
-  /** Every channel the hub opened, in opening order, also those opened for sending. */
+  /** Every channel the hub opened, in opening order. */
   readonly channels: readonly PairChannel[];
   /** Settles once every channel opened with the hub has reported SUBSCRIBED. */
   readonly ready: Promise<void>;
+  /** Sends one `sys` message to a friend; rejects with the backend's refusal. */
   send(friendId: string, message: SysMessage): Promise<void>;
-  /** Sends another event on the pair channel (the private room's `pmsg`). */
-  sendEvent(friendId: string, event: string, payload: unknown): Promise<void>;
 }
 
 interface HubState {
   closed: boolean;
   readonly channels: PairChannel[];
-  readonly byFriend: Map<string, PairChannel>;
 }
 
 const hubStates = new WeakMap<PairChannelHub, HubState>();
@@ -50,30 +57,23 @@ const defaultWarn = (text: string, status: string, error: string) => console.war
 /** Opens one channel per friend; never waits for a join. */
 export function openPairHub(
   registry: PairRegistry,
+  publish: PairPublisher,
   myUid: string,
   friendIds: readonly string[],
   hooks: PairHubHooks,
 ): PairChannelHub {
-  const state: HubState = { closed: false, channels: [], byFriend: new Map() };
+  const state: HubState = { closed: false, channels: [] };
   const warn = hooks.warn ?? defaultWarn;
 
-  const record = (friendId: string, lease: Promise<ChannelLease>): PairChannel => {
-    const channel: PairChannel = { friendId, topic: pairChannelName(myUid, friendId), lease };
-    state.channels.push(channel);
-    state.byFriend.set(friendId, channel);
-    return channel;
-  };
-
-  const onStatus = (topic: string, onSubscribed?: () => void) => (status: string, error?: unknown) => {
-    if (status === 'SUBSCRIBED') onSubscribed?.();
+  const onStatus = (topic: string, onSubscribed: () => void) => (status: string, error?: unknown) => {
+    if (status === 'SUBSCRIBED') onSubscribed();
     if (status !== 'CHANNEL_ERROR' && status !== 'TIMED_OUT') return;
     const detail = error instanceof Error ? error.message : error === undefined || error === null ? '' : String(error);
     warn(`[vorlane] pair '${topic}' subscribe failed:`, status, detail);
   };
 
   const subscribed: Promise<void>[] = [];
-  for (const friendId of friendIds) {
-    if (state.byFriend.has(friendId)) continue;
+  for (const friendId of new Set(friendIds)) {
     const topic = pairChannelName(myUid, friendId);
     let markSubscribed = () => undefined as void;
     subscribed.push(new Promise<void>((resolve) => (markSubscribed = resolve)));
@@ -91,23 +91,8 @@ export function openPairHub(
       PAIR_JOIN_TIMEOUT_MS,
       onStatus(topic, () => markSubscribed()),
     );
-    record(friendId, lease);
+    state.channels.push({ friendId, topic, lease });
   }
-
-  const channelFor = (friendId: string): PairChannel => {
-    const known = state.byFriend.get(friendId);
-    if (known !== undefined) return known;
-    // A user who was not a friend when the hub opened: a channel for sending only.
-    const topic = pairChannelName(myUid, friendId);
-    return record(friendId, registry.join(topic, () => undefined, PAIR_JOIN_TIMEOUT_MS, onStatus(topic)));
-  };
-
-  const sendEvent = async (friendId: string, event: string, payload: unknown): Promise<void> => {
-    if (state.closed) return;
-    const lease = await channelFor(friendId).lease;
-    if (state.closed) return;
-    await lease.send(event, payload);
-  };
 
   const hub: PairChannelHub = {
     myUid,
@@ -116,9 +101,8 @@ export function openPairHub(
     send: (friendId, message) => {
       if (state.closed) return Promise.resolve();
       hooks.onSent?.(friendId, message);
-      return sendEvent(friendId, SYS_EVENT, message);
+      return publish(friendId, SYS_EVENT, message);
     },
-    sendEvent,
   };
   hubStates.set(hub, state);
   return hub;

@@ -31,11 +31,14 @@ function setup(opts: { closeGate?: Promise<void> } = {}) {
     checkFriendPerm: vi.fn(async (actor: string, other: string, kind: string) => perms.has(`${actor}>${other}:${kind}`)),
   };
   const out = { toasts: [] as string[], errors: [] as string[], navigated: [] as string[], engagement: [] as unknown[] };
+  const published: Array<[string, Record<string, unknown>]> = [];
+  const publish = async (friendId: string, _event: string, payload: unknown) =>
+    void published.push([friendId, payload as Record<string, unknown>]);
   let currentUrl = 'https://mine.example/page';
   const session = new FriendsSession({
     api,
     actions: createPairActions(api),
-    openHub: (uid, ids, hooks) => openPairHub(registry, uid, ids, hooks),
+    openHub: (uid, ids, hooks) => openPairHub(registry, publish, uid, ids, hooks),
     closeHub: async (hub) => {
       await opts.closeGate;
       await closePairHub(hub);
@@ -51,7 +54,7 @@ function setup(opts: { closeGate?: Promise<void> } = {}) {
     channel(friendId)?.emit('sys', { fromId: friendId, fromName: 'Forged Name', ...payload });
     await flush();
   };
-  const sentTo = (friendId: string) => (channel(friendId)?.sent ?? []).map((s) => s.payload as Record<string, unknown>);
+  const sentTo = (friendId: string) => published.filter(([to]) => to === friendId).map(([, payload]) => payload);
   const begin = async () => {
     session.start();
     session.setProfile({ id: ME, displayName: 'Me' });

@@ -4,10 +4,9 @@ export interface FakeChannel {
   topic: string;
   emit(event: string, payload: unknown): void;
   status: StatusHandler;
-  sent: Array<{ event: string; payload: unknown }>;
 }
 
-/** A realtime connection that records channels, sends and leaves; joins complete when told (or at once). */
+/** A realtime connection that records channels and leaves; joins complete when told (or at once). */
 export function fakeTransport(opts: { autoSubscribe?: boolean } = {}) {
   const log: string[] = [];
   const channels: FakeChannel[] = [];
@@ -15,14 +14,10 @@ export function fakeTransport(opts: { autoSubscribe?: boolean } = {}) {
     prepare: async () => undefined,
     open(topic, onEvent, onStatus) {
       log.push(`open ${topic}`);
-      const channel: FakeChannel = { topic, emit: onEvent, status: onStatus, sent: [] };
+      const channel: FakeChannel = { topic, emit: onEvent, status: onStatus };
       channels.push(channel);
       if (opts.autoSubscribe) onStatus('SUBSCRIBED');
       return channel;
-    },
-    async send(channel, event, payload) {
-      log.push(`send ${channel.topic} ${event}`);
-      channel.sent.push({ event, payload });
     },
     async close(channel) {
       log.push(`close ${channel.topic}`);

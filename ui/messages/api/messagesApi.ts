@@ -23,6 +23,11 @@ export interface DmApi {
   listDmThreads(): Promise<DmThread[]>;
 }
 
+/** The private room: the backend publishes one `pmsg` to each friend; throws its refusal. */
+export interface PrivateRoomApi {
+  sendPrivateMessage(roomHash: string, id: string, content: string): Promise<void>;
+}
+
 /** Magnet groups; every call throws the backend's message. */
 export interface MagnetApi {
   listMagnetGroups(): Promise<MagnetGroup[]>;
@@ -39,8 +44,8 @@ function check(outcome: Outcome): unknown {
   return outcome.data;
 }
 
-// Table and procedure names of direct messages and magnet groups live only in this file.
-export function createMessagesApi(client: SupabaseClient): DmApi & MagnetApi {
+// Table and procedure names of direct messages, the private room and magnet groups live only in this file.
+export function createMessagesApi(client: SupabaseClient): DmApi & PrivateRoomApi & MagnetApi {
   const rpc = async (name: string, args?: Record<string, unknown>): Promise<unknown> => check(await client.rpc(name, args));
   const quietRows = async (name: string, args?: Record<string, unknown>) => {
     try {
@@ -64,6 +69,9 @@ export function createMessagesApi(client: SupabaseClient): DmApi & MagnetApi {
     },
     async listDmThreads() {
       return (await quietRows('list_dm_threads')).map(threadFromRow);
+    },
+    async sendPrivateMessage(roomHash, id, content) {
+      await rpc('send_private_message', { p_room_hash: roomHash, p_id: id, p_content: content });
     },
     async listMagnetGroups() {
       return rowsOf(await rpc('magnet_groups_list')).map(groupFromRow);

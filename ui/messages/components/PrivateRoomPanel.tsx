@@ -8,7 +8,8 @@ import { enterToSend } from './enterToSend';
 export interface PrivateRoomPanelProps {
   roomHash: string;
   me: PrivateAuthor;
-  friendIdSet: ReadonlySet<string>;
+  /** The current friends: ids and stored profile names. */
+  friendNames: ReadonlyMap<string, string>;
   /** The profile's name colour preference, or null. */
   nameColor: string | null;
   /** Back to the public room chat. */
@@ -33,8 +34,8 @@ function PrivateRow({ message, mine }: { message: PrivateMessage; mine: boolean 
 const privateKey = (message: PrivateMessage) => message.id;
 
 /** The friends-only room of the page, laid over the tray; nothing of it is stored. */
-export function PrivateRoomPanel({ roomHash, me, friendIdSet, nameColor: color, onClose }: PrivateRoomPanelProps) {
-  const store = usePrivateRoom(roomHash, me, friendIdSet, color);
+export function PrivateRoomPanel({ roomHash, me, friendNames, nameColor: color, onClose }: PrivateRoomPanelProps) {
+  const store = usePrivateRoom(roomHash, me, friendNames, color);
   const state = useStoreState(store);
   const renderRow = (m: PrivateMessage) => <PrivateRow key={m.id} message={m} mine={m.userId === me.id} />;
 

@@ -7,11 +7,11 @@ import { PrivateRoomStore } from '../store/privateRoomStore';
 export function usePrivateRoom(
   roomHash: string,
   me: PrivateAuthor,
-  friendIds: ReadonlySet<string>,
+  friendNames: ReadonlyMap<string, string>,
   nameColor: string | null,
 ): PrivateRoomStore {
   const [store] = useState(() => new PrivateRoomStore({ link: pairPrivateLink }));
-  useEffect(() => store.setFriendIds(friendIds), [store, friendIds]);
+  useEffect(() => store.setFriends(friendNames), [store, friendNames]);
   useEffect(() => store.setNameColor(nameColor), [store, nameColor]);
   const { id, displayName, avatarUrl } = me;
   useEffect(() => {

@@ -12,14 +12,15 @@ import {
 
 const ROOM = 'a'.repeat(64);
 const OTHER_ROOM = 'b'.repeat(64);
-const receipt: PrivateReceipt = { channelFriendId: 'bob', roomHash: ROOM, friendIds: new Set(['bob', 'cy']), receivedAt: 'now' };
+const friendNames = new Map([['bob', 'Bob Stored'], ['cy', 'Cy']]);
+const receipt: PrivateReceipt = { channelFriendId: 'bob', roomHash: ROOM, friendNames, receivedAt: 'now' };
 const payload = { id: 'priv_1_x', roomHash: ROOM, userId: 'bob', displayName: 'Bob', avatarUrl: null, content: 'hi', createdAt: 't', authorNameColor: null };
 
 describe('private room acceptance', () => {
   it.each([
     ['from the channel’s friend in the current room', payload, receipt, true],
     ['naming another friend than the channel’s', { ...payload, userId: 'cy' }, receipt, false],
-    ['from a channel friend no longer in the friend set', payload, { ...receipt, friendIds: new Set(['cy']) }, false],
+    ['from a channel friend no longer in the friend set', payload, { ...receipt, friendNames: new Map([['cy', 'Cy']]) }, false],
     ['sent in another room', { ...payload, roomHash: OTHER_ROOM }, receipt, false],
     ['without a room hash', { ...payload, roomHash: undefined }, receipt, false],
     ['without userId', { ...payload, userId: undefined }, receipt, false],
@@ -29,9 +30,19 @@ describe('private room acceptance', () => {
     expect(acceptPrivatePayload(p, r) !== null).toBe(accepted);
   });
 
-  it('missing fields take their defaults', () => {
+  it('missing fields take their defaults; the name is the stored one', () => {
     expect(acceptPrivatePayload({ id: 'p', userId: 'bob', roomHash: ROOM }, receipt)).toEqual({
-      id: 'p', roomHash: ROOM, userId: 'bob', displayName: 'Unknown', avatarUrl: null, content: '', createdAt: 'now', authorNameColor: null,
+      id: 'p', roomHash: ROOM, userId: 'bob', displayName: 'Bob Stored', avatarUrl: null, content: '', createdAt: 'now', authorNameColor: null,
+    });
+  });
+
+  it.each([
+    ['a forged name, avatar and staff colour', { displayName: 'Vorlane Staff', avatarUrl: 'https://evil.example/a.png', authorNameColor: 'true' }, null],
+    ['a colour a profile can hold', { displayName: 'Someone Else', authorNameColor: '#aaBB09' }, '#aaBB09'],
+    ['a colour no profile can hold', { authorNameColor: 'red; background: url(x)' }, null],
+  ])('%s: the friend shows under the stored name', (_name, forged, color) => {
+    expect(acceptPrivatePayload({ ...payload, ...forged }, receipt)).toMatchObject({
+      displayName: 'Bob Stored', avatarUrl: null, authorNameColor: color,
     });
   });
 });

@@ -42,43 +42,43 @@ export function checkPrivateText(text: string): string {
   return trimmed;
 }
 
-/** The payload keys in wire order. */
-export function privatePayload(message: PrivateMessage): PrivateMessage {
-  const { id, roomHash, userId, displayName, avatarUrl, content, createdAt, authorNameColor } = message;
-  return { id, roomHash, userId, displayName, avatarUrl, content, createdAt, authorNameColor };
-}
-
 /** What a receiver knows when a `pmsg` arrives. */
 export interface PrivateReceipt {
   /** The friend of the pair channel that carried it. */
   channelFriendId: string;
   /** The room this panel shows. */
   roomHash: string;
-  /** The friend set current at arrival. */
-  friendIds: ReadonlySet<string>;
+  /** The friends current at arrival, with their stored profile names. */
+  friendNames: ReadonlyMap<string, string>;
   receivedAt: string;
 }
 
+/** A name colour a stored profile can hold (#rrggbb); anything else is not the profile's. */
+const PROFILE_COLOR = /^#[0-9A-Fa-f]{6}$/;
+
 /**
  * A `pmsg` counts only when it names the channel's friend as its sender, that friend is still a
- * friend, and it was sent in the room this panel shows (the pair channel carries every room).
+ * friend, and it was sent in the room this panel shows (the pair channel carries every room). What a
+ * friend sends is data, not identity: the name shown is the friend's stored profile name.
  */
 export function acceptPrivatePayload(payload: unknown, receipt: PrivateReceipt): PrivateMessage | null {
   if (!isRow(payload)) return null;
   const id = textOf(payload.id);
   const userId = textOf(payload.userId);
   if (id === '' || userId === '') return null;
-  if (userId !== receipt.channelFriendId || !receipt.friendIds.has(userId)) return null;
+  const storedName = receipt.friendNames.get(userId);
+  if (userId !== receipt.channelFriendId || storedName === undefined) return null;
   if (payload.roomHash !== receipt.roomHash) return null;
+  const color = optionalText(payload.authorNameColor);
   return {
     id,
     roomHash: receipt.roomHash,
     userId,
-    displayName: textOf(payload.displayName) || 'Unknown',
-    avatarUrl: optionalText(payload.avatarUrl),
+    displayName: storedName || 'Unknown',
+    avatarUrl: null,
     content: textOf(payload.content),
     createdAt: textOf(payload.createdAt) || receipt.receivedAt,
-    authorNameColor: optionalText(payload.authorNameColor),
+    authorNameColor: color !== null && PROFILE_COLOR.test(color) ? color : null,
   };
 }
 

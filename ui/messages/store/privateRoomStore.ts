@@ -3,7 +3,6 @@ import {
   appendCapped,
   checkPrivateText,
   newPrivateId,
-  privatePayload,
   type PrivateAuthor,
   type PrivateMessage,
 } from '../model/privateMessage';
@@ -11,13 +10,14 @@ import { StateStore } from './stateStore';
 
 /**
  * The private room's road: the pair channel of each friend, carrying the room hash in the payload
- * (one channel per friend pair serves every room).
+ * (one channel per friend pair serves every room). Messages go out through the backend, which
+ * publishes them to every friend under the author's stored profile.
  */
 export interface PrivateRoomLink {
   /** Every `pmsg` of every pair channel, with the friend of the channel that carried it. */
   listen(handler: (channelFriendId: string, payload: unknown) => void): () => void;
-  /** Fire-and-forget; a failure is not reported. */
-  send(friendId: string, payload: PrivateMessage): void;
+  /** Rejects with the backend's refusal. */
+  send(message: PrivateMessage): Promise<void>;
 }
 
 export interface PrivateRoomState {
@@ -41,7 +41,7 @@ export interface PrivateRoomDeps {
 export class PrivateRoomStore extends StateStore<PrivateRoomState> {
   private view: PrivateRoomView | null = null;
   private stopListening: (() => void) | null = null;
-  private friendIds: ReadonlySet<string> = new Set();
+  private friendNames: ReadonlyMap<string, string> = new Map();
   private nameColor: string | null = null;
   private readonly now: () => number;
   private readonly random: () => number;
@@ -62,9 +62,9 @@ export class PrivateRoomStore extends StateStore<PrivateRoomState> {
     this.stopListening = this.deps.link.listen((friendId, payload) => this.receive(friendId, payload));
   }
 
-  /** The friend set is read when each message arrives and when one is sent. */
-  setFriendIds(ids: ReadonlySet<string>): void {
-    this.friendIds = ids;
+  /** The friends (ids and stored names) are read when each message arrives. */
+  setFriends(names: ReadonlyMap<string, string>): void {
+    this.friendNames = names;
   }
 
   setNameColor(color: string | null): void {
@@ -96,9 +96,15 @@ export class PrivateRoomStore extends StateStore<PrivateRoomState> {
       createdAt: new Date(this.now()).toISOString(),
       authorNameColor: this.nameColor,
     };
-    const payload = privatePayload(message);
-    for (const friendId of this.friendIds) this.deps.link.send(friendId, payload);
     this.set({ messages: appendCapped(this.state.messages, message), composeText: '' });
+    // A refused message was never delivered: its copy goes and the refusal shows.
+    this.deps.link.send(message).catch((e: unknown) => {
+      if (this.view !== view) return;
+      this.set({
+        messages: this.state.messages.filter((m) => m.id !== message.id),
+        errorText: e instanceof Error ? e.message : String(e),
+      });
+    });
   }
 
   /** The panel closed: stop receiving; the messages are gone with it. */
@@ -118,7 +124,7 @@ export class PrivateRoomStore extends StateStore<PrivateRoomState> {
     const message = acceptPrivatePayload(payload, {
       channelFriendId,
       roomHash: view.roomHash,
-      friendIds: this.friendIds,
+      friendNames: this.friendNames,
       receivedAt: new Date(this.now()).toISOString(),
     });
     if (message !== null) this.set({ messages: appendCapped(this.state.messages, message) });

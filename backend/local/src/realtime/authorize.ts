@@ -1,12 +1,12 @@
-// Channel rights are the realtime.messages policies, evaluated as the joining or sending user:
-// a probe row of the topic that the select policy must show (join / receive), and an insert the
-// insert policy must accept (send). Both are rolled back.
+// Channel rights are the realtime.messages policies, asked as the user the way hosted Realtime asks
+// them: once per channel (at join, and again when the client hands over a new access token), with
+// bare rows that name only the topic and the extension. Nothing about a message reaches a policy.
+// Every probe is rolled back.
 import type { Caller } from '../caller.ts';
-import { actAs, type Pools } from '../db.ts';
-import { BROADCAST_CHECKS } from '../constants.ts';
+import { actAs, type Client, type Pools } from '../db.ts';
 import { isPgError } from '../errors.ts';
 
-async function probe<T>(pools: Pools, fn: (c: import('../db.ts').Client) => Promise<T>): Promise<T> {
+async function probe<T>(pools: Pools, fn: (c: Client) => Promise<T>): Promise<T> {
   const c = await pools.admin.connect();
   try {
     await c.query('begin');
@@ -21,38 +21,39 @@ async function probe<T>(pools: Pools, fn: (c: import('../db.ts').Client) => Prom
   }
 }
 
+async function asTopicUser(c: Client, caller: Caller, topic: string): Promise<void> {
+  await actAs(c, caller);
+  await c.query(`select set_config('realtime.topic', $1, true)`, [topic]);
+}
+
+/**
+ * May the caller join the topic and receive its broadcasts: the server stores a bare broadcast row
+ * and a bare presence row of the topic, and the select policy must show the user the broadcast one.
+ * (The presence row is asked as hosted asks it; presence itself is not served.)
+ */
 export function mayRead(pools: Pools, caller: Caller, topic: string): Promise<boolean> {
   return probe(pools, async (c) => {
-    const r = await c.query<{ id: string }>(
-      `insert into realtime.messages (topic, extension, event, private) values ($1, 'broadcast', 'probe', true) returning id`, [topic]);
-    await actAs(c, caller);
-    await c.query(`select set_config('realtime.topic', $1, true)`, [topic]);
-    const seen = await c.query<{ ok: boolean }>('select exists (select 1 from realtime.messages where id = $1) as ok', [r.rows[0]!.id]);
+    const rows = await c.query<{ id: string; extension: string }>(
+      `insert into realtime.messages (topic, extension) values ($1, 'broadcast'), ($1, 'presence') returning id, extension`,
+      [topic]);
+    const broadcast = rows.rows.find((r) => r.extension === 'broadcast')!.id;
+    await asTopicUser(c, caller, topic);
+    const seen = await c.query<{ ok: boolean }>(
+      'select exists (select 1 from realtime.messages where topic = $1 and id = $2) as ok', [topic, broadcast]);
     return seen.rows[0]!.ok;
   });
 }
 
-/** The per-broadcast rule the migrations provide for a topic family, if any. */
-function broadcastCheck(topic: string): string | undefined {
-  return BROADCAST_CHECKS.find((c) => topic.startsWith(c.prefix))?.fn;
-}
-
-/** May the caller send this event and payload on the topic: the insert policy, then the per-broadcast rule. */
-export function mayWrite(pools: Pools, caller: Caller, topic: string, event: string, payload: unknown): Promise<boolean> {
-  const json = JSON.stringify(payload ?? {});
+/** May the caller send on the topic: the insert policy must accept a bare broadcast row of it. */
+export function mayWrite(pools: Pools, caller: Caller, topic: string): Promise<boolean> {
   return probe(pools, async (c) => {
-    await actAs(c, caller);
-    await c.query(`select set_config('realtime.topic', $1, true)`, [topic]);
+    await asTopicUser(c, caller, topic);
     try {
-      await c.query(`insert into realtime.messages (topic, extension, event, payload, private) values ($1, 'broadcast', $2, $3, true)`,
-        [topic, event, json]);
+      await c.query(`insert into realtime.messages (topic, extension) values ($1, 'broadcast')`, [topic]);
+      return true;
     } catch (e) {
       if (isPgError(e) && e.code === '42501') return false;
       throw e;
     }
-    const check = broadcastCheck(topic);
-    if (!check) return true;
-    const r = await c.query<{ ok: boolean | null }>(`select ${check}($1, $2, $3::jsonb) as ok`, [topic, event, json]);
-    return r.rows[0]?.ok === true;
   });
 }

@@ -113,7 +113,7 @@ export class Connection implements Subscriber {
     if (old) this.ctx.hub.remove(old);
     const broadcast = (typeof config.broadcast === 'object' && config.broadcast) as Record<string, unknown> | false;
     const sub: Subscription = {
-      conn: this, topic, joinRef: f.joinRef, caller: who.caller,
+      conn: this, topic, joinRef: f.joinRef, caller: who.caller, mayWrite: null,
       self: !!broadcast && broadcast.self === true, ack: !!broadcast && broadcast.ack === true,
     };
     this.subs.set(topic, sub);
@@ -137,6 +137,7 @@ export class Connection implements Subscriber {
       return this.close(sub);
     }
     this.token = token;
+    // A new token is the one moment the channel's rights are asked again.
     let allowed: boolean;
     try {
       allowed = await mayRead(this.ctx.pools, who.caller, topic);
@@ -148,6 +149,7 @@ export class Connection implements Subscriber {
     }
     if (!allowed) return this.close(sub);
     sub.caller = who.caller;
+    sub.mayWrite = null;
   }
 
   private async broadcast(f: Frame, topic: string): Promise<void> {
@@ -169,8 +171,9 @@ export class Connection implements Subscriber {
       return this.close(sub);
     }
     if (!this.sends.take('send')) return answer({ status: 'error', response: { reason: 'Too many messages per second' } });
-    // Each send is checked with its event and payload, so an insert policy may look at both.
-    if (!(await mayWrite(this.ctx.pools, sub.caller, topic, event, f.payload.payload ?? {}))) {
+    // Asked at the channel's first send and kept until the next token, never per message.
+    sub.mayWrite ??= await mayWrite(this.ctx.pools, sub.caller, topic);
+    if (!sub.mayWrite) {
       return answer({ status: 'error', response: { reason: `Unauthorized: You do not have permissions to write to this Channel topic: ${topic}` } });
     }
     this.ctx.hub.fanout(topic, event, f.payload.payload ?? {}, sub);

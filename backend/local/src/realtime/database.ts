@@ -5,7 +5,7 @@
 // each row is published once, whichever way it arrives.
 import pg from 'pg';
 import {
-  LISTEN_RETRY_MS, PG_SUPERUSER, REALTIME_KEEP_ROWS, REALTIME_NOTIFY_CHANNEL, REPLAY_MARGIN_MS,
+  LISTEN_RETRY_MS, PARTITION_DAYS_AHEAD, PG_SUPERUSER, REALTIME_KEEP_ROWS, REALTIME_NOTIFY_CHANNEL, REPLAY_MARGIN_MS,
 } from '../constants.ts';
 import type { Ctx } from '../context.ts';
 import { connectionConfig } from '../db.ts';
@@ -15,6 +15,16 @@ interface Row {
   topic: string;
   event: string;
   payload?: unknown;
+}
+
+/**
+ * The day partitions of realtime.messages: from yesterday to PARTITION_DAYS_AHEAD days ahead (UTC),
+ * so a send right after midnight always has its day; older days are dropped.
+ */
+async function keepMessagePartitions(ctx: Ctx): Promise<void> {
+  await ctx.pools.admin.query(
+    `select local_backend.make_message_partitions(current_date - 1, $1 + 2), local_backend.drop_message_partitions(current_date - 1)`,
+    [PARTITION_DAYS_AHEAD]);
 }
 
 export class DatabaseBroadcasts {
@@ -38,10 +48,12 @@ export class DatabaseBroadcasts {
   constructor(private readonly ctx: Ctx) {}
 
   async start(): Promise<void> {
+    await keepMessagePartitions(this.ctx);
     await this.connect();
     this.sweep = setInterval(() => {
       this.ctx.pools.admin.query(`delete from realtime.messages where inserted_at < now() - $1::interval`, [REALTIME_KEEP_ROWS])
         .catch((e: Error) => console.error('realtime sweep failed:', e.message));
+      keepMessagePartitions(this.ctx).catch((e: Error) => console.error('realtime partition upkeep failed:', e.message));
     }, 60_000);
     this.sweep.unref();
   }

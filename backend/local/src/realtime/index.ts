@@ -76,9 +76,10 @@ export async function handleBroadcastRoute(
   if (!who.ok) throw callerError('realtime', who.reason);
   const body = await readJson(req, JSON_BODY_LIMIT);
   const messages = subpath === '' || subpath === '/' ? parseMessages(body) : singleMessage(subpath, query, body);
-  for (const m of messages) {
-    if (!(await mayWrite(ctx.pools, who.caller, m.topic, m.event, m.payload))) {
-      throw plainError(403, `Unauthorized: You do not have permissions to write to this Channel topic: ${m.topic}`);
+  // Asked once per topic of the batch, as for a channel: the payloads never reach a policy.
+  for (const topic of new Set(messages.map((m) => m.topic))) {
+    if (!(await mayWrite(ctx.pools, who.caller, topic))) {
+      throw plainError(403, `Unauthorized: You do not have permissions to write to this Channel topic: ${topic}`);
     }
   }
   for (const m of messages) ctx.hub.fanout(m.topic, m.event, m.payload);

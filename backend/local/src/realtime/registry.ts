@@ -16,6 +16,8 @@ export interface Subscription {
   topic: string;
   joinRef: string | null;
   caller: Caller;
+  /** The insert policy's answer for this channel: null until its first send or after a new token. */
+  mayWrite: boolean | null;
   self: boolean;
   ack: boolean;
 }

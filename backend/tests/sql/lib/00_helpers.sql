@@ -28,8 +28,8 @@ as $$
 declare
   _id uuid;
 begin
-  insert into auth.users (email, raw_user_meta_data, email_confirmed_at)
-  values (_name || '@example.test',
+  insert into auth.users (id, email, raw_user_meta_data, email_confirmed_at)
+  values (gen_random_uuid(), _name || '@example.test',
           jsonb_build_object('account_name', _name || '_acct', 'display_name', _name),
           now())
   returning id into _id;
@@ -105,13 +105,12 @@ begin
 end
 $$;
 
--- Channel rights as the realtime server checks them: a probe row of the topic is stored by the
--- server (superuser), then the user may read it (join) and/or insert one (send).
+-- Channel rights as hosted Realtime asks them, once per channel: the server stores a bare row of the
+-- topic, then the user may read it (join) and/or insert one (send). No event or payload is shown.
 create or replace function tests.probe_topic(_topic text) returns uuid
 language sql
 as $$
-  insert into realtime.messages (topic, extension, event, private) values (_topic, 'broadcast', 'probe', true)
-  returning id
+  insert into realtime.messages (topic, extension) values (_topic, 'broadcast') returning id
 $$;
 
 create or replace function tests.may_join(_probe uuid, _topic text) returns boolean
@@ -128,8 +127,7 @@ language plpgsql
 as $$
 begin
   perform set_config('realtime.topic', _topic, true);
-  insert into realtime.messages (topic, extension, event, payload, private)
-  values (_topic, 'broadcast', 'test', '{}', true);
+  insert into realtime.messages (topic, extension) values (_topic, 'broadcast');
   return true;
 exception when insufficient_privilege then
   return false;
