@@ -3,6 +3,7 @@ import { nameRuleError, passwordTooShort, PASSWORD_TOO_SHORT } from '../backend/
 import { accountApi } from '../backend/services';
 import { EmailField, GateError, GateField, GateLink, PasswordField } from './GateCard';
 import { useFormAction } from './formAction';
+import { createAccount } from './createAccount';
 
 function signUpCheck(accountName: string, profileName: string, password: string): string | null {
   const account = nameRuleError(accountName);
@@ -24,15 +25,7 @@ export function SignUpForm({ onCreated, onSignIn }: { onCreated(email: string): 
     setError(null);
     const check = signUpCheck(accountName, profileName, password);
     if (check) return setError(check);
-    const created = await run(async () => {
-      const [accountFree, profileFree] = await Promise.all([
-        accountApi.isNameAvailable('account_name', accountName),
-        accountApi.isNameAvailable('display_name', profileName),
-      ]);
-      if (!accountFree) throw new Error('That account name is taken.');
-      if (!profileFree) throw new Error('That profile name is taken.');
-      await accountApi.registerAccount(email, password, accountName, profileName);
-    });
+    const created = await run(() => createAccount(accountApi, { email, password, accountName, profileName }));
     if (created) onCreated(email.trim());
   };
 

@@ -113,6 +113,19 @@ export function makeAccountApi(client: BackendClient) {
       }
     },
 
+    /**
+     * What keeps a name from being used at sign-up, as the backend's profile rules decide it (the
+     * name rule's text, or the taken text); null when it can be used or the check did not answer.
+     */
+    async nameProblem(column: NameColumn, name: string): Promise<string | null> {
+      try {
+        const { data, error } = await client.rpc('name_problem', { p_kind: column, p_name: name.trim() });
+        return !error && typeof data === 'string' && data !== '' ? data : null;
+      } catch {
+        return null;
+      }
+    },
+
     updateAccountName: (name: string) => updateOwnProfile({ account_name: name.trim() }),
     updateProfileName: (name: string) =>
       updateOwnProfile({ display_name: name.trim(), profile_name_changed_at: new Date().toISOString() }),

@@ -9,6 +9,8 @@ export const DAY_MS = 86_400_000;
 export const AVATAR_MAX_BYTES = 2_097_152;
 
 export const PASSWORD_TOO_SHORT = 'Password must be at least 8 characters.';
+export const ACCOUNT_NAME_TAKEN = 'That account name is taken.';
+export const PROFILE_NAME_TAKEN = 'That profile name is taken.';
 export const NOT_LOGGED_IN = 'Not logged in.';
 export const AVATAR_BAD_TYPE = 'Please choose a PNG, JPG, or WebP image.';
 export const AVATAR_TOO_BIG = 'Image must be 2 MB or smaller.';

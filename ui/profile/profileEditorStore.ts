@@ -1,5 +1,5 @@
 // The profile tab of one opening of the profile dialog: the typed fields, one message, busy flags.
-import { DEFAULT_COOLDOWN_DAYS, nameChangeDaysLeft, nameLengthError } from '../backend/accountRules';
+import { ACCOUNT_NAME_TAKEN, DEFAULT_COOLDOWN_DAYS, nameChangeDaysLeft, nameLengthError, PROFILE_NAME_TAKEN } from '../backend/accountRules';
 import { nameTextError } from '../text/nameText';
 import type { AccountApi } from '../backend/accountApi';
 import { BackendError, errorText } from '../backend/errors';
@@ -104,7 +104,7 @@ export class ProfileEditorStore {
     const { daysLeft, locked } = nameLock(profile, this.state.cooldownDays, this.now());
     if (locked) return this.fail(`You can change your profile name in ${daysLeft} day(s).`);
     await this.run('busy', async () => {
-      if (!(await this.deps.account.isNameAvailable('display_name', name))) throw new BackendError('That profile name is taken.');
+      if (!(await this.deps.account.isNameAvailable('display_name', name))) throw new BackendError(PROFILE_NAME_TAKEN);
       await this.deps.account.updateProfileName(name);
       await this.deps.refreshProfile();
       return 'Profile name updated.';
@@ -121,7 +121,7 @@ export class ProfileEditorStore {
     const textError = nameTextError(name);
     if (textError) return this.fail(textError);
     await this.run('busy', async () => {
-      if (!(await this.deps.account.isNameAvailable('account_name', name))) throw new BackendError('That account name is taken.');
+      if (!(await this.deps.account.isNameAvailable('account_name', name))) throw new BackendError(ACCOUNT_NAME_TAKEN);
       await this.deps.account.updateAccountName(name);
       await this.deps.refreshProfile();
       return 'Account name updated.';

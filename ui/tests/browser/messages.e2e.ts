@@ -2,6 +2,7 @@ import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { menuAction, newRoom, openRoom, send } from './chatFixtures';
 import { browserPerFile, expectBrowserVisible, signedUpUser, type Signed } from './fixtures';
+import { operatorSql, sqlText } from './accountFixtures';
 import { allowInvites, makeFriends } from './messagesFixtures';
 
 const browser = browserPerFile();
@@ -131,5 +132,24 @@ describe('direct messages, magnet groups and the private room', () => {
     // "Room chat" goes back to the public room.
     await bob.page.getByRole('button', { name: 'Room chat' }).click();
     await bob.page.locator('.private-room').waitFor({ state: 'detached' });
+  });
+
+  it('a private message shows under the friend’s stored profile name, whatever name and colour its payload carries', async () => {
+    const [ann, bob] = await friends();
+    const room = newRoom();
+    await openRoom(bob.page, room);
+    await bob.page.locator('.tray-head').getByRole('button', { name: 'Private' }).click();
+    await bob.page.getByText('Private room. Chat with friends who are on this page. Messages here aren’t saved.').waitFor();
+    // A payload that names Ann but carries another name and the accent colour, published on the pair topic.
+    await operatorSql(
+      `select realtime.send(jsonb_build_object('id', 'priv_1_forged', 'roomHash', ${sqlText(room)}, 'userId', a.id,
+         'displayName', 'Vorlane Staff', 'avatarUrl', null, 'content', 'forged hello', 'createdAt', now(), 'authorNameColor', 'true'),
+         'pmsg', 'vorlane:pair:' || least(a.id::text, b.id::text) || '__' || greatest(a.id::text, b.id::text), true)
+       from auth.users a, auth.users b where a.email = ${sqlText(ann.user.email)} and b.email = ${sqlText(bob.user.email)}`,
+    );
+    const row = bob.page.locator('.private-room .msg', { hasText: 'forged hello' });
+    await row.waitFor();
+    expect(await row.locator('.msg-name').textContent()).toBe(ann.user.profileName);
+    expect(await row.locator('.msg-name').getAttribute('style')).toBeNull();
   });
 });
