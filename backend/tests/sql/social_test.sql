@@ -124,3 +124,33 @@ insert into public.room_messages (room_hash, user_id, content, created_at) value
 select tests.login('carol');
 select tests.eq((select string_agg(tag || total, ',') from public.trending_hashtags(1, 25)), 'Fire4,water1', 'grouped');
 
+-- case: hiding, unhiding, holding and banning change trending at once, in a window and all time
+reset role;
+insert into public.room_messages (room_hash, user_id, content) values
+  (repeat('1', 64), tests.id('alice'), '#Owls #owls'), (repeat('1', 64), tests.id('bob'), '#owls');
+insert into public.room_messages (room_hash, user_id, content, is_hidden, held) values
+  (repeat('1', 64), tests.id('carol'), '#owls held', true, true);
+create function pg_temp.owls() returns text language sql as $$
+  select (select string_agg(tag || total, ',') from public.trending_hashtags(1, 100) where lower(tag) = 'owls')
+      || ' ' || (select string_agg(tag || total, ',') from public.trending_hashtags(0, 100) where lower(tag) = 'owls')
+$$;
+select tests.login('carol');
+select tests.eq(pg_temp.owls(), 'Owls3 Owls3', 'visible');
+reset role;
+update public.room_messages set is_hidden = true where content = '#owls';
+update public.room_messages set is_hidden = false, held = false where content = '#owls held';
+select tests.login('carol');
+select tests.eq(pg_temp.owls(), 'Owls3 Owls3', 'one hidden, one released');
+reset role;
+insert into public.user_bans (user_id) values (tests.id('alice'));
+select tests.login('carol');
+select tests.eq(pg_temp.owls(), 'owls1 owls1', 'banned author');
+reset role;
+update public.user_bans set until = now() - interval '1 minute' where user_id = tests.id('alice');
+select tests.login('carol');
+select tests.eq(pg_temp.owls(), 'Owls3 Owls3', 'ban over');
+reset role;
+delete from public.room_messages where user_id = tests.id('alice');
+select tests.login('carol');
+select tests.eq(pg_temp.owls(), 'owls1 owls1', 'messages deleted');
+
