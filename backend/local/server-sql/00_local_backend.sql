@@ -21,6 +21,8 @@ declare
   _day date;
   _name text;
 begin
+  -- One keeper at a time (every server process looks after them).
+  perform pg_advisory_xact_lock(hashtext('local_backend.message_partitions'));
   for _day in select generate_series(_from, _from + (_days - 1), interval '1 day')::date loop
     _name := 'messages_' || to_char(_day, 'YYYY_MM_DD');
     if to_regclass('realtime.' || _name) is null then
@@ -40,6 +42,7 @@ as $$
 declare
   _part regclass;
 begin
+  perform pg_advisory_xact_lock(hashtext('local_backend.message_partitions'));
   for _part in
     select c.oid::regclass from pg_inherits i join pg_class c on c.oid = i.inhrelid
     where i.inhparent = 'realtime.messages'::regclass
