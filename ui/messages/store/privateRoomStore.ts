@@ -99,7 +99,7 @@ export class PrivateRoomStore extends StateStore<PrivateRoomState> {
     this.set({ messages: appendCapped(this.state.messages, message), composeText: '' });
     // A refused message was never delivered: its copy goes and the refusal shows.
     this.deps.link.send(message).catch((e: unknown) => {
-      if (this.view !== view) return;
+      if (this.view?.roomHash !== view.roomHash) return;
       this.set({
         messages: this.state.messages.filter((m) => m.id !== message.id),
         errorText: e instanceof Error ? e.message : String(e),
