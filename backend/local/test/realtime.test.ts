@@ -133,6 +133,8 @@ describe('pair topics', () => {
     const topic = `vorlane:pair:${[dan.id, erin.id].sort().join('__')}`;
     const d = await join(dan.client, topic);
     assert.equal(d.status, 'SUBSCRIBED');
+    const system: string[] = [];
+    d.channel.on('system', {}, (m: { message?: string }) => system.push(String(m.message)));
     // A token issued within the same second as the last one is the same token: wait for a new one.
     const renewToken = async () => {
       const before = (await dan.client.auth.getSession()).data.session!.access_token;
@@ -152,6 +154,7 @@ describe('pair topics', () => {
     assert.equal(d.statuses.includes('CLOSED'), false, 'an open channel stays until its token is renewed');
     await renewToken();
     await eventually(async () => (d.statuses.includes('CLOSED') ? true : undefined), 'channel closed at the renewed token');
+    assert.deepEqual(system, [`You no longer have permission to read from this Channel topic: ${topic}`]);
     await dan.client.removeChannel(d.channel);
     await erin.client.removeAllChannels();
   });

@@ -147,7 +147,15 @@ export class Connection implements Subscriber {
       if (!resourceFailure(e) || who.caller.userId !== sub.caller.userId) return this.close(sub);
       allowed = true;
     }
-    if (!allowed) return this.close(sub);
+    if (!allowed) {
+      // Hosted Realtime tells the client why before it closes the channel.
+      this.push({
+        joinRef: sub.joinRef, ref: null, topic: f.topic, event: 'system',
+        payload: { extension: 'system', status: 'error', channel: topic,
+          message: `You no longer have permission to read from this Channel topic: ${topic}` },
+      });
+      return this.close(sub);
+    }
     sub.caller = who.caller;
     sub.mayWrite = null;
   }
