@@ -8,6 +8,8 @@ grant usage on schema realtime to supabase_realtime_admin, postgres, anon, authe
 
 -- Broadcast rows, partitioned by day of `inserted_at` (UTC). A row whose day has no partition is
 -- refused, so the server makes the partitions ahead (local_backend.make_message_partitions).
+-- Stamped with clock_timestamp() where hosted uses now(): the rows of one transaction keep their
+-- order when the catch-up after a LISTEN reconnect reads them by time.
 create table if not exists realtime.messages (
   topic text not null,
   extension text not null,
@@ -21,6 +23,8 @@ create table if not exists realtime.messages (
 ) partition by range (inserted_at);
 create index if not exists messages_inserted_at_topic_index on only realtime.messages (inserted_at desc, topic)
   where extension = 'broadcast' and private is true;
+-- This server's own: the catch-up after its LISTEN connection comes back reads rows by time.
+create index if not exists messages_inserted_at_idx on realtime.messages (inserted_at);
 alter table realtime.messages enable row level security;
 alter table realtime.messages owner to supabase_realtime_admin;
 

@@ -34,8 +34,9 @@ export class DatabaseBroadcasts {
   private sweep: NodeJS.Timeout | null = null;
   /**
    * Everything stored before this time (ms, this machine's clock, which is also PostgreSQL's) has
-   * been published, but for transactions still open then: a row's inserted_at is its transaction's
-   * start, so a catch-up reaches REPLAY_MARGIN_MS further back. It stays put while a gap is open.
+   * been published, but for transactions still open then: a row's inserted_at is stamped before its
+   * transaction commits, so a catch-up reaches REPLAY_MARGIN_MS further back. It stays put while a
+   * gap is open.
    */
   private position = 0;
   private caughtUp = true;
@@ -98,7 +99,7 @@ export class DatabaseBroadcasts {
     try {
       rows = (await this.ctx.pools.admin.query<Row>(
         `select id::text, topic, event, payload from realtime.messages
-         where extension = 'broadcast' and inserted_at >= $1 order by inserted_at, id`,
+         where extension = 'broadcast' and inserted_at >= $1::timestamptz order by inserted_at, id`,
         [new Date(this.position - REPLAY_MARGIN_MS)])).rows;
     } catch (e) {
       // What was held is stored too: the next connection catches up from the same position.
