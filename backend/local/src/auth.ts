@@ -380,6 +380,16 @@ async function verifyLink(ctx: Ctx, res: ServerResponse, query: URLSearchParams)
   }
 }
 
+/** What GoTrue tells clients about its configuration: e-mail sign-up that signs in at once. */
+const SETTINGS = {
+  external: { anonymous_users: false, email: true, phone: false },
+  disable_signup: false,
+  mailer_autoconfirm: true,
+  phone_autoconfirm: false,
+  sms_provider: '',
+  saml_enabled: false,
+} as const;
+
 export async function handleAuth(
   ctx: Ctx, req: IncomingMessage, res: ServerResponse, path: string, query: URLSearchParams,
 ): Promise<void> {
@@ -390,6 +400,7 @@ export async function handleAuth(
   const bad = checkApikey(apikeyOf(req, query), ctx.secrets);
   if (bad) throw callerError('auth', bad);
   switch (route) {
+    case 'GET /settings': return sendJson(res, 200, SETTINGS);
     case 'POST /signup': return signup(ctx, req, res);
     case 'POST /token': return tokenRoute(ctx, req, res, query);
     case 'GET /user': return getUser(ctx, req, res);
