@@ -8,6 +8,9 @@ import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
+import pg from 'pg';
+import { PG_SUPERUSER } from '../src/constants.ts';
+import { connectionConfig } from '../src/db.ts';
 import { isPgError } from '../src/errors.ts';
 import { newUser, startBackend, type Backend, type TestUser } from './harness.ts';
 
@@ -36,24 +39,31 @@ before(async () => {
   if (!canMount) return;
   b = await startBackend();
   alice = await newUser(b, 'Alice');
-  const pg = spawnSync('id', ['-u', 'postgres'], { encoding: 'utf8' }).stdout.trim();
+  const pgUid = spawnSync('id', ['-u', 'postgres'], { encoding: 'utf8' }).stdout.trim();
   const tiny = `${b.dataDir}-tablespace`;
   mkdirSync(tiny);
-  assert.ok(mount(tiny, `size=1m,mode=0700,uid=${pg},gid=${pg}`));
+  assert.ok(mount(tiny, `size=1m,mode=0700,uid=${pgUid},gid=${pgUid}`));
   mounts.push(tiny);
   const objects = join(b.dataDir, 'objects');
   mkdirSync(objects, { recursive: true });
   assert.ok(mount(objects, 'size=64k,mode=0700'));
   mounts.unshift(objects);
   // The tables a message and a sign-up extend live on the tiny disk; a sign-up needs a new page
-  // (fill factor 10 leaves room for one account per page), and the first message does.
-  await b.sql.query(`create tablespace tiny location '${tiny}'`);
-  await b.sql.query('alter table public.room_messages set tablespace tiny');
-  await b.sql.query('alter table auth.users set tablespace tiny');
-  await b.sql.query('alter table auth.users set (fillfactor = 10)');
-  await b.sql.query('create table public.filler (x text) tablespace tiny');
-  await assert.rejects(b.sql.query(`insert into public.filler select repeat(md5(g::text), 100) from generate_series(1, 100000) g`),
-    (e: unknown) => isPgError(e) && e.code === '53100');
+  // (fill factor 10 leaves room for one account per page), and the first message does. Tablespaces
+  // and the platform's tables are the superuser's.
+  const admin = new pg.Client(connectionConfig(b.dataDir, PG_SUPERUSER));
+  await admin.connect();
+  try {
+    await admin.query(`create tablespace tiny location '${tiny}'`);
+    await admin.query('alter table public.room_messages set tablespace tiny');
+    await admin.query('alter table auth.users set tablespace tiny');
+    await admin.query('alter table auth.users set (fillfactor = 10)');
+    await admin.query('create table public.filler (x text) tablespace tiny');
+    await assert.rejects(admin.query(`insert into public.filler select repeat(md5(g::text), 100) from generate_series(1, 100000) g`),
+      (e: unknown) => isPgError(e) && e.code === '53100');
+  } finally {
+    await admin.end();
+  }
 });
 after(async () => {
   if (!canMount) return;

@@ -20,7 +20,7 @@ export interface Backend {
   key: string;
   dataDir: string;
   secrets: Secrets;
-  /** Superuser connection for arranging fixtures the interface cannot make itself. */
+  /** The project owner's connection (`postgres`, no superuser), for fixtures the interface cannot make itself. */
   sql: pg.Pool;
   client(): SupabaseClient;
   /** The server process, as its state file names it. */

@@ -4,16 +4,25 @@
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { after, before, test } from 'node:test';
+import pg from 'pg';
+import { PG_SUPERUSER } from '../src/constants.ts';
+import { connectionConfig } from '../src/db.ts';
 import { BIN, eventually, joinChannel, newUser, run, startBackend, type Backend, type Joined, type TestUser } from './harness.ts';
 
 let b: Backend;
+/** The server listens as the superuser: only a superuser sees that connection and can keep it out. */
+let admin: pg.Pool;
 let alice: TestUser;
 let bob: TestUser;
 const room = createHash('sha256').update('https://example.test/replay').digest('hex');
 const topic = `vorlane:room:${room}`;
 
+// The server runs far from UTC (it inherits this environment): the catch-up compares instants.
+process.env.TZ = 'Pacific/Kiritimati';
+
 before(async () => {
   b = await startBackend();
+  admin = new pg.Pool({ ...connectionConfig(b.dataDir, PG_SUPERUSER), max: 2 });
   [alice, bob] = [await newUser(b, 'Alice'), await newUser(b, 'Bob')];
 });
 after(async () => {
@@ -22,6 +31,7 @@ after(async () => {
     await u.client.removeAllChannels();
     u.client.realtime.disconnect();
   }
+  await admin?.end();
   await b?.stop();
 });
 
@@ -32,7 +42,7 @@ interface Listener {
 }
 
 async function listener(): Promise<Listener | undefined> {
-  const { rows } = await b.sql.query<Listener>(
+  const { rows } = await admin.query<Listener>(
     `select pid, query_start as listening from pg_stat_activity where query = 'listen realtime_broadcast'`);
   return rows[0];
 }
@@ -57,18 +67,18 @@ test('rows stored while the LISTEN connection was down are published when it is 
   for (const j of clients) await received(j, before);
 
   const old = (await listener())!;
-  const db = await b.sql.connect();
+  const db = await admin.connect();
   let gap: string[];
   let gapEnd: Date;
   try {
     // The server cannot listen again until the role may log in again: the rows stored meanwhile
     // are announced to nobody.
-    await db.query('alter role postgres nologin');
+    await db.query(`alter role ${PG_SUPERUSER} nologin`);
     await db.query('select pg_terminate_backend($1, 5000)', [old.pid]);
     gap = [await store(db, 'gap'), await store(db, 'gap'), await store(db, 'gap')];
     gapEnd = (await db.query<{ t: Date }>('select clock_timestamp() as t')).rows[0]!.t;
   } finally {
-    await db.query('alter role postgres login');
+    await db.query(`alter role ${PG_SUPERUSER} login`);
     db.release();
   }
   const back = await eventually(async () => {
