@@ -43,6 +43,8 @@ async function seed(b: Backend, alice: TestUser, bob: TestUser): Promise<void> {
       await q(`insert into auth.users (id, email, raw_user_meta_data)
                select gen_random_uuid(), 'seed' || g || '@bench.test', jsonb_build_object('account_name', 'seed_a' || g, 'display_name', 'Seed ' || g)
                from generate_series($1::int, $2::int) g`, [from, Math.min(USERS, from + 4999)]);
+      // Statistics as autovacuum keeps them: the taken-name check is planned on the name key index.
+      await q('analyze private.profiles');
     }
   });
   await q(`create temp table seeded as select row_number() over (order by email) as n, id from auth.users where email like '%@bench.test'`);
