@@ -1,16 +1,20 @@
 import { createClient, type SupabaseClient } from '@supabase/supabase-js';
 import { backendKey, backendUrl } from './config';
+import { reportingRefusedRefresh } from './refusedRefresh';
+import { noteRevokedSession } from './signOutReason';
 
 export type BackendClient = SupabaseClient;
 
 /**
  * The session is kept in local storage so a restart finds it; the client never refreshes by itself
  * (the session keeper does) and never takes a session from the page's own address (sessions from
- * links arrive only through the deep-link import).
+ * links arrive only through the deep-link import). A refused refresh, on whichever path, marks the
+ * session as ended elsewhere.
  */
 export function makeBackendClient(url: string, key: string): BackendClient {
   return createClient(url, key, {
     auth: { persistSession: true, autoRefreshToken: false, detectSessionInUrl: false },
+    global: { fetch: reportingRefusedRefresh((...args) => fetch(...args), noteRevokedSession) },
   });
 }
 
