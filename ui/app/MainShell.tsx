@@ -120,6 +120,7 @@ function ShellFrame() {
             onClose={() => setOverlay('settings', false)}
             onLandingPageChange={(url) => void browser?.page.navigateTo(url)}
             onTrendingOpensNewTabChange={setTrendingNewTab}
+            onChatTextChange={() => chat.reloadChatText()}
           />
         )}
         {overlays.trending && <TrendingModal onClose={() => setOverlay('trending', false)} onSiteClick={openSite} />}

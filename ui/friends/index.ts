@@ -16,6 +16,8 @@ export {
 export {
   CHANNEL_NOT_READY,
   createPairActions,
+  PairSendError,
+  sendOnCurrentHub,
   INVITE_REFUSED,
   REQUEST_REFUSED,
   type PairActions,

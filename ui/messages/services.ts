@@ -1,6 +1,6 @@
 // The messages services of the page's single backend client and the friends' pair channels.
 import { backendClient } from '../backend/services';
-import { onPairBroadcast, pairActions, pairHubSlot } from '../friends';
+import { onPairBroadcast, pairActions, pairHubSlot, sendOnCurrentHub } from '../friends';
 import { createMessagesApi } from './api/messagesApi';
 import { PMSG_EVENT } from './model/privateMessage';
 import type { PrivateRoomLink } from './store/privateRoomStore';
@@ -12,11 +12,7 @@ export const sendDmWithNotice = pairActions.sendDmWithNotice;
 /** The private room over the current pair-channel hub: no channel of its own. */
 export const pairPrivateLink: PrivateRoomLink = {
   listen: (handler) => onPairBroadcast(PMSG_EVENT, handler),
-  send(friendId, payload) {
-    const { hub } = pairHubSlot();
-    if (hub === null) return;
-    void hub.sendEvent(friendId, PMSG_EVENT, payload).catch(() => undefined);
-  },
+  send: (friendId, payload) => sendOnCurrentHub((hub) => hub.sendEvent(friendId, PMSG_EVENT, payload)),
 };
 
 /** Invitations of a pull go through the current hub; read it at the moment of the pull. */

@@ -6,7 +6,7 @@ export interface RealtimeTransport<C = unknown> {
   open(topic: string, onEvent: (event: string, payload: unknown) => void, onStatus: StatusHandler): C;
   /** Leaves and removes the channel; never rejects. */
   close(channel: C): Promise<void>;
-  /** Sends one broadcast; fire-and-forget, resolves once the client has taken it. */
+  /** Sends one broadcast; resolves once the backend took it, rejects when it refused or was not reached. */
   send(channel: C, event: string, payload: unknown): Promise<void>;
 }
 
@@ -17,7 +17,7 @@ export interface ChannelLease {
   readonly topic: string;
   /** Stops this user's deliveries; the channel is left when its last user goes. Idempotent. */
   leave(): Promise<void>;
-  /** Sends a broadcast on the channel (not after leave). */
+  /** Sends a broadcast on the channel; after leave it fails, since nothing can go out. */
   send(event: string, payload: unknown): Promise<void>;
 }
 
@@ -69,7 +69,8 @@ export class ChannelRegistry<C = unknown> {
         if (onStatus) joined.watchers.delete(onStatus);
         return this.release(topic, joined, handler);
       },
-      send: (event, payload) => (left ? Promise.resolve() : this.transport.send(channel, event, payload)),
+      send: (event, payload) =>
+        left ? Promise.reject(new Error(`The channel ${topic} was left.`)) : this.transport.send(channel, event, payload),
     };
   }
 

@@ -60,6 +60,8 @@ export class ChatSession {
   private connection: Connection | null = null;
   private gateTimer: ReturnType<typeof setInterval> | null = null;
   private loadedTextFor: string | null = null;
+  /** Counts the reads of the chat text, so an answer overtaken by a later read is dropped. */
+  private chatTextReads = 0;
   private connectedKey = '';
   private readonly api: RoomChatApi;
   private readonly now: () => number;
@@ -116,9 +118,15 @@ export class ChatSession {
     if (profile !== this.state.profile || isVerified !== this.state.isVerified) this.set({ profile, isVerified });
     if (profile !== null && this.loadedTextFor !== profile.id) {
       this.loadedTextFor = profile.id;
-      void this.api.loadFilterWords().then((words) => this.set({ filterWords: words }));
-      void this.api.loadUsableEmotes().then((emotes) => this.set({ usableEmotes: emotes }));
+      this.reloadChatText();
     }
+  }
+
+  /** Reads the filter words and the usable emotes: at sign-in, and when the settings change them. */
+  reloadChatText(): void {
+    const read = ++this.chatTextReads;
+    void this.api.loadFilterWords().then((words) => read === this.chatTextReads && this.set({ filterWords: words }));
+    void this.api.loadUsableEmotes().then((emotes) => read === this.chatTextReads && this.set({ usableEmotes: emotes }));
   }
 
   /** The tray-open flag and the current room's hash (null on a page without a room). */

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { ChannelRegistry } from '../../chat/realtime/channelRegistry';
 import { fakeTransport, flush } from '../testing/fakeTransport';
-import { closePairHub, openPairHub, PAIR_JOIN_TIMEOUT_MS } from './pairChannelHub';
+import { closePairHub, openPairHub, PAIR_JOIN_TIMEOUT_MS, PairHubClosedError } from './pairChannelHub';
 import { pairChannelName } from './pairChannelName';
 import { acceptSysPayload, type SysMessage } from './sysMessage';
 
@@ -152,8 +152,25 @@ describe('pair channel hub', () => {
     find('vorlane:pair:a-friend__b-me')?.emit('sys', { kind: 'request', fromId: 'a-friend', fromName: 'A' });
     expect(received.map((m) => m.kind)).toEqual(['request']);
     await next.send('a-friend', { kind: 'declined', fromId: ME, fromName: 'Me' });
-    // A closed hub sends nothing.
-    await hub.send('a-friend', { kind: 'invite', fromId: ME, fromName: 'Me' });
+    // A closed hub sends nothing and says so.
+    await expect(hub.send('a-friend', { kind: 'invite', fromId: ME, fromName: 'Me' })).rejects.toBeInstanceOf(PairHubClosedError);
+    await expect(hub.sendEvent('a-friend', 'pmsg', {})).rejects.toBeInstanceOf(PairHubClosedError);
     expect(log.filter((l) => l.startsWith('send'))).toHaveLength(1);
+  });
+
+  it('a send the backend did not take fails, also when the hub closes while the join is awaited', async () => {
+    const { hub, find, refuse } = setup();
+    await flush();
+    find('vorlane:pair:a-friend__b-me')?.status('SUBSCRIBED');
+    refuse.sends = true;
+    await expect(hub.send('a-friend', { kind: 'invite', fromId: ME, fromName: 'Me' })).rejects.toThrow("Couldn't reach the server");
+    refuse.sends = false;
+
+    const waiting = hub.send('c-friend', { kind: 'invite', fromId: ME, fromName: 'Me' }).then(() => 'sent', (e: unknown) => e);
+    const closing = closePairHub(hub);
+    await vi.advanceTimersByTimeAsync(PAIR_JOIN_TIMEOUT_MS);
+    await closing;
+    expect(await waiting).toBeInstanceOf(PairHubClosedError);
+    expect(find('vorlane:pair:b-me__c-friend')?.sent).toEqual([]);
   });
 });

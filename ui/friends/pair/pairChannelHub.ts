@@ -8,6 +8,14 @@ import { acceptSysPayload, SYS_EVENT, type SysMessage } from './sysMessage';
 /** How long a channel opened for sending waits for its join before the first send goes out. */
 export const PAIR_JOIN_TIMEOUT_MS = 1_500;
 
+/** A send on a hub that was closed (replaced or signed out): nothing went out on it. */
+export class PairHubClosedError extends Error {
+  override readonly name = 'PairHubClosedError';
+  constructor() {
+    super('The friend channels were closed before the message went out.');
+  }
+}
+
 export interface PairChannel {
   readonly friendId: string;
   readonly topic: string;
@@ -32,8 +40,9 @@ export interface PairChannelHub {
   readonly channels: readonly PairChannel[];
   /** Settles once every channel opened with the hub has reported SUBSCRIBED. */
   readonly ready: Promise<void>;
+  /** Resolves once the backend took the message; rejects when it did not (a closed hub: `PairHubClosedError`). */
   send(friendId: string, message: SysMessage): Promise<void>;
-  /** Sends another event on the pair channel (the private room's `pmsg`). */
+  /** Sends another event on the pair channel (the private room's `pmsg`), with the same outcome. */
   sendEvent(friendId: string, event: string, payload: unknown): Promise<void>;
 }
 
@@ -103,9 +112,9 @@ export function openPairHub(
   };
 
   const sendEvent = async (friendId: string, event: string, payload: unknown): Promise<void> => {
-    if (state.closed) return;
+    if (state.closed) throw new PairHubClosedError();
     const lease = await channelFor(friendId).lease;
-    if (state.closed) return;
+    if (state.closed) throw new PairHubClosedError();
     await lease.send(event, payload);
   };
 
@@ -113,10 +122,10 @@ export function openPairHub(
     myUid,
     channels: state.channels,
     ready: Promise.all(subscribed).then(() => undefined),
-    send: (friendId, message) => {
-      if (state.closed) return Promise.resolve();
+    send: async (friendId, message) => {
+      if (state.closed) throw new PairHubClosedError();
       hooks.onSent?.(friendId, message);
-      return sendEvent(friendId, SYS_EVENT, message);
+      await sendEvent(friendId, SYS_EVENT, message);
     },
     sendEvent,
   };

@@ -255,7 +255,7 @@ describe('friends session', () => {
     expect(t.sentTo('a-ann')).toHaveLength(1);
   });
 
-  it('without a hub the chat actions say so and a confirmed notice sends nothing', async () => {
+  it('without a hub the chat actions say so', async () => {
     const t = setup();
     t.setFriends([friend('q-req', 'Quinn', 'incoming')]);
     await t.begin();
@@ -266,6 +266,49 @@ describe('friends session', () => {
     await t.session.confirmFriendRequest({ friendshipId: 'fs-q-req', displayName: 'Quinn' });
     expect(t.api.acceptFriendRequest).toHaveBeenCalledWith('fs-q-req');
     expect(t.session.getSnapshot().friendRequests).toEqual([]);
+  });
+
+  it('a notice confirmed after its friend left (no hub any more) is removed, sends nothing and says why', async () => {
+    const t = setup();
+    await t.begin();
+    await t.receive('a-ann', { kind: 'invite' });
+    const [notice] = t.session.getSnapshot().notices;
+    t.setFriends([]);
+    await vi.advanceTimersByTimeAsync(FRIEND_POLL_MS);
+    expect(pairHubSlot().hub).toBeNull();
+    t.log.length = 0;
+    await t.session.confirmNotice(notice!);
+    expect(t.session.getSnapshot().notices).toEqual([]);
+    expect(t.log.filter((l) => l.startsWith('send') || l.startsWith('open'))).toEqual([]);
+    expect(t.out.errors).toEqual([CHANNEL_NOT_READY]);
+  });
+
+  it('an invitation asked for while the hub is being replaced goes out on the new hub', async () => {
+    let release = () => undefined as void;
+    const t = setup({ closeGate: new Promise<void>((r) => (release = r)) });
+    await t.begin();
+    t.setFriends([friend('a-ann', 'Ann'), friend('b-bo', 'Bo')]);
+    const replacing = t.session.pollFriends();
+    await flush();
+    const asked = t.session.inviteToJoinMe({ userId: 'a-ann', displayName: 'Ann' });
+    await flush();
+    expect(t.out.toasts).toEqual([]);
+    release();
+    await replacing;
+    await asked;
+    expect(t.out.toasts).toEqual(['Invite sent to Ann.']);
+    expect(t.sentTo('a-ann')).toEqual([{ kind: 'invite', fromId: ME, fromName: 'Me' }]);
+    expect(t.log.filter((l) => l.startsWith('send'))).toEqual(['send vorlane:pair:a-ann__m-me sys']);
+    expect(t.log.indexOf('send vorlane:pair:a-ann__m-me sys')).toBeGreaterThan(t.log.lastIndexOf('open vorlane:pair:a-ann__m-me'));
+  });
+
+  it('an invitation the backend did not take shows the failure, never "Invite sent"', async () => {
+    const t = setup();
+    await t.begin();
+    t.refuse.sends = true;
+    await t.session.inviteToJoinMe({ userId: 'a-ann', displayName: 'Ann' });
+    expect(t.out.toasts).toEqual([]);
+    expect(t.out.errors).toEqual(["Couldn't reach the server — try again in a moment."]);
   });
 
   it('a refused invitation shows the refusal and sends nothing', async () => {

@@ -7,10 +7,14 @@ export interface FakeChannel {
   sent: Array<{ event: string; payload: unknown }>;
 }
 
-/** A realtime connection that records channels, sends and leaves; joins complete when told (or at once). */
+/**
+ * A realtime connection that records channels, sends and leaves; joins complete when told (or at
+ * once). While `refuse.sends` is set, the backend refuses every send (as a lost connection does).
+ */
 export function fakeTransport(opts: { autoSubscribe?: boolean } = {}) {
   const log: string[] = [];
   const channels: FakeChannel[] = [];
+  const refuse = { sends: false };
   const transport: RealtimeTransport<FakeChannel> = {
     prepare: async () => undefined,
     open(topic, onEvent, onStatus) {
@@ -21,6 +25,10 @@ export function fakeTransport(opts: { autoSubscribe?: boolean } = {}) {
       return channel;
     },
     async send(channel, event, payload) {
+      if (refuse.sends) {
+        log.push(`refused ${channel.topic} ${event}`);
+        throw new Error("Couldn't reach the server — try again in a moment.");
+      }
       log.push(`send ${channel.topic} ${event}`);
       channel.sent.push({ event, payload });
     },
@@ -29,7 +37,7 @@ export function fakeTransport(opts: { autoSubscribe?: boolean } = {}) {
     },
   };
   const find = (topic: string) => channels.filter((c) => c.topic === topic).at(-1);
-  return { transport, log, channels, find };
+  return { transport, log, channels, find, refuse };
 }
 
 export const flush = async () => {

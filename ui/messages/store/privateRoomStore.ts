@@ -9,6 +9,8 @@ import {
 } from '../model/privateMessage';
 import { StateStore } from './stateStore';
 
+const errorText = (e: unknown): string => (e instanceof Error ? e.message : String(e));
+
 /**
  * The private room's road: the pair channel of each friend, carrying the room hash in the payload
  * (one channel per friend pair serves every room).
@@ -16,9 +18,12 @@ import { StateStore } from './stateStore';
 export interface PrivateRoomLink {
   /** Every `pmsg` of every pair channel, with the friend of the channel that carried it. */
   listen(handler: (channelFriendId: string, payload: unknown) => void): () => void;
-  /** Fire-and-forget; a failure is not reported. */
-  send(friendId: string, payload: PrivateMessage): void;
+  /** Resolves once the message went out to that friend; rejects, with the text to show, when it did not. */
+  send(friendId: string, payload: PrivateMessage): Promise<void>;
 }
+
+/** A private message with nobody to carry it to. */
+export const NO_FRIENDS_TO_SEND_TO = 'Private messages go to your friends only; add a friend first.';
 
 export interface PrivateRoomState {
   messages: readonly PrivateMessage[];
@@ -75,7 +80,11 @@ export class PrivateRoomStore extends StateStore<PrivateRoomState> {
     this.set({ composeText: text });
   }
 
-  send(): void {
+  /**
+   * Shows the own copy at once and sends it to every friend; when it reached none of them the copy
+   * goes again, the text returns to the input and the failure is shown.
+   */
+  async send(): Promise<void> {
     const view = this.view;
     if (view === null || this.state.composeText.trim() === '') return;
     this.set({ errorText: null });
@@ -83,7 +92,12 @@ export class PrivateRoomStore extends StateStore<PrivateRoomState> {
     try {
       content = checkPrivateText(this.state.composeText);
     } catch (e) {
-      this.set({ errorText: e instanceof Error ? e.message : String(e) });
+      this.set({ errorText: errorText(e) });
+      return;
+    }
+    const friendIds = [...this.friendIds];
+    if (friendIds.length === 0) {
+      this.set({ errorText: NO_FRIENDS_TO_SEND_TO });
       return;
     }
     const message: PrivateMessage = {
@@ -97,8 +111,16 @@ export class PrivateRoomStore extends StateStore<PrivateRoomState> {
       authorNameColor: this.nameColor,
     };
     const payload = privatePayload(message);
-    for (const friendId of this.friendIds) this.deps.link.send(friendId, payload);
     this.set({ messages: appendCapped(this.state.messages, message), composeText: '' });
+    const outcomes = await Promise.allSettled(friendIds.map((friendId) => this.deps.link.send(friendId, payload)));
+    const failures = outcomes.flatMap((o) => (o.status === 'rejected' ? [o.reason] : []));
+    // The panel closed or moved meanwhile: its list is gone already.
+    if (failures.length < outcomes.length || this.view?.roomHash !== view.roomHash) return;
+    this.set({
+      messages: this.state.messages.filter((m) => m.id !== message.id),
+      composeText: this.state.composeText === '' ? content : this.state.composeText,
+      errorText: errorText(failures[0]),
+    });
   }
 
   /** The panel closed: stop receiving; the messages are gone with it. */

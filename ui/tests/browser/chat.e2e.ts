@@ -120,6 +120,11 @@ describe('room chat', () => {
     expect(await page.locator('.tray-compose').count()).toBe(0);
     await page.locator('.profile-pill', { hasText: '(Unverified · 0 left)' }).waitFor();
 
+    // Pressed before the link was opened, it says so, every time it is pressed.
+    for (let press = 0; press < 2; press++) {
+      await page.getByRole('button', { name: "I've Verified" }).click();
+      await page.locator('.verify-status', { hasText: 'Not verified yet.' }).waitFor();
+    }
     await confirmEmail(user.email);
     await page.getByRole('button', { name: "I've Verified" }).click();
     await page.locator('.profile-pill', { hasText: '(Verified)' }).waitFor();
