@@ -82,6 +82,18 @@ describe('RoomChatApi', () => {
     await expect(fakeClient().api.blockUser('u2')).rejects.toThrow('Not signed in.');
   });
 
+  it.each([
+    ['1,001 characters', 'r'.repeat(1001)],
+    ['501 emoji (1,002 UTF-16 units)', '😀'.repeat(501)],
+  ])('refuses a report reason of %s with a plain text, before calling the backend', async (_name, reason) => {
+    const { api, calls } = fakeClient({ user: { data: 'me', error: null } });
+    await expect(api.reportMessage('m1', reason)).rejects.toThrow('Reason is too long (max 1000).');
+    await expect(api.reportUser('u2', reason, null)).rejects.toThrow('Reason is too long (max 1000).');
+    expect(calls).toEqual([]);
+    await api.reportMessage('m1', '😀'.repeat(500));
+    expect(calls).toHaveLength(1);
+  });
+
   it('reads the gate row from an array or an object', async () => {
     const row = { force_free: false, unverified_posting_enabled: true, unverified_remaining: 2 };
     const expected = { forceFree: false, unverifiedPostingEnabled: true, unverifiedRemaining: 2 };

@@ -3,6 +3,7 @@ import {
   checkMessageText,
   messageFromBroadcast,
   messageFromRow,
+  REPORT_REASON_MAX,
   type ChatMessage,
   type ReplyTarget,
 } from '../model/chatMessage';
@@ -105,6 +106,11 @@ export function createRoomChatApi(
     return data.user?.id ?? null;
   }
 
+  /** A report's reason, refused with a plain text when the backend would not keep it. */
+  function checkReportReason(reason: string): void {
+    if (reason.length > REPORT_REASON_MAX) throw new ChatApiError(`Reason is too long (max ${REPORT_REASON_MAX}).`);
+  }
+
   async function requireUserId(): Promise<string> {
     const id = await signedInUserId();
     if (id === null) throw new ChatApiError('Not signed in.');
@@ -196,6 +202,7 @@ export function createRoomChatApi(
     },
 
     async reportMessage(messageId, reason) {
+      checkReportReason(reason);
       const reporterId = await requireUserId();
       const { error } = await client.from('reports').insert({
         reporter_id: reporterId,
@@ -207,6 +214,7 @@ export function createRoomChatApi(
     },
 
     async reportUser(userId, reason, messageId) {
+      checkReportReason(reason);
       const reporterId = await requireUserId();
       const { error } = await client.from('reports').insert({
         reporter_id: reporterId,
