@@ -15,7 +15,17 @@ export function makeBackendClient(url: string, key: string): BackendClient {
   return createClient(url, key, {
     auth: { persistSession: true, autoRefreshToken: false, detectSessionInUrl: false },
     global: { fetch: reportingRefusedRefresh((...args) => fetch(...args), noteRevokedSession) },
+    realtime: { reconnectAfterMs: reconnectDelayMs },
   });
+}
+
+/**
+ * The pause before the realtime connection's n-th attempt to come back: short at first and never
+ * over 3 s, so that a restarted backend is heard again within seconds (the library's own steps
+ * reach 10 s).
+ */
+export function reconnectDelayMs(tries: number): number {
+  return [250, 500, 1000, 2000][tries - 1] ?? 3000;
 }
 
 // A build without a key still draws its screens; every backend call then fails with the backend's

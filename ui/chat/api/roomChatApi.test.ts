@@ -3,7 +3,7 @@ import { describe, expect, it } from 'vitest';
 import type { ChannelRegistry } from '../realtime/channelRegistry';
 import { createRoomChatApi } from './roomChatApi';
 
-type Answer = { data: unknown; error: { message: string } | null };
+type Answer = { data: unknown; error: { message: string } | null; status?: number };
 
 /** Just enough of the backend client: records every call and answers from a table. */
 function fakeClient(answers: Record<string, Answer> = {}) {
@@ -49,6 +49,11 @@ describe('RoomChatApi', () => {
       'You are banned from chat.',
     );
     expect(calls).toEqual(['rpc send_message {"p_room_hash":"r","p_content":"hi","p_reply_to":"m1"}']);
+  });
+
+  it('says the server could not be reached when the send got no answer, not the engine\'s fetch error', async () => {
+    const { api } = fakeClient({ send_message: { data: null, error: { message: 'TypeError: Load failed' }, status: 0 } });
+    await expect(api.sendRoomMessage('r', 'hi', null)).rejects.toThrow("Can't reach the server — your message was not sent.");
   });
 
   it('answers the stored id and the held flag', async () => {

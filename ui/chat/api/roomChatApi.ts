@@ -10,6 +10,7 @@ import {
 import { EMPTY_REACTIONS, reactionMapFromRows, type ReactionMap, type ReactionRow } from '../model/reactions';
 import type { ChannelLease, ChannelRegistry } from '../realtime/channelRegistry';
 import { checkNewEmote, emoteObjectPath } from '../emotes/emoteRules';
+import { MESSAGE_NOT_SENT_OFFLINE, unanswered } from '../../backend/errors';
 
 /** A failed backend write or a refused send, carrying the text the chat shows. */
 export class ChatApiError extends Error {
@@ -43,6 +44,8 @@ export interface RoomHandlers {
   onMessage(message: ChatMessage): void;
   onHide?(id: string): void;
   onReact?(react: RoomReact): void;
+  /** The channel is joined again after a drop: messages sent meanwhile are only in the history. */
+  onRejoin?(): void;
 }
 
 export interface EngagementEvent {
@@ -150,6 +153,7 @@ export function createRoomChatApi(
           }
         },
         ROOM_JOIN_TIMEOUT_MS,
+        handlers.onRejoin ? { onRejoin: handlers.onRejoin } : {},
       );
     },
 
@@ -160,9 +164,11 @@ export function createRoomChatApi(
     async sendRoomMessage(roomHash, text, replyTo) {
       const checked = checkMessageText(text);
       if (!checked.ok) throw new ChatApiError(checked.error);
-      const { data, error } = await client
+      const outcome = await client
         .rpc('send_message', { p_room_hash: roomHash, p_content: checked.text, p_reply_to: replyTo?.id ?? null })
         .single();
+      const { data, error } = outcome;
+      if (unanswered(outcome)) throw new ChatApiError(MESSAGE_NOT_SENT_OFFLINE);
       if (error) fail(error);
       const row = firstRow(data);
       if (row === null || row.id == null) throw new ChatApiError('Message was not stored.');

@@ -102,6 +102,34 @@ describe('room connection', () => {
     }
   });
 
+  it('catches up when the channel is joined again: the reloaded history is merged by id, nothing twice', async () => {
+    const { api, session, state } = setup();
+    await openRoom(api, session, ROOM, [message('m1', { createdAt: '2026-12-15T10:00:01Z' })]);
+    api.reactions = new Map([['m2', new Map([['🔥', { count: 1, mine: false }]])]]);
+    api.handlers.get(ROOM)?.onRejoin?.();
+    await flush();
+    // A message arrives live while the history is read again.
+    api.handlers.get(ROOM)?.onMessage(message('m3', { createdAt: '2026-12-15T10:00:09Z' }));
+    api.histories.get(ROOM)?.resolve([message('m1', { createdAt: '2026-12-15T10:00:01Z' }), message('m2', { createdAt: '2026-12-15T10:00:02Z' })]);
+    await flush();
+    expect(state().messages.map((m) => m.id)).toEqual(['m1', 'm2', 'm3']);
+    expect(api.log.filter((l) => l.startsWith('history'))).toHaveLength(2);
+    expect(api.log.at(-1)).toBe('reactions m1,m2,m3');
+    expect(state().reactions.get('m2')?.get('🔥')?.count).toBe(1);
+  });
+
+  it('a rejoin of a channel left since changes nothing', async () => {
+    const { api, session, state } = setup();
+    await openRoom(api, session, ROOM);
+    const handlers = api.handlers.get(ROOM);
+    session.setView(false, ROOM);
+    handlers?.onRejoin?.();
+    await flush();
+    api.histories.get(ROOM)?.resolve([message('late')]);
+    await flush();
+    expect(state().messages).toEqual([]);
+  });
+
   it('a react event reloads that message only', async () => {
     const { api, session } = setup();
     await openRoom(api, session, ROOM);

@@ -1,6 +1,6 @@
 import type { RoomChatApi } from '../api/roomChatApi';
 import { makeReplyTarget, makeTempId, type ChatMessage } from '../model/chatMessage';
-import { appendPending, appendReceived, confirmSent, removeMessage, setHidden } from '../model/messageList';
+import { appendPending, appendReceived, confirmSent, mergeReloadedHistory, removeMessage, setHidden } from '../model/messageList';
 import { withReloadedEntry } from '../model/reactions';
 import type { ChannelLease } from '../realtime/channelRegistry';
 import { insertToken, type Selection } from './composeText';
@@ -180,6 +180,7 @@ export class ChatSession {
         this.set((s) => ({ messages: isStaff(s) ? setHidden(s.messages, id, true) : removeMessage(s.messages, id) }));
       },
       onReact: ({ messageId }) => void this.reloadReactions(messageId),
+      onRejoin: () => void this.catchUp(connection),
     });
     if (connection.cancelled) {
       void this.api.leaveChannel(lease);
@@ -187,6 +188,17 @@ export class ChatSession {
     }
     connection.lease = lease;
     this.set({ channelHeld: true });
+  }
+
+  /** The channel was joined again after a drop: what was sent meanwhile is only in the history. */
+  private async catchUp(connection: Connection): Promise<void> {
+    const history = await this.api.loadRoomHistory(connection.roomHash);
+    if (connection.cancelled) return;
+    this.set((s) => ({ messages: mergeReloadedHistory(s.messages, history, s.profile?.id ?? null) }));
+    const ids = this.state.messages.filter((m) => m.pending !== true).map((m) => m.id);
+    void this.api.loadReactions(ids).then((reactions) => {
+      if (!connection.cancelled) this.set({ reactions });
+    });
   }
 
   private async reloadReactions(messageId: string): Promise<void> {

@@ -30,6 +30,8 @@ export interface PairHubHooks {
   onBroadcast?(event: string, friendId: string, payload: unknown): void;
   /** Every `sys` message this hub hands to the backend client, before it goes. */
   onSent?(friendId: string, message: SysMessage): void;
+  /** A friend's channel is subscribed again after a drop: what it carried meanwhile is lost. */
+  onRejoin?(friendId: string): void;
   warn?(text: string, status: string, error: string): void;
 }
 
@@ -98,7 +100,7 @@ export function openPairHub(
         if (message !== null) hooks.onMessage(message);
       },
       PAIR_JOIN_TIMEOUT_MS,
-      onStatus(topic, () => markSubscribed()),
+      { onStatus: onStatus(topic, () => markSubscribed()), onRejoin: () => !state.closed && hooks.onRejoin?.(friendId) },
     );
     record(friendId, lease);
   }
@@ -108,7 +110,7 @@ export function openPairHub(
     if (known !== undefined) return known;
     // A user who was not a friend when the hub opened: a channel for sending only.
     const topic = pairChannelName(myUid, friendId);
-    return record(friendId, registry.join(topic, () => undefined, PAIR_JOIN_TIMEOUT_MS, onStatus(topic)));
+    return record(friendId, registry.join(topic, () => undefined, PAIR_JOIN_TIMEOUT_MS, { onStatus: onStatus(topic) }));
   };
 
   const sendEvent = async (friendId: string, event: string, payload: unknown): Promise<void> => {

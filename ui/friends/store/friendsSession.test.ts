@@ -139,6 +139,15 @@ describe('friends session', () => {
     expect(pairHubSlot().hub?.channels.map((c) => c.friendId)).toEqual(['c-cy']);
   });
 
+  it('counts every rejoin of a pair channel after a drop', async () => {
+    const t = setup();
+    await t.begin();
+    expect(t.session.getSnapshot().pairRejoins).toBe(0);
+    t.channel('a-ann')?.status('CHANNEL_ERROR');
+    t.channel('a-ann')?.status('SUBSCRIBED');
+    expect(t.session.getSnapshot().pairRejoins).toBe(1);
+  });
+
   it('a failed poll changes nothing; sign-out closes the hub', async () => {
     const t = setup();
     await t.begin();

@@ -49,6 +49,8 @@ export interface FriendsSessionState {
   dmUnread: boolean;
   /** The current hub's channels have all completed their join. */
   pairReady: boolean;
+  /** How often a pair channel was joined again after a drop (what it carried meanwhile is lost). */
+  pairRejoins: number;
 }
 
 export const INITIAL_FRIENDS_STATE: FriendsSessionState = {
@@ -59,6 +61,7 @@ export const INITIAL_FRIENDS_STATE: FriendsSessionState = {
   liveDm: null,
   dmUnread: false,
   pairReady: false,
+  pairRejoins: 0,
 };
 
 export interface SessionProfile {
@@ -222,6 +225,7 @@ export class FriendsSession {
       onMessage: (message) => void this.handleSysMessage(message),
       onBroadcast: dispatchPairBroadcast,
       onSent: (friendId, message) => this.guard.noteSent(friendId, message),
+      onRejoin: () => this.set((s) => ({ pairRejoins: s.pairRejoins + 1 })),
     });
     if (!current()) {
       await this.deps.closeHub(hub).catch(() => undefined);

@@ -2,7 +2,7 @@ import type { SupabaseClient } from '@supabase/supabase-js';
 import { describe, expect, it } from 'vitest';
 import { createMessagesApi, DM_THREAD_LIMIT, MessagesApiError } from './messagesApi';
 
-type Answer = { data: unknown; error: { message: string } | null } | Error;
+type Answer = { data: unknown; error: { message: string } | null; status?: number } | Error;
 
 /** A client whose rpc answers from a table and records its calls. */
 function clientAnswering(answers: Record<string, Answer>) {
@@ -41,6 +41,7 @@ describe('messages api', () => {
     ['one row: the stored id and time', { data: [{ id: 'd1', created_at: 't' }], error: null }, { id: 'd1', createdAt: 't' }],
     ['a refusal: its message', refused, "You can't message this user."],
     ['no row: a failure, not a success', { data: [], error: null }, 'Message could not be sent.'],
+    ['no answer (server down): a plain text', { data: null, error: { message: 'TypeError: Load failed' }, status: 0 }, "Can't reach the server — your message was not sent."],
   ])('send answers %s', async (_, answer, want) => {
     const { api } = clientAnswering({ send_dm: answer });
     const got = await api.sendDm('b', 'hi').catch((e: unknown) => (e instanceof MessagesApiError ? e.message : e));

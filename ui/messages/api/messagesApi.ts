@@ -2,6 +2,7 @@ import type { SupabaseClient } from '@supabase/supabase-js';
 import { dmFromRow, threadFromRow, type DirectMessage, type DmThread } from '../model/directMessage';
 import { groupFromRow, type MagnetGroup } from '../model/magnetGroup';
 import { rowsOf, textOf } from '../model/rowFields';
+import { MESSAGE_NOT_SENT_OFFLINE, unanswered } from '../../backend/errors';
 
 /** A refused call, carrying the backend's message. */
 export class MessagesApiError extends Error {
@@ -53,7 +54,9 @@ export function createMessagesApi(client: SupabaseClient): DmApi & MagnetApi {
 
   return {
     async sendDm(recipientId, content) {
-      const rows = rowsOf(await rpc('send_dm', { p_recipient: recipientId, p_content: content }));
+      const outcome = await client.rpc('send_dm', { p_recipient: recipientId, p_content: content });
+      if (unanswered(outcome)) throw new MessagesApiError(MESSAGE_NOT_SENT_OFFLINE);
+      const rows = rowsOf(check(outcome));
       const row = rows[0];
       if (rows.length !== 1 || row === undefined) throw new MessagesApiError('Message could not be sent.');
       return { id: textOf(row.id), createdAt: textOf(row.created_at) };

@@ -99,4 +99,15 @@ describe('direct messages dialog', () => {
     await settle();
     expect(state().messages.map((m) => m.id)).toEqual(['c1']);
   });
+
+  it('after the pair channels came back, reads the open conversation again: what was missed shows, nothing twice', async () => {
+    const { store, settle, state, conversation, api } = setup();
+    store.open(null);
+    await settle();
+    conversation.push(dm('missed'));
+    store.catchUp();
+    await settle();
+    expect(state().messages.map((m) => m.id)).toEqual(['d1', 'missed']);
+    expect(api.listDmThreads).toHaveBeenCalledTimes(2);
+  });
 });

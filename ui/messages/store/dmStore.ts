@@ -69,6 +69,14 @@ export class DmStore extends StateStore<DmState> {
     if (live !== null) this.applyLive();
   }
 
+  /**
+   * The pair channels were joined again after a drop: live notices sent meanwhile were lost, so the
+   * open conversation (and the thread list) are read again and merged.
+   */
+  catchUp(): void {
+    void this.loadThreads();
+  }
+
   setCompose(text: string): void {
     this.set({ composeText: text });
   }
