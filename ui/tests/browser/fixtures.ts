@@ -47,7 +47,7 @@ export function newUser(): TestUser {
 /** A fresh window of the interface (its own local storage) with the fake desktop. */
 export async function openApp(
   browser: Browser,
-  opts: { pendingDeepLink?: string; fakeClock?: boolean; appVersion?: string } = {},
+  opts: { pendingDeepLink?: string; fakeClock?: boolean; appVersion?: string; appUrl?: string } = {},
 ): Promise<Page> {
   const context = await browser.newContext();
   const page = await context.newPage();
@@ -55,7 +55,7 @@ export async function openApp(
   // The clock is faked before the page's timers exist, so a test can move time for them.
   if (opts.fakeClock) await page.clock.install();
   await page.addInitScript(installFakeDesktop, { pendingDeepLink: opts.pendingDeepLink ?? null, appVersion: opts.appVersion ?? '0.6.2' });
-  await page.goto(inject('appUrl'));
+  await page.goto(opts.appUrl ?? inject('appUrl'));
   return page;
 }
 
