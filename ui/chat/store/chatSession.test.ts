@@ -186,6 +186,21 @@ describe('sending', () => {
     expect(held && isVisible(state(), held)).toBe(false);
   });
 
+  it('reads the posting limits again right after a send, not only at the next poll', async () => {
+    const { api, session, state } = setup();
+    session.setIdentity(ME, false);
+    await openRoom(api, session, ROOM);
+    const reads = api.gateReads;
+    api.gate = { forceFree: false, unverifiedPostingEnabled: true, unverifiedRemaining: 0 };
+    session.setCompose('my last free post');
+    const sending = session.sendComposed();
+    api.sends[0]?.resolve({ id: 'm2', createdAt: '2026-12-15T10:00:00Z', hidden: false });
+    await sending;
+    await flush();
+    expect(api.gateReads).toBe(reads + 1);
+    expect(freePostsUsedUp(state())).toBe(true);
+  });
+
   it('does nothing without a held channel or with a blank text', async () => {
     const { api, session } = setup();
     session.setCompose('hi');
@@ -223,6 +238,42 @@ describe('menu actions', () => {
     await flush();
     expect(state().reasonPrompt).toBeNull();
     expect(api.log.slice(-2)).toEqual(['block u-other', 'report-user u-other No reason given m1']);
+  });
+});
+
+describe('safety paths', () => {
+  it('a failed unhide says so, and the message stays hidden', async () => {
+    const { api, session, state } = setup('moderator');
+    await openRoom(api, session, ROOM, [message('m1', { isHidden: true })]);
+    api.histories.get(ROOM)?.resolve([message('m1', { isHidden: true })]);
+    await flush();
+    api.unhideFails = 'Only staff can do that.';
+    await session.unhideFromMenu(message('m1', { isHidden: true }));
+    expect(state().error).toBe('Unhide failed: Only staff can do that.');
+    expect(state().messages.map((m) => m.isHidden)).toEqual([true]);
+  });
+
+  it('hides a blocked author from the list, not the user themselves, and shows hidden messages to staff only', () => {
+    const viewer = { ...INITIAL_CHAT_STATE, profile: ME, blocked: new Set(['u-other', ME.id]) };
+    expect(isVisible(viewer, message('m1'))).toBe(false);
+    expect(isVisible(viewer, message('m2', { userId: ME.id }))).toBe(true);
+    expect(isVisible({ ...viewer, blocked: new Set() }, message('m3', { isHidden: true }))).toBe(false);
+    expect(isVisible({ ...viewer, blocked: new Set(), staffRole: 'admin' }, message('m3', { isHidden: true }))).toBe(true);
+  });
+
+  it('applies the filter words and usable emotes of the signed-in user, and reads them again when asked', async () => {
+    const api = new FakeRoomChatApi();
+    api.filterWords = ['spoiler'];
+    api.usableEmotes = new Map([['Wave', 'https://cdn.test/wave.png']]);
+    const session = new ChatSession({ api, refreshSession: async () => true, resendVerification: async () => undefined, toast: () => undefined });
+    session.setIdentity(ME, true);
+    await flush();
+    expect(session.getSnapshot()).toMatchObject({ filterWords: ['spoiler'], usableEmotes: new Map([['Wave', 'https://cdn.test/wave.png']]) });
+    api.filterWords = ['spoiler', 'ending'];
+    api.usableEmotes = new Map();
+    session.reloadChatText();
+    await flush();
+    expect(session.getSnapshot()).toMatchObject({ filterWords: ['spoiler', 'ending'], usableEmotes: new Map() });
   });
 });
 
