@@ -19,7 +19,9 @@ export function landingPageToSave(field: string, fallback: string): LandingPageI
   } catch {
     return { ok: false, error: LANDING_PAGE_INVALID };
   }
-  const web = (parsed.protocol === 'http:' || parsed.protocol === 'https:') && parsed.hostname !== '';
+  // Engines differ on white space in a host (some escape it as %20): such a host is no host.
+  const authority = /^https?:\/\/([^/?#]*)/i.exec(url)?.[1] ?? '';
+  const web = (parsed.protocol === 'http:' || parsed.protocol === 'https:') && parsed.hostname !== '' && !/[\s%]/.test(authority);
   return web ? { ok: true, url } : { ok: false, error: LANDING_PAGE_INVALID };
 }
 

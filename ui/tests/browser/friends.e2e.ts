@@ -76,8 +76,13 @@ describe('friends', () => {
     });
 
     await openFriendsTab(ann.page);
+    // Bob lets friends invite him, not join him: asking to join is refused, and shown as a failure.
+    await friendRow(ann.page, bob.user.profileName).getByRole('button', { name: 'Ask to join' }).click();
+    await ann.page.locator('.pp-banner.err', { hasText: "They aren't accepting join requests right now." }).waitFor();
+    expect(await ann.page.locator('.pp-banner.ok').count()).toBe(0);
     await friendRow(ann.page, bob.user.profileName).getByRole('button', { name: 'Invite' }).click();
     await ann.page.locator('.pp-banner.ok', { hasText: `Invite sent to ${bob.user.profileName}.` }).waitFor();
+    expect(await ann.page.locator('.pp-banner.err').count()).toBe(0);
 
     // Bob's bell counts the invitation; the dialog shows Ann's stored name and hides the browser.
     await bob.page.locator('.notif-bell .notif-badge', { hasText: '1' }).waitFor();

@@ -20,13 +20,14 @@ let port = 0;
 let backend: Backend | null = null;
 let server: StaticServer | null = null;
 
+// A backend of its own and a build of the interface for it: real work, given room on a busy machine.
 beforeAll(async () => {
   work = scratchDir('vorlane-ui-reconnect-');
   port = await freePort();
   backend = await startBackend(join(work, 'backend'), port);
   await buildUi(backend, join(work, 'dist'));
   server = await serveStatic(join(work, 'dist'), backend.url);
-});
+}, 600_000);
 
 afterAll(async () => {
   await server?.close();
@@ -64,7 +65,8 @@ async function signedUp(): Promise<Signed> {
 
 const shownOnce = (page: Page, text: string) => expect.poll(() => messageRow(page, text).count()).toBe(1);
 
-describe('after the backend restarts', () => {
+// Two sign-ups, an outage and a restart of the server in each test.
+describe('after the backend restarts', { timeout: 120_000 }, () => {
   it('a room catches up and stays live in both clients: nothing missing, nothing twice', async () => {
     const room = newRoom();
     const ann = await signedUp();

@@ -58,6 +58,22 @@ describe('settings dialog', () => {
     expect(await page.getByLabel('Clicking a trending site opens a new tab').isChecked()).toBe(false);
   });
 
+  it('refuses a landing page that is not a web address: nothing saved, no success shown', async () => {
+    const { page } = await signedUpUser(browser());
+    await openSettings(page);
+    const writes: string[] = [];
+    page.on('request', (r) => {
+      if (r.url().endsWith('/rpc/set_my_setting')) writes.push(String(r.postDataJSON()?.p_value));
+    });
+    const field = page.getByLabel('Default landing page');
+    await field.fill('not a url');
+    await field.press('Enter');
+    await page.locator('.pp-banner.err', { hasText: 'Enter a web address, such as https://example.com/.' }).waitFor();
+    expect(await page.locator('.pp-banner.ok').count()).toBe(0);
+    expect(await field.inputValue()).toBe('not a url');
+    expect(writes).toEqual([]);
+  });
+
   it('shows a refused save in the error banner and keeps what the user did', async () => {
     const { page } = await signedUpUser(browser());
     await openSettings(page);
