@@ -21,11 +21,11 @@ export function makeBackendClient(url: string, key: string): BackendClient {
 
 /**
  * The pause before the realtime connection's n-th attempt to come back: short at first and never
- * over 3 s, so that a restarted backend is heard again within seconds (the library's own steps
- * reach 10 s).
+ * over 1 s, so that a restarted backend is heard again about a second after it listens (the
+ * library's own steps reach 10 s, and the missed messages would wait that long).
  */
 export function reconnectDelayMs(tries: number): number {
-  return [250, 500, 1000, 2000][tries - 1] ?? 3000;
+  return [250, 500][tries - 1] ?? 1000;
 }
 
 // A build without a key still draws its screens; every backend call then fails with the backend's
