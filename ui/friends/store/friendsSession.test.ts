@@ -320,11 +320,12 @@ describe('friends session', () => {
     expect(t.out.errors).toEqual(["Couldn't reach the server — try again in a moment."]);
   });
 
-  it('a refused invitation shows the refusal and sends nothing', async () => {
+  it('a refused invitation shows the refusal as a failure, never as a notice, and sends nothing', async () => {
     const t = setup();
     await t.begin();
     await t.session.inviteToJoinMe({ userId: 'z-zed', displayName: 'Zed' });
-    expect(t.out.toasts).toEqual([INVITE_REFUSED]);
+    expect(t.out.errors).toEqual([INVITE_REFUSED]);
+    expect(t.out.toasts).toEqual([]);
     expect(t.sentTo('z-zed')).toEqual([]);
   });
 

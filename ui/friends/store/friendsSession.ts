@@ -379,8 +379,9 @@ export class FriendsSession {
         kind === 'invite'
           ? await this.deps.actions.inviteFriend(hub, profile.displayName, author.userId)
           : await this.deps.actions.requestToJoin(hub, profile.displayName, author.userId);
-      const sent = kind === 'invite' ? 'Invite sent to ' : 'Join request sent to ';
-      this.deps.toast(refusal ?? `${sent}${author.displayName}.`);
+      // A refusal is a failure: it goes to the chat's error line, like a declined request.
+      if (refusal !== null) this.deps.showChatError(refusal);
+      else this.deps.toast(`${kind === 'invite' ? 'Invite sent to ' : 'Join request sent to '}${author.displayName}.`);
     } catch (error) {
       this.deps.showChatError(errorText(error));
     }
