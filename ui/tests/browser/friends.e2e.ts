@@ -100,7 +100,7 @@ describe('friends', () => {
     await expect.poll(async () => (await bob.page.locator('.notif-badge').count())).toBe(0);
   });
 
-  it('a join request from the chat menu: denied, then confirmed, which takes the requester to the friend’s page', async () => {
+  it('a join request from the chat menu: refused while not allowed, denied, then confirmed, which takes the requester to the friend’s page', async () => {
     const room = newRoom();
     const ann = await signedUpUser(browser());
     const bob = await signedUpUser(browser());
@@ -123,17 +123,20 @@ describe('friends', () => {
     await stored('friends', ann.user, bob.user);
     await closeDialog(bob.page);
 
-    await openFriendsTab(ann.page);
-    await ann.page.getByLabel('Allow friends to join me (come to my page)').check();
-    // The pages reload next, which would cancel a save still on its way.
-    await stored('allow_joins', ann.user);
-    await closeDialog(ann.page);
-
     for (const { page } of [ann, bob]) {
       await page.reload();
       await page.locator('.notif-bell[data-pair="ready"]').waitFor();
       await openRoom(page, room);
     }
+    // Ann does not let friends join her yet: the request is refused, and shown as a failure.
+    await menuAction(bob.page, 'ann is here', 'Request to join them');
+    await bob.page.locator('.chat-error', { hasText: "They aren't accepting join requests right now." }).waitFor();
+    expect(await bob.page.getByText(`Join request sent to ${ann.user.profileName}.`).count()).toBe(0);
+
+    await openFriendsTab(ann.page);
+    await ann.page.getByLabel('Allow friends to join me (come to my page)').check();
+    await stored('allow_joins', ann.user);
+    await closeDialog(ann.page);
     await ann.page.evaluate(() => {
       (window as unknown as { __fakeDesktop: { room: { url: string } } }).__fakeDesktop.room.url = 'https://ann.example/here';
     });
