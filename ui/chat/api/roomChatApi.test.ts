@@ -62,13 +62,13 @@ describe('RoomChatApi', () => {
     expect(await api.sendRoomMessage('r', 'hi', null)).toEqual({ id: 'm2', createdAt: row.created_at, hidden: true });
   });
 
-  it('loads history oldest first and falls back to an empty list on error', async () => {
+  it('loads history oldest first, and answers null (not an empty room) when it could not be read', async () => {
     const rows = [{ id: 'new' }, { id: 'old' }];
-    expect((await fakeClient({ fetch_recent_messages: { data: rows, error: null } }).api.loadRoomHistory('r')).map((m) => m.id)).toEqual([
+    expect((await fakeClient({ fetch_recent_messages: { data: rows, error: null } }).api.loadRoomHistory('r'))?.map((m) => m.id)).toEqual([
       'old',
       'new',
     ]);
-    expect(await fakeClient({ fetch_recent_messages: { data: null, error: { message: 'down' } } }).api.loadRoomHistory('r')).toEqual([]);
+    expect(await fakeClient({ fetch_recent_messages: { data: null, error: { message: 'down' } } }).api.loadRoomHistory('r')).toBeNull();
   });
 
   it('asks for no reactions of an empty list and no names without blocks', async () => {

@@ -59,7 +59,8 @@ export interface EngagementEvent {
 /** The room chat's backend calls. Table, procedure and channel names live only in this file. */
 export interface RoomChatApi {
   roomChannelName(roomHash: string): string;
-  loadRoomHistory(roomHash: string): Promise<ChatMessage[]>;
+  /** The room's recent messages, oldest first; null when they could not be read (try again later). */
+  loadRoomHistory(roomHash: string): Promise<ChatMessage[] | null>;
   joinRoomChannel(roomHash: string, handlers: RoomHandlers): Promise<ChannelLease>;
   leaveChannel(channel: ChannelLease): Promise<void>;
   sendRoomMessage(roomHash: string, text: string, replyTo: ReplyTarget | null): Promise<SentMessage>;
@@ -127,7 +128,7 @@ export function createRoomChatApi(
       const { data, error } = await client.rpc('fetch_recent_messages', { p_room_hash: roomHash });
       if (error) {
         console.error('fetch_recent_messages failed:', error.message);
-        return [];
+        return null;
       }
       const receivedAt = now();
       return rows(data).map((row) => messageFromRow(row, roomHash, receivedAt)).reverse();

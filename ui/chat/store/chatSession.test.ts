@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { ChatMessage } from '../model/chatMessage';
 import { message, ROOM } from '../model/fixtures';
-import { ChatSession, HELD_NOTICE } from './chatSession';
+import { ChatSession, HELD_NOTICE, HISTORY_RETRY_MS } from './chatSession';
 import { freePostsUsedUp, INITIAL_CHAT_STATE, isVisible, mayPost, type ChatState } from './chatState';
 import { FakeRoomChatApi } from './fakeApi';
 
@@ -28,7 +29,7 @@ function setup(staffRole: string | null = null) {
   return { api, session, toasts, state: () => session.getSnapshot() };
 }
 
-async function openRoom(api: FakeRoomChatApi, session: ChatSession, hash: string, history = [message('m1')]) {
+async function openRoom(api: FakeRoomChatApi, session: ChatSession, hash: string, history: ChatMessage[] | null = [message('m1')]) {
   session.setView(true, hash);
   await flush();
   api.histories.get(hash)?.resolve(history);
@@ -116,6 +117,44 @@ describe('room connection', () => {
     expect(api.log.filter((l) => l.startsWith('history'))).toHaveLength(2);
     expect(api.log.at(-1)).toBe('reactions m1,m2,m3');
     expect(state().reactions.get('m2')?.get('🔥')?.count).toBe(1);
+  });
+
+  it('a history that did not answer when the room opened is read again until it does; what came live stays', async () => {
+    const { api, session, state } = setup();
+    await openRoom(api, session, ROOM, null);
+    expect(state().channelHeld).toBe(true);
+    api.handlers.get(ROOM)?.onMessage(message('live', { createdAt: '2026-12-15T10:00:09Z' }));
+    await vi.advanceTimersByTimeAsync(HISTORY_RETRY_MS[0]);
+    api.histories.get(ROOM)?.resolve(null);
+    await flush();
+    await vi.advanceTimersByTimeAsync(HISTORY_RETRY_MS[1]);
+    api.histories.get(ROOM)?.resolve([message('m1', { createdAt: '2026-12-15T10:00:01Z' })]);
+    await flush();
+    expect(state().messages.map((m) => m.id)).toEqual(['m1', 'live']);
+    expect(api.log.filter((l) => l.startsWith('history'))).toHaveLength(3);
+  });
+
+  it('a catch-up whose read failed tries again once per pause, gives way to a newer rejoin, and ends when the room is left', async () => {
+    const { api, session } = setup();
+    await openRoom(api, session, ROOM);
+    const reads = () => api.log.filter((l) => l.startsWith('history')).length;
+    const failRead = async () => {
+      api.histories.get(ROOM)?.resolve(null);
+      await flush();
+    };
+    api.handlers.get(ROOM)?.onRejoin?.();
+    await flush();
+    await failRead();
+    api.handlers.get(ROOM)?.onRejoin?.();
+    await flush();
+    await failRead();
+    expect(reads()).toBe(3);
+    await vi.advanceTimersByTimeAsync(HISTORY_RETRY_MS[0]);
+    expect(reads()).toBe(4);
+    session.setView(false, ROOM);
+    await failRead();
+    await vi.advanceTimersByTimeAsync(60_000);
+    expect(reads()).toBe(4);
   });
 
   it('a rejoin of a channel left since changes nothing', async () => {

@@ -13,6 +13,9 @@ import {
 } from './chatState';
 
 export const CHAT_GATE_POLL_MS = 30_000;
+/** Pauses before reading a room's history again after a failed read (then every 8 s). */
+export const HISTORY_RETRY_MS = [1_000, 2_000, 4_000] as const;
+const HISTORY_RETRY_LAST_MS = 8_000;
 export const DEFAULT_PROMPT_POINT = { x: 200, y: 200 } as const;
 
 export const HELD_NOTICE =
@@ -43,6 +46,8 @@ interface Connection {
   readonly roomHash: string;
   cancelled: boolean;
   lease: ChannelLease | null;
+  /** Counts the catch-ups begun: an older one still waiting to retry gives way to the newest. */
+  catchUps: number;
 }
 
 function errorText(error: unknown): string {
@@ -146,7 +151,7 @@ export class ChatSession {
     this.dropConnection();
     this.set({ messages: [], error: null });
     if (!trayOpen || roomHash === null) return;
-    const connection: Connection = { roomHash, cancelled: false, lease: null };
+    const connection: Connection = { roomHash, cancelled: false, lease: null, catchUps: 0 };
     this.connection = connection;
     void this.runConnection(connection);
   }
@@ -164,11 +169,15 @@ export class ChatSession {
   private async runConnection(connection: Connection): Promise<void> {
     const history = await this.api.loadRoomHistory(connection.roomHash);
     if (connection.cancelled) return;
-    this.set({ messages: history });
-
-    void this.api.loadReactions(history.map((m) => m.id)).then((reactions) => {
-      if (!connection.cancelled) this.set({ reactions });
-    });
+    if (history === null) {
+      // Unread (the backend did not answer): the room opens live and the history follows when read.
+      void this.catchUp(connection);
+    } else {
+      this.set({ messages: history });
+      void this.api.loadReactions(history.map((m) => m.id)).then((reactions) => {
+        if (!connection.cancelled) this.set({ reactions });
+      });
+    }
 
     const lease = await this.api.joinRoomChannel(connection.roomHash, {
       onMessage: (message) => {
@@ -190,11 +199,21 @@ export class ChatSession {
     this.set({ channelHeld: true });
   }
 
-  /** The channel was joined again after a drop: what was sent meanwhile is only in the history. */
+  /**
+   * The channel was joined again after a drop (or the history could not be read when the room
+   * opened): what was sent meanwhile is only in the history, which is read until it answers.
+   */
   private async catchUp(connection: Connection): Promise<void> {
-    const history = await this.api.loadRoomHistory(connection.roomHash);
+    const mine = ++connection.catchUps;
+    let history = await this.api.loadRoomHistory(connection.roomHash);
+    for (let attempt = 0; history === null; attempt++) {
+      await new Promise((resume) => setTimeout(resume, HISTORY_RETRY_MS[attempt] ?? HISTORY_RETRY_LAST_MS));
+      if (connection.cancelled || mine !== connection.catchUps) return;
+      history = await this.api.loadRoomHistory(connection.roomHash);
+    }
     if (connection.cancelled) return;
-    this.set((s) => ({ messages: mergeReloadedHistory(s.messages, history, s.profile?.id ?? null) }));
+    const read = history;
+    this.set((s) => ({ messages: mergeReloadedHistory(s.messages, read, s.profile?.id ?? null) }));
     const ids = this.state.messages.filter((m) => m.pending !== true).map((m) => m.id);
     void this.api.loadReactions(ids).then((reactions) => {
       if (!connection.cancelled) this.set({ reactions });

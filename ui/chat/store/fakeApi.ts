@@ -22,7 +22,7 @@ export function deferred<T>(): Deferred<T> {
 /** A RoomChatApi whose history, joins and sends answer when the test says; every call is logged. */
 export class FakeRoomChatApi implements RoomChatApi {
   readonly log: string[] = [];
-  readonly histories = new Map<string, Deferred<ChatMessage[]>>();
+  readonly histories = new Map<string, Deferred<ChatMessage[] | null>>();
   readonly handlers = new Map<string, RoomHandlers>();
   readonly sends: Array<Deferred<SentMessage>> = [];
   staffRole: string | null = null;
@@ -32,7 +32,7 @@ export class FakeRoomChatApi implements RoomChatApi {
 
   loadRoomHistory(hash: string) {
     this.log.push(`history ${hash}`);
-    const d = deferred<ChatMessage[]>();
+    const d = deferred<ChatMessage[] | null>();
     this.histories.set(hash, d);
     return d.promise;
   }
