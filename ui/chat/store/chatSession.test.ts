@@ -1,7 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { ChatMessage } from '../model/chatMessage';
 import { message, ROOM } from '../model/fixtures';
-import { ChatSession, HELD_NOTICE, HISTORY_RETRY_MS } from './chatSession';
+import { READ_RETRY_MS } from '../../backend/readUntilAnswered';
+import { ChatSession, HELD_NOTICE } from './chatSession';
 import { freePostsUsedUp, INITIAL_CHAT_STATE, isVisible, mayPost, type ChatState } from './chatState';
 import { FakeRoomChatApi } from './fakeApi';
 
@@ -124,10 +125,10 @@ describe('room connection', () => {
     await openRoom(api, session, ROOM, null);
     expect(state().channelHeld).toBe(true);
     api.handlers.get(ROOM)?.onMessage(message('live', { createdAt: '2026-12-15T10:00:09Z' }));
-    await vi.advanceTimersByTimeAsync(HISTORY_RETRY_MS[0]);
+    await vi.advanceTimersByTimeAsync(READ_RETRY_MS[0]);
     api.histories.get(ROOM)?.resolve(null);
     await flush();
-    await vi.advanceTimersByTimeAsync(HISTORY_RETRY_MS[1]);
+    await vi.advanceTimersByTimeAsync(READ_RETRY_MS[1]);
     api.histories.get(ROOM)?.resolve([message('m1', { createdAt: '2026-12-15T10:00:01Z' })]);
     await flush();
     expect(state().messages.map((m) => m.id)).toEqual(['m1', 'live']);
@@ -149,7 +150,7 @@ describe('room connection', () => {
     await flush();
     await failRead();
     expect(reads()).toBe(3);
-    await vi.advanceTimersByTimeAsync(HISTORY_RETRY_MS[0]);
+    await vi.advanceTimersByTimeAsync(READ_RETRY_MS[0]);
     expect(reads()).toBe(4);
     session.setView(false, ROOM);
     await failRead();

@@ -1,3 +1,4 @@
+import { readUntilAnswered } from '../../backend/readUntilAnswered';
 import type { RoomChatApi } from '../api/roomChatApi';
 import { makeReplyTarget, makeTempId, type ChatMessage } from '../model/chatMessage';
 import { appendPending, appendReceived, confirmSent, mergeReloadedHistory, removeMessage, setHidden } from '../model/messageList';
@@ -13,9 +14,6 @@ import {
 } from './chatState';
 
 export const CHAT_GATE_POLL_MS = 30_000;
-/** Pauses before reading a room's history again after a failed read (then every 8 s). */
-export const HISTORY_RETRY_MS = [1_000, 2_000, 4_000] as const;
-const HISTORY_RETRY_LAST_MS = 8_000;
 export const DEFAULT_PROMPT_POINT = { x: 200, y: 200 } as const;
 
 export const HELD_NOTICE =
@@ -205,15 +203,12 @@ export class ChatSession {
    */
   private async catchUp(connection: Connection): Promise<void> {
     const mine = ++connection.catchUps;
-    let history = await this.api.loadRoomHistory(connection.roomHash);
-    for (let attempt = 0; history === null; attempt++) {
-      await new Promise((resume) => setTimeout(resume, HISTORY_RETRY_MS[attempt] ?? HISTORY_RETRY_LAST_MS));
-      if (connection.cancelled || mine !== connection.catchUps) return;
-      history = await this.api.loadRoomHistory(connection.roomHash);
-    }
-    if (connection.cancelled) return;
-    const read = history;
-    this.set((s) => ({ messages: mergeReloadedHistory(s.messages, read, s.profile?.id ?? null) }));
+    const history = await readUntilAnswered(
+      () => this.api.loadRoomHistory(connection.roomHash),
+      () => !connection.cancelled && mine === connection.catchUps,
+    );
+    if (history === null) return;
+    this.set((s) => ({ messages: mergeReloadedHistory(s.messages, history, s.profile?.id ?? null) }));
     const ids = this.state.messages.filter((m) => m.pending !== true).map((m) => m.id);
     void this.api.loadReactions(ids).then((reactions) => {
       if (!connection.cancelled) this.set({ reactions });

@@ -24,16 +24,16 @@ describe('messages api', () => {
   it('a conversation is asked for the newest 200 and turned oldest first', async () => {
     const rows = [3, 2, 1].map((n) => ({ id: `m${n}`, sender_id: 'a', recipient_id: 'b', content: `c${n}`, created_at: `t${n}` }));
     const { api, calls } = clientAnswering({ fetch_dm_thread: { data: rows, error: null } });
-    expect((await api.fetchDmThread('b')).map((m) => m.id)).toEqual(['m1', 'm2', 'm3']);
+    expect((await api.fetchDmThread('b'))?.map((m) => m.id)).toEqual(['m1', 'm2', 'm3']);
     expect(calls).toEqual([['fetch_dm_thread', { p_other: 'b', p_limit: DM_THREAD_LIMIT }]]);
   });
 
   it.each([
     ['an error answer', refused],
     ['a thrown failure', new Error('network down')],
-  ])('the reads answer an empty list on %s', async (_, answer) => {
+  ])('on %s a conversation answers "not read" (null), the thread list an empty list', async (_, answer) => {
     const { api } = clientAnswering({ fetch_dm_thread: answer, list_dm_threads: answer });
-    expect(await api.fetchDmThread('b')).toEqual([]);
+    expect(await api.fetchDmThread('b')).toBeNull();
     expect(await api.listDmThreads()).toEqual([]);
   });
 

@@ -20,7 +20,8 @@ export interface StoredDm {
 export interface DmApi {
   sendDm(recipientId: string, content: string): Promise<StoredDm>;
   /** Oldest first, the newest `DM_THREAD_LIMIT` of the pair. */
-  fetchDmThread(otherId: string): Promise<DirectMessage[]>;
+  /** The conversation, oldest first; null when it could not be read. */
+  fetchDmThread(otherId: string): Promise<DirectMessage[] | null>;
   listDmThreads(): Promise<DmThread[]>;
 }
 
@@ -43,12 +44,13 @@ function check(outcome: Outcome): unknown {
 // Table and procedure names of direct messages and magnet groups live only in this file.
 export function createMessagesApi(client: SupabaseClient): DmApi & MagnetApi {
   const rpc = async (name: string, args?: Record<string, unknown>): Promise<unknown> => check(await client.rpc(name, args));
+  // A read that failed answers null: the caller tells "nothing there" from "could not be read".
   const quietRows = async (name: string, args?: Record<string, unknown>) => {
     try {
       const { data, error } = await client.rpc(name, args);
-      return error ? [] : rowsOf(data);
+      return error ? null : rowsOf(data);
     } catch {
-      return [];
+      return null;
     }
   };
 
@@ -63,10 +65,10 @@ export function createMessagesApi(client: SupabaseClient): DmApi & MagnetApi {
     },
     async fetchDmThread(otherId) {
       const rows = await quietRows('fetch_dm_thread', { p_other: otherId, p_limit: DM_THREAD_LIMIT });
-      return rows.map(dmFromRow).reverse();
+      return rows && rows.map(dmFromRow).reverse();
     },
     async listDmThreads() {
-      return (await quietRows('list_dm_threads')).map(threadFromRow);
+      return ((await quietRows('list_dm_threads')) ?? []).map(threadFromRow);
     },
     async listMagnetGroups() {
       return rowsOf(await rpc('magnet_groups_list')).map(groupFromRow);
