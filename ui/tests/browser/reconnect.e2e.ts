@@ -65,8 +65,8 @@ async function signedUp(): Promise<Signed> {
 
 const shownOnce = (page: Page, text: string) => expect.poll(() => messageRow(page, text).count()).toBe(1);
 
-// Two sign-ups, an outage and a restart of the server in each test.
-describe('after the backend restarts', { timeout: 120_000 }, () => {
+// Two sign-ups, an outage and a restart of the server in each test (the suite's time limit serves).
+describe('after the backend restarts', () => {
   it('a room catches up and stays live in both clients: nothing missing, nothing twice', async () => {
     const room = newRoom();
     const ann = await signedUp();
