@@ -2,7 +2,7 @@ import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { operatorSql, smallPng, sqlText } from './accountFixtures';
 import { messageRow, newRoom, openRoom, send } from './chatFixtures';
-import { browserPerFile, signedUpUser, type Signed, type TestUser } from './fixtures';
+import { browserPerFile, openSettings, signedUpUser, type Signed, type TestUser } from './fixtures';
 
 const browser = browserPerFile();
 
@@ -14,11 +14,6 @@ async function signedIn(slots: number): Promise<Signed> {
     );
   }
   return signed;
-}
-
-async function openSettings(page: Page): Promise<void> {
-  await page.getByRole('button', { name: 'Settings' }).click();
-  await expect.poll(() => page.getByLabel('Default landing page').isEnabled()).toBe(true);
 }
 
 async function addEmote(page: Page, code: string): Promise<void> {
@@ -95,7 +90,7 @@ describe('personal emotes', () => {
     const row = messageRow(reader.page, `:${code}:`);
     await row.waitFor();
 
-    await openSettings(reader.page);
+    await openSettings(reader.page, 'more');
     await reader.page.getByLabel('Filter word').fill('Spoiler');
     await reader.page.getByRole('button', { name: 'Add', exact: true }).click();
     await reader.page.locator('.word-chip', { hasText: 'spoiler' }).waitFor();

@@ -1,6 +1,6 @@
 import { randomBytes } from 'node:crypto';
 import { chromium, type Browser, type Page } from 'playwright-core';
-import { afterAll, beforeAll, inject } from 'vitest';
+import { afterAll, beforeAll, expect, inject } from 'vitest';
 import { installFakeDesktop } from './fakeDesktop';
 
 const CHROMIUM_FLAGS = [
@@ -160,4 +160,19 @@ export async function recoveryLink(email: string): Promise<string> {
   const location = res.headers.get('location');
   if (!location?.startsWith('vorlane:')) throw new Error(`recovery link answered ${res.status} ${location}`);
   return location;
+}
+
+/** Opens the settings dialog from the bar, or from its "More" menu, and waits until it has loaded. */
+export async function openSettings(page: Page, from: 'bar' | 'more' = 'bar'): Promise<void> {
+  if (from === 'more') {
+    // With the chat panel open the 1280 px window's address row folds Settings into its "⋯" menu.
+    await page.locator('.bar-row.fit-middle').waitFor();
+    await page.getByRole('button', { name: 'More' }).click();
+    await page.getByRole('menu', { name: 'More' }).getByRole('menuitem', { name: 'Settings' }).click();
+  } else {
+    await page.getByRole('button', { name: 'Settings' }).click();
+  }
+  await page.locator('.set-modal').waitFor();
+  // Loading ends when the fields are enabled again.
+  await expect.poll(() => page.getByLabel('Default landing page').isEnabled()).toBe(true);
 }

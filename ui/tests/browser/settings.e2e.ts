@@ -1,22 +1,8 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { browserPerFile, expectBrowserVisible, mainScreen, nativeCalls, signedUpUser } from './fixtures';
+import { browserPerFile, expectBrowserVisible, mainScreen, nativeCalls, openSettings, signedUpUser } from './fixtures';
 
 const browser = browserPerFile();
-
-async function openSettings(page: Page, from: 'bar' | 'more' = 'bar'): Promise<void> {
-  if (from === 'more') {
-    // With the chat panel open the 1280 px window's address row folds Settings into its "⋯" menu.
-    await page.locator('.bar-row.fit-middle').waitFor();
-    await page.getByRole('button', { name: 'More' }).click();
-    await page.getByRole('menu', { name: 'More' }).getByRole('menuitem', { name: 'Settings' }).click();
-  } else {
-    await page.getByRole('button', { name: 'Settings' }).click();
-  }
-  await page.locator('.set-modal').waitFor();
-  // Loading ends when the fields are enabled again.
-  await expect.poll(() => page.getByLabel('Default landing page').isEnabled()).toBe(true);
-}
 
 const callsSince = async (page: Page, from: number) => (await nativeCalls(page)).slice(from);
 
