@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { userSettingsApi } from '../backend/services';
-import { BrowserContext, programBrowserDeps, useBrowser, useBrowserSession, useCurrentRoom } from '../browser';
+import { BrowserContext, programBrowserDeps, useBrowser, useBrowserSession, useCurrentRoom, useTabNotice } from '../browser';
 import { desktopBridge } from '../bridge/desktopBridge';
 import { ChatPanel, useShellChatSession, type ChatSession } from '../chat';
 import { FriendsPanel, friendsApi, NotificationsModal, useFriendsSession } from '../friends';
@@ -52,6 +52,11 @@ function ShellFrame() {
   );
 
   useEffect(() => () => toasts.dispose(), [toasts]);
+
+  const tabNotice = useTabNotice();
+  useEffect(() => {
+    if (tabNotice !== null) toasts.show(tabNotice);
+  }, [tabNotice, toasts]);
 
   useEffect(() => {
     void browserVisibility.update({ dialogOpen: anyOverlayOpen(overlays) });
@@ -120,6 +125,7 @@ function ShellFrame() {
             onClose={() => setOverlay('settings', false)}
             onLandingPageChange={(url) => void browser?.page.navigateTo(url)}
             onTrendingOpensNewTabChange={setTrendingNewTab}
+            onChatTextChange={() => chat.reloadChatText()}
           />
         )}
         {overlays.trending && <TrendingModal onClose={() => setOverlay('trending', false)} onSiteClick={openSite} />}

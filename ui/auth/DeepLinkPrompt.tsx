@@ -1,25 +1,29 @@
 import { useAuth } from './useAuth';
 import { useCloseOnEscape } from '../components/escapeStack';
 
-/** Asks before a sign-in link replaces the signed-in account: any program can open a link. */
+/**
+ * Asks before a sign-in or recovery link signs anyone in: any program, page or e-mail can open a
+ * link, so a link for someone else's account must never take over this program.
+ */
 export function DeepLinkPrompt() {
   const { deepLinkPrompt, confirmDeepLink, dismissDeepLink } = useAuth();
   useCloseOnEscape(dismissDeepLink, deepLinkPrompt !== null);
   if (!deepLinkPrompt) return null;
+  const title = `Sign in as ${deepLinkPrompt.email ?? 'the account of this link'}?`;
   return (
     <div className="reason-overlay">
-      <div className="reason-modal" role="dialog" aria-label="Switch account">
-        <div className="reason-title">Switch account?</div>
+      <div className="reason-modal" role="dialog" aria-modal="true" aria-label={title}>
+        <div className="reason-title">{title}</div>
         <div className="reason-sub">
-          A sign-in link for {deepLinkPrompt.email ? <b>{deepLinkPrompt.email}</b> : 'another account'} was opened.
-          Continue as that account instead of the one signed in now?
+          A {deepLinkPrompt.recovery ? 'password-reset' : 'sign-in'} link was opened. Continue only if you opened it
+          yourself; otherwise nothing changes.
         </div>
         <div className="reason-actions">
           <button type="button" className="reason-cancel" onClick={dismissDeepLink}>
-            Stay signed in
+            Don't sign in
           </button>
           <button type="button" className="reason-confirm" onClick={confirmDeepLink}>
-            Switch account
+            Sign in
           </button>
         </div>
       </div>

@@ -1,6 +1,7 @@
 import type { AccountApi } from '../backend/accountApi';
 import type { BackendClient } from '../backend/client';
 import { failWith } from '../backend/errors';
+import { SESSION_TICK_MS } from '../backend/sessionKeeper';
 import { takeSignOutReason } from '../backend/signOutReason';
 import { onDeepLink, takePendingDeepLink } from '../bridge/desktopBridge';
 import type { AuthDeps } from './authStore';
@@ -35,5 +36,13 @@ export function backendAuthDeps(client: BackendClient, account: AccountApi): Aut
     },
     takePendingDeepLink,
     listenDeepLinks: onDeepLink,
+    watchVerification(recheck) {
+      const timer = setInterval(recheck, SESSION_TICK_MS);
+      window.addEventListener('focus', recheck);
+      return () => {
+        clearInterval(timer);
+        window.removeEventListener('focus', recheck);
+      };
+    },
   };
 }

@@ -9,8 +9,10 @@ const link = (sub: string, type = '') =>
 
 const flush = () => new Promise((r) => setTimeout(r, 0));
 
-function fakeDeps(opts: { stored?: string | null; pending?: string | null; setSessionFails?: boolean } = {}) {
+function fakeDeps(opts: { stored?: string | null; pending?: string | null; setSessionFails?: boolean; verified?: boolean } = {}) {
   let stored = opts.stored ?? null;
+  let verified = opts.verified ?? false;
+  let recheck: (() => void) | null = null;
   let authHandler: ((id: string | null) => void) | null = null;
   let deepLinkHandler: ((l: string) => void) | null = null;
   const storage = new Map<string, string>();
@@ -30,7 +32,7 @@ function fakeDeps(opts: { stored?: string | null; pending?: string | null; setSe
     },
     refreshSession: async () => undefined,
     loadMyProfile: async () => null,
-    isVerified: async () => false,
+    isVerified: async () => verified,
     takeSignOutReason: () => {
       const r = reason;
       reason = null;
@@ -45,6 +47,10 @@ function fakeDeps(opts: { stored?: string | null; pending?: string | null; setSe
       deepLinkHandler = h;
       return async () => void (deepLinkHandler = null);
     },
+    watchVerification: (r) => {
+      recheck = r;
+      return () => (recheck = null);
+    },
   };
   return {
     deps,
@@ -56,6 +62,14 @@ function fakeDeps(opts: { stored?: string | null; pending?: string | null; setSe
       authHandler?.(null);
     },
     openLink: (l: string) => deepLinkHandler?.(l),
+    /** The account was verified elsewhere; the next recheck may see it. */
+    verifyElsewhere: () => void (verified = true),
+    recheck: () => recheck?.(),
+    /** The stored session is read as the client library does after a refused refresh of an expired token. */
+    refuseStoredRefresh: () => {
+      stored = null;
+      reason = 'revoked';
+    },
   };
 }
 
@@ -103,6 +117,9 @@ describe('AuthStore', () => {
     store.start();
     await flush();
     expect(f.log.filter((l) => l === 'take_pending_deep_link')).toHaveLength(1);
+    expect(store.getState().deepLinkPrompt).toEqual({ email: 'u1@example.com', recovery: false });
+    store.confirmDeepLink();
+    await flush();
     expect(f.log.filter((l) => l.startsWith('setSession'))).toHaveLength(1);
     expect(store.getState()).toMatchObject({ status: 'signedIn', userId: 'u1' });
   });
@@ -114,6 +131,9 @@ describe('AuthStore', () => {
     await flush();
     ok.openLink(link('u1', 'recovery'));
     await flush();
+    expect(store.getState().deepLinkPrompt).toEqual({ email: 'u1@example.com', recovery: true });
+    store.confirmDeepLink();
+    await flush();
     expect(ok.log).toContain('setSession recovering=1');
     expect(store.getState()).toMatchObject({ status: 'signedIn', isRecovering: true });
 
@@ -122,6 +142,8 @@ describe('AuthStore', () => {
     failing.start();
     await flush();
     bad.openLink(link('u1', 'recovery'));
+    await flush();
+    failing.confirmDeepLink();
     await flush();
     expect(failing.getState()).toMatchObject({ status: 'signedOut', isRecovering: false });
     expect(bad.storage.has(RECOVERING_KEY)).toBe(false);
@@ -137,30 +159,77 @@ describe('AuthStore', () => {
     await flush();
     f.openLink(l);
     await flush();
+    expect(store.getState().deepLinkPrompt).toBeNull();
     expect(f.log.some((x) => x.startsWith('setSession'))).toBe(false);
     expect(store.getState().status).toBe('signedOut');
   });
 
-  it('asks before a link for another account replaces the signed-in one', async () => {
-    const f = fakeDeps({ stored: 'u1' });
+  it.each([
+    ['signed out', null],
+    ['signed in as that account', 'u2'],
+    ['signed in as another account', 'u1'],
+  ] as const)('asks before any link signs in (%s); a refused link changes nothing', async (_name, stored) => {
+    const f = fakeDeps({ stored });
     const store = new AuthStore(f.deps);
     store.start();
     await flush();
-
-    f.openLink(link('u1'));
-    await flush();
-    expect(store.getState().deepLinkPrompt).toBeNull(); // same account: no question
+    const before = store.getState();
 
     f.openLink(link('u2'));
     await flush();
-    expect(store.getState()).toMatchObject({ userId: 'u1', deepLinkPrompt: { email: 'u2@example.com' } });
+    expect(store.getState().deepLinkPrompt).toEqual({ email: 'u2@example.com', recovery: false });
+    expect(f.log.some((x) => x.startsWith('setSession'))).toBe(false);
     store.dismissDeepLink();
-    expect(store.getState()).toMatchObject({ userId: 'u1', deepLinkPrompt: null });
+    expect(store.getState()).toEqual(before);
+    expect(f.log.some((x) => x.startsWith('setSession'))).toBe(false);
 
     f.openLink(link('u2'));
     await flush();
     store.confirmDeepLink();
     await flush();
     expect(store.getState()).toMatchObject({ userId: 'u2', deepLinkPrompt: null, status: 'signedIn' });
+  });
+
+  it('keeps a link waiting for its answer when the session ends meanwhile', async () => {
+    const f = fakeDeps({ stored: 'u1' });
+    const store = new AuthStore(f.deps);
+    store.start();
+    await flush();
+    f.openLink(link('u2'));
+    await flush();
+    f.signOut('user');
+    expect(store.getState()).toMatchObject({ status: 'signedOut', deepLinkPrompt: { email: 'u2@example.com' } });
+  });
+
+  it('shows the notice when the stored session was refused at start (an expired token after a long close)', async () => {
+    const f = fakeDeps({ stored: 'u1' });
+    f.refuseStoredRefresh();
+    const store = new AuthStore(f.deps);
+    store.start();
+    await flush();
+    expect(store.getState()).toMatchObject({ status: 'signedOut', signedOutNotice: REVOKED_NOTICE });
+  });
+
+  it('picks up a verification made elsewhere at the next recheck, and only while signed in', async () => {
+    const f = fakeDeps({ stored: 'u1' });
+    const store = new AuthStore(f.deps);
+    store.start();
+    await flush();
+    expect(store.getState().isVerified).toBe(false);
+    f.recheck();
+    await flush();
+    expect(store.getState().isVerified).toBe(false);
+    f.verifyElsewhere();
+    f.recheck();
+    await flush();
+    expect(store.getState().isVerified).toBe(true);
+
+    const out = fakeDeps({ verified: true });
+    const signedOut = new AuthStore(out.deps);
+    signedOut.start();
+    await flush();
+    out.recheck();
+    await flush();
+    expect(signedOut.getState()).toMatchObject({ status: 'signedOut', isVerified: false });
   });
 });

@@ -8,9 +8,11 @@ export type AuthStatus = 'loading' | 'signedIn' | 'signedOut';
 export const RECOVERING_KEY = 'vorlane:recovering';
 export const REVOKED_NOTICE = 'You were signed out because your account was signed in on another device.';
 
-/** A sign-in link for an account other than the signed-in one, waiting for the user's answer. */
+/** A sign-in or recovery link waiting for the user's answer; nothing is signed in before it. */
 export interface DeepLinkPrompt {
+  /** The e-mail address the link's token names (unverified: the question shows it, nothing trusts it). */
   email: string | null;
+  recovery: boolean;
 }
 
 export interface AuthState {
@@ -40,6 +42,11 @@ export interface AuthDeps {
   /** The link that started the program; asked of the desktop once per page load. */
   takePendingDeepLink(): Promise<string | null>;
   listenDeepLinks(handler: (link: string) => void): Promise<() => Promise<void>>;
+  /**
+   * Calls `recheck` when the verified state may have changed elsewhere (an e-mail link opened on
+   * any device): once per session-keeper period and when the window regains the focus.
+   */
+  watchVerification(recheck: () => void): Unsubscribe;
 }
 
 const initial: AuthState = {
@@ -108,14 +115,14 @@ export class AuthStore {
           this.safeStorage(() => (recovering = deps.storage.get(RECOVERING_KEY) === '1'));
           this.signedIn(gen, userId, recovering ? { isRecovering: true } : {});
         } else {
-          this.safeStorage(() => deps.storage.remove(RECOVERING_KEY));
-          this.set({ status: 'signedOut' });
+          this.signedOut();
         }
       },
       (e) => {
         if (!this.alive(gen)) return;
-        console.error('getSession failed:', e);
-        this.set({ status: 'signedOut' });
+        console.error('getSession failed:', errorText(e));
+        // Reading an expired session refreshes it; a refused refresh ends it here with its reason.
+        this.signedOut();
       },
     );
 
@@ -129,7 +136,7 @@ export class AuthStore {
     let ended = false;
     deps
       .listenDeepLinks((link) => {
-        if (this.alive(gen)) void this.importDeepLink(gen, link);
+        if (this.alive(gen)) this.importDeepLink(gen, link);
       })
       .then((stop) => {
         if (ended) void stop().catch(() => undefined);
@@ -141,13 +148,16 @@ export class AuthStore {
     void pendingLink.then((link) => {
       if (!this.alive(gen) || pendingLinkUsed || !link) return;
       pendingLinkUsed = true;
-      void this.importDeepLink(gen, link);
+      this.importDeepLink(gen, link);
     });
+
+    const stopWatch = deps.watchVerification(() => void this.recheckVerified(gen));
 
     return () => {
       ended = true;
       if (this.alive(gen)) this.generation++;
       unsubscribeAuth();
+      stopWatch();
       if (unlisten) void unlisten().catch(() => undefined);
     };
   }
@@ -162,14 +172,12 @@ export class AuthStore {
   private signedOut(): void {
     const reason = this.deps.takeSignOutReason();
     this.safeStorage(() => this.deps.storage.remove(RECOVERING_KEY));
-    this.heldLink = null;
     this.set({
       status: 'signedOut',
       userId: null,
       profile: null,
       isVerified: false,
       isRecovering: false,
-      deepLinkPrompt: null,
       ...(reason === 'revoked' ? { signedOutNotice: REVOKED_NOTICE } : {}),
     });
   }
@@ -179,6 +187,17 @@ export class AuthStore {
       (v) => this.alive(gen) && this.set({ isVerified: v }),
       () => this.alive(gen) && this.set({ isVerified: false }),
     );
+  }
+
+  /**
+   * Picks up a verification made elsewhere. Only a "yes" is taken: a failed check answers "no", and
+   * that must not turn a verified badge back while the backend cannot be reached.
+   */
+  private async recheckVerified(gen: number): Promise<void> {
+    if (!this.alive(gen) || this.state.status !== 'signedIn' || this.state.isVerified) return;
+    const userId = this.state.userId;
+    const verified = await this.deps.isVerified().catch(() => false);
+    if (verified && this.alive(gen) && this.state.userId === userId && !this.state.isVerified) this.set({ isVerified: true });
   }
 
   private async loadProfile(gen: number): Promise<void> {
@@ -192,8 +211,11 @@ export class AuthStore {
     }
   }
 
-  /** Signs in with the tokens of a `vorlane:` link; a link for another account waits for the user. */
-  private async importDeepLink(gen: number, link: string): Promise<void> {
+  /**
+   * Holds the tokens of a `vorlane:` link until the user answers: any program, page or e-mail can open
+   * such a link, signed in or not, so a link never signs anyone in by itself.
+   */
+  private importDeepLink(gen: number, link: string): void {
     let tokens: DeepLinkTokens | null;
     try {
       tokens = parseDeepLink(link);
@@ -202,20 +224,9 @@ export class AuthStore {
       console.error('deep-link parse failed:', e instanceof Error ? e.name : 'error');
       return;
     }
-    if (!tokens) return;
-    let current: string | null = null;
-    try {
-      current = await this.deps.storedUserId();
-    } catch {
-      current = null;
-    }
-    if (!this.alive(gen)) return;
-    if (current && tokenAccount(tokens.accessToken).id !== current) {
-      this.heldLink = tokens;
-      this.set({ deepLinkPrompt: { email: tokenAccount(tokens.accessToken).email } });
-      return;
-    }
-    await this.applyTokens(gen, tokens);
+    if (!tokens || !this.alive(gen)) return;
+    this.heldLink = tokens;
+    this.set({ deepLinkPrompt: { email: tokenAccount(tokens.accessToken).email, recovery: tokens.type === 'recovery' } });
   }
 
   private async applyTokens(gen: number, tokens: DeepLinkTokens): Promise<void> {

@@ -1,17 +1,31 @@
 import { createClient, type SupabaseClient } from '@supabase/supabase-js';
 import { backendKey, backendUrl } from './config';
+import { reportingRefusedRefresh } from './refusedRefresh';
+import { noteRevokedSession } from './signOutReason';
 
 export type BackendClient = SupabaseClient;
 
 /**
  * The session is kept in local storage so a restart finds it; the client never refreshes by itself
  * (the session keeper does) and never takes a session from the page's own address (sessions from
- * links arrive only through the deep-link import).
+ * links arrive only through the deep-link import). A refused refresh, on whichever path, marks the
+ * session as ended elsewhere.
  */
 export function makeBackendClient(url: string, key: string): BackendClient {
   return createClient(url, key, {
     auth: { persistSession: true, autoRefreshToken: false, detectSessionInUrl: false },
+    global: { fetch: reportingRefusedRefresh((...args) => fetch(...args), noteRevokedSession) },
+    realtime: { reconnectAfterMs: reconnectDelayMs },
   });
+}
+
+/**
+ * The pause before the realtime connection's n-th attempt to come back: short at first and never
+ * over 1 s, so that a restarted backend is heard again about a second after it listens (the
+ * library's own steps reach 10 s, and the missed messages would wait that long).
+ */
+export function reconnectDelayMs(tries: number): number {
+  return [250, 500][tries - 1] ?? 1000;
 }
 
 // A build without a key still draws its screens; every backend call then fails with the backend's

@@ -16,3 +16,17 @@ export function errorText(e: unknown): string {
   if (e && typeof e === 'object' && 'message' in e) return String((e as { message: unknown }).message);
   return String(e);
 }
+
+/** What a message send says when the backend could not be reached at all (no answer, not a refusal). */
+export const MESSAGE_NOT_SENT_OFFLINE = "Can't reach the server — your message was not sent.";
+
+/** What any other send (an invitation, a join request, a notice to a friend) says in that case. */
+export const SEND_NOT_ANSWERED = "Couldn't reach the server — try again in a moment.";
+
+/**
+ * Whether a backend call got no answer: the client library reports a failed fetch as an error with
+ * HTTP status 0, whose text is the engine's own ("TypeError: Load failed", "Failed to fetch").
+ */
+export function unanswered(outcome: { error: unknown; status?: number }): boolean {
+  return outcome.error !== null && outcome.error !== undefined && outcome.status === 0;
+}

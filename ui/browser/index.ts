@@ -7,4 +7,4 @@ export { DownloadToasts } from './DownloadToasts';
 export { isChattable } from './pageStore';
 export { programBrowserDeps } from './programDeps';
 export { TabStrip } from './TabStrip';
-export { BrowserContext, useBrowser, useBrowserSession, useCurrentRoom, usePageState, useTabState } from './useBrowser';
+export { BrowserContext, useBrowser, useBrowserSession, useCurrentRoom, usePageState, useTabNotice, useTabState } from './useBrowser';

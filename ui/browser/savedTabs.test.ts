@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { parseSavedTabs, restoredStrip, serializeTabs, type SettingRow } from './savedTabs';
+import { fitSavedTabs, parseSavedTabs, restoredStrip, serializeTabs, type SettingRow } from './savedTabs';
 
 const rows = (list: unknown, active?: string): SettingRow[] => [
   { key: 'landing_page', value: 'https://x.test/' },
@@ -68,5 +68,38 @@ describe('restoredStrip', () => {
     expect(strip.tabs.map((t) => t.url)).toEqual(saved.tabs.map((t) => t.url));
     expect(strip.activeId).toBe(active);
     expect(strip.tabs.every((t) => t.title !== '')).toBe(true);
+  });
+});
+
+describe('fitSavedTabs', () => {
+  const entry = (id: string, size: number) => ({ id, url: `https://${'a'.repeat(size)}.test/`, title: 't' });
+  const bytes = (text: string) => new TextEncoder().encode(text).length;
+  const tabs = [entry('a', 10), entry('b', 400), entry('c', 10), entry('d', 10)];
+  const small = bytes(serializeTabs([tabs[0]!, tabs[2]!, tabs[3]!]));
+  const all = serializeTabs(tabs);
+
+  it('saves the whole strip when it fits, to the byte', () => {
+    expect(fitSavedTabs(tabs, 'b', bytes(all))).toEqual({ listText: all, activeId: 'b', leftOut: 0 });
+  });
+
+  it.each([
+    // One byte short: the last tab that fits in strip order goes.
+    ['the last one out', 'b', bytes(all) - 1, ['a', 'b', 'c'], 'b'],
+    // The active tab is kept first; a tab too long for what is left is skipped, later ones still fit.
+    ['the long one out, later ones kept', 'd', small, ['a', 'c', 'd'], 'd'],
+    ['only the active tab', 'c', bytes(serializeTabs([tabs[2]!])), ['c'], 'c'],
+    // An active tab longer than the whole limit cannot be saved; the first saved tab becomes active.
+    ['an active tab too long for the limit', 'b', small, ['a', 'c', 'd'], 'a'],
+  ])('%s', (_name, active, max, ids, savedActive) => {
+    const fitted = fitSavedTabs(tabs, active, max);
+    expect(bytes(fitted.listText)).toBeLessThanOrEqual(max);
+    expect((JSON.parse(fitted.listText) as Array<{ id: string }>).map((t) => t.id)).toEqual(ids);
+    expect(fitted).toMatchObject({ activeId: savedActive, leftOut: tabs.length - ids.length });
+  });
+
+  it('counts bytes of UTF-8, not UTF-16 units', () => {
+    const wide = [{ id: 'a', url: 'https://ü.test/', title: '日本語' }, { id: 'b', url: 'https://b.test/', title: 'b' }];
+    const fitted = fitSavedTabs(wide, 'b', serializeTabs(wide).length);
+    expect(fitted.leftOut).toBe(1);
   });
 });

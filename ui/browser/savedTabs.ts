@@ -47,6 +47,49 @@ export function serializeTabs(tabs: readonly TabEntry[]): string {
   return JSON.stringify(tabs.map(({ id, url, title }) => ({ id, url, title })));
 }
 
+/** The largest value the backend stores for one setting, in bytes of UTF-8. */
+export const SETTING_MAX_BYTES = 65_536;
+
+export interface FittedTabs {
+  /** The text of `tabs.list`, at most `maxBytes` long. */
+  readonly listText: string;
+  /** The saved active id: the active tab's, unless that tab alone is too large to save. */
+  readonly activeId: string;
+  /** How many tabs of the strip the saved list leaves out. */
+  readonly leftOut: number;
+}
+
+const encoder = new TextEncoder();
+const byteLength = (text: string): number => encoder.encode(text).length;
+
+/**
+ * The strip as it can be saved within the backend's limit: the active tab first, then the others
+ * in strip order as long as they fit (an address too long to fit is left out and the next tried);
+ * the saved list keeps the strip's order.
+ */
+export function fitSavedTabs(tabs: readonly TabEntry[], activeId: string, maxBytes: number = SETTING_MAX_BYTES): FittedTabs {
+  const whole = serializeTabs(tabs);
+  if (byteLength(whole) <= maxBytes) return { listText: whole, activeId, leftOut: 0 };
+  // "[" and "]", then each entry with the comma that separates it from the one before.
+  let used = 2;
+  const kept = new Set<TabEntry>();
+  const tryKeep = (tab: TabEntry) => {
+    const size = byteLength(serializeTabs([tab])) - 2 + (kept.size > 0 ? 1 : 0);
+    if (used + size > maxBytes) return;
+    used += size;
+    kept.add(tab);
+  };
+  const active = tabs.find((t) => t.id === activeId);
+  if (active) tryKeep(active);
+  for (const tab of tabs) if (tab !== active) tryKeep(tab);
+  const saved = tabs.filter((t) => kept.has(t));
+  return {
+    listText: serializeTabs(saved),
+    activeId: active && kept.has(active) ? activeId : (saved[0]?.id ?? activeId),
+    leftOut: tabs.length - saved.length,
+  };
+}
+
 /**
  * The strip built from a saved list: the first entry becomes the native first tab "initial"; a later
  * entry that was saved as "initial", or under an id already used, gets a fresh id. The saved active id stays active when it names a

@@ -1,6 +1,6 @@
 // Loading and saving the strip in the signed-in user's settings.
 import type { SettingsAccess } from './ports';
-import { parseSavedTabs, serializeTabs, TABS_ACTIVE_KEY, TABS_LIST_KEY, type SavedTabs } from './savedTabs';
+import { fitSavedTabs, parseSavedTabs, TABS_ACTIVE_KEY, TABS_LIST_KEY, type SavedTabs } from './savedTabs';
 import type { TabEntry } from './tabEntry';
 
 /** "failed" (the read itself failed) is kept apart from "none", because then nothing may be saved. */
@@ -17,12 +17,20 @@ export async function loadSavedTabs(settings: SettingsAccess): Promise<LoadedTab
   return saved ? { kind: 'saved', saved } : { kind: 'none' };
 }
 
-/** Writes the list and then the active id; the second write is skipped when the first fails. Never throws. */
-export async function saveTabs(settings: SettingsAccess, tabs: readonly TabEntry[], activeId: string): Promise<void> {
+export type SaveOutcome = { readonly ok: true; readonly leftOut: number } | { readonly ok: false; readonly error: unknown };
+
+/**
+ * Writes the list, kept within the setting's size limit, and then the active id; the second write is
+ * skipped when the first fails. Never throws: the outcome says whether it was stored and how many
+ * tabs did not fit.
+ */
+export async function saveTabs(settings: SettingsAccess, tabs: readonly TabEntry[], activeId: string): Promise<SaveOutcome> {
+  const fitted = fitSavedTabs(tabs, activeId);
   try {
-    await settings.save(TABS_LIST_KEY, serializeTabs(tabs));
-    await settings.save(TABS_ACTIVE_KEY, activeId);
-  } catch {
-    // Saving is best effort; the next change saves again.
+    await settings.save(TABS_LIST_KEY, fitted.listText);
+    await settings.save(TABS_ACTIVE_KEY, fitted.activeId);
+  } catch (error) {
+    return { ok: false, error };
   }
+  return { ok: true, leftOut: fitted.leftOut };
 }

@@ -1,8 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { SettingsAccess } from './ports';
-import { serializeTabs, type SettingRow, type TabSettingKey } from './savedTabs';
+import { SETTING_MAX_BYTES, serializeTabs, type SettingRow, type TabSettingKey } from './savedTabs';
 import type { TabEntry } from './tabEntry';
-import { TAB_SAVE_DELAY, TabStore } from './tabStore';
+import { TAB_SAVE_DELAY, TabStore, tabsLeftOutNotice } from './tabStore';
 import { FakeNative, settle } from './testing/fakeNative';
 
 const HOME = 'https://home.test/';
@@ -10,12 +10,16 @@ const HOME = 'https://home.test/';
 class FakeSettings implements SettingsAccess {
   rows: SettingRow[] = [];
   failRead = false;
+  failSaves = false;
   saves: Array<[string, string]> = [];
   async readRows() {
     if (this.failRead) throw new Error('backend down');
     return this.rows;
   }
   async save(key: TabSettingKey, value: string) {
+    if (this.failSaves) throw new Error('backend down');
+    // The backend's own limit on one setting.
+    if (new TextEncoder().encode(value).length > SETTING_MAX_BYTES) throw new Error('Setting is too large.');
     this.saves.push([key, value]);
   }
   saveList(tabs: TabEntry[], active: string) {
@@ -32,6 +36,7 @@ function setup() {
   const native = new FakeNative();
   const settings = new FakeSettings();
   const address: string[] = [];
+  const logged: string[] = [];
   let n = 0;
   const store = new TabStore({
     native,
@@ -40,9 +45,9 @@ function setup() {
     landingPage: async () => 'https://landing.test/',
     setAddressText: (t) => address.push(t),
     newId: () => `id${++n}`,
-    log: () => {},
+    log: (message) => logged.push(message),
   });
-  return { native, settings, store, address };
+  return { native, settings, store, address, logged };
 }
 
 const ids = (store: TabStore) => store.getState().tabs.map((t) => t.id);
@@ -212,6 +217,51 @@ describe('saving', () => {
     await settle();
     expect(settings.saves.map(([k]) => k)).toEqual(['tabs.list', 'tabs.active']);
     expect(settings.saves[1]?.[1]).toBe('id1');
+  });
+
+  it('keeps saving past the setting limit: what does not fit is left out, the active tab kept, the user told once', async () => {
+    const { settings, store } = setup();
+    await store.start();
+    await settle();
+    const long = (i: number) => `https://long.test/${i}?${'q'.repeat(1000)}`;
+    for (let i = 0; i < 100; i++) await store.newTab(long(i));
+    await store.switchTab('id3');
+    vi.advanceTimersByTime(TAB_SAVE_DELAY);
+    await settle();
+    const [list, active] = settings.saves.slice(-2);
+    expect(list?.[0]).toBe('tabs.list');
+    expect(new TextEncoder().encode(list?.[1]).length).toBeLessThanOrEqual(SETTING_MAX_BYTES);
+    const saved = (JSON.parse(list?.[1] ?? '[]') as TabEntry[]).map((t) => t.id);
+    expect(saved).toContain('id3');
+    expect(saved.slice(0, 4)).toEqual(['initial', 'id1', 'id2', 'id3']);
+    expect(active).toEqual(['tabs.active', 'id3']);
+    const notice = store.getNotice();
+    expect(notice).toBe(tabsLeftOutNotice(101 - saved.length));
+
+    // Every later change saves again; the notice is not repeated.
+    await store.switchTab('id100');
+    vi.advanceTimersByTime(TAB_SAVE_DELAY);
+    await settle();
+    expect(settings.saves.at(-1)).toEqual(['tabs.active', 'id100']);
+    expect(JSON.parse(settings.saves.at(-2)?.[1] ?? '[]').map((t: TabEntry) => t.id)).toContain('id100');
+    expect(store.getNotice()).toBe(notice);
+  });
+
+  it('logs a failed save and saves again at the next change', async () => {
+    const { settings, store, logged } = setup();
+    await store.start();
+    await settle();
+    settings.failSaves = true;
+    await store.newTab('https://x.test/');
+    vi.advanceTimersByTime(TAB_SAVE_DELAY);
+    await settle();
+    expect(logged).toEqual(['tab save failed:']);
+    settings.failSaves = false;
+    await store.switchTab('initial');
+    vi.advanceTimersByTime(TAB_SAVE_DELAY);
+    await settle();
+    expect(settings.saves.map(([k]) => k)).toEqual(['tabs.list', 'tabs.active']);
+    expect(JSON.parse(settings.saves[0]?.[1] ?? '').map((t: TabEntry) => t.id)).toEqual(['initial', 'id1']);
   });
 
   it('never saves during a sign-in whose read of the saved list failed', async () => {

@@ -11,6 +11,10 @@ import { tabTitle } from './tabTitle';
 
 export const TAB_SAVE_DELAY = 800;
 
+/** Told once per sign-in when the open tabs no longer fit in the saved list. */
+export const tabsLeftOutNotice = (count: number): string =>
+  `Too many open tabs to save them all: ${count === 1 ? '1 tab' : `${count} tabs`} will not come back at the next sign-in.`;
+
 export interface TabState {
   readonly tabs: readonly TabEntry[];
   readonly activeId: string;
@@ -49,6 +53,8 @@ export class TabStore {
   private readonly pending = new Set<string>();
   private saveTimer: ReturnType<typeof setTimeout> | null = null;
   private endNavigated: () => void = ignore;
+  /** What the user is told about saving (tabs left out of the saved list), once per sign-in. */
+  private notice: string | null = null;
 
   constructor(deps: TabStoreDeps) {
     this.deps = deps;
@@ -59,6 +65,8 @@ export class TabStore {
   }
 
   getState = (): TabState => this.state;
+
+  getNotice = (): string | null => this.notice;
 
   subscribe = this.listeners.subscribe;
 
@@ -295,8 +303,22 @@ export class TabStore {
     this.clearSaveTimer();
     this.saveTimer = setTimeout(() => {
       this.saveTimer = null;
-      if (!this.disposed) void saveTabs(this.deps.settings, this.state.tabs, this.state.activeId);
+      if (!this.disposed) void this.save();
     }, TAB_SAVE_DELAY);
+  }
+
+  /** A failed save is logged; the next change saves the whole list again. */
+  private async save(): Promise<void> {
+    const outcome = await saveTabs(this.deps.settings, this.state.tabs, this.state.activeId);
+    if (this.disposed) return;
+    if (!outcome.ok) {
+      this.log('tab save failed:', outcome.error);
+      return;
+    }
+    if (outcome.leftOut > 0 && this.notice === null) {
+      this.notice = tabsLeftOutNotice(outcome.leftOut);
+      this.listeners.notify();
+    }
   }
 
   private clearSaveTimer(): void {

@@ -42,6 +42,14 @@ export function useTabState(): TabState {
   return useSyncExternalStore(tabs?.subscribe ?? noop, tabs?.getState ?? (() => EMPTY_TABS));
 }
 
+/** What the tab strip has to tell the user about saving its tabs, or null. */
+export function useTabNotice(): string | null {
+  const tabs = useBrowser()?.tabs;
+  return useSyncExternalStore(tabs?.subscribe ?? noop, tabs?.getNotice ?? noNotice);
+}
+
+const noNotice = () => null;
+
 /** The room of the active tab's page, or null before the first answer. */
 export function useCurrentRoom(): RoomInfo | null {
   return usePageState().room;

@@ -24,6 +24,7 @@ export {
 export {
   CHANNEL_NOT_READY,
   createPairActions,
+  PairSendError,
   INVITE_REFUSED,
   REQUEST_REFUSED,
   type PairActions,

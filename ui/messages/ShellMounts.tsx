@@ -11,8 +11,10 @@ import { currentPairHub, inviteFriend } from './services';
 import { pullGroup } from './store/pullGroup';
 
 export function MessagesMount(props: { friends: FriendsSession; myId: string; partnerId: string | null; onClose(): void }) {
-  const { liveDm } = useFriendsState(props.friends);
-  return <DirectMessagesModal myId={props.myId} partnerId={props.partnerId} live={liveDm} onClose={props.onClose} />;
+  const { liveDm, pairRejoins } = useFriendsState(props.friends);
+  return (
+    <DirectMessagesModal myId={props.myId} partnerId={props.partnerId} live={liveDm} reconnects={pairRejoins} onClose={props.onClose} />
+  );
 }
 
 export function MagnetMount({ friends, toast, onClose }: { friends: FriendsSession; toast(text: string): void; onClose(): void }) {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { filterWordToAdd, flagValue, landingPageToSave, withFilterWord } from './settingValues';
+import { filterWordToAdd, flagValue, LANDING_PAGE_INVALID, landingPageToSave, withFilterWord } from './settingValues';
 
 const FALLBACK = 'https://home.example/';
 
@@ -12,9 +12,19 @@ describe('landingPageToSave', () => {
     ['HTTP://EXAMPLE.COM/', 'HTTP://EXAMPLE.COM/'],
     ['https://example.com/', 'https://example.com/'],
     ['Https://example.com/', 'Https://example.com/'],
-    ['ftp://example.com/', 'https://ftp://example.com/'],
+    ['localhost:8080/home', 'https://localhost:8080/home'],
   ])('%j is saved as %j', (field, saved) => {
-    expect(landingPageToSave(field, FALLBACK)).toBe(saved);
+    expect(landingPageToSave(field, FALLBACK)).toEqual({ ok: true, url: saved });
+  });
+
+  it.each([
+    ['text with spaces', 'not a url'],
+    ['another scheme behind https://', 'ftp://example.com/'],
+    ['a scheme without a host', 'https://'],
+    ['a bad port', 'example.com:99999'],
+    ['a space in the host', 'https://exa mple.com/'],
+  ])('%s (%j) is refused', (_name, field) => {
+    expect(landingPageToSave(field, FALLBACK)).toEqual({ ok: false, error: LANDING_PAGE_INVALID });
   });
 });
 

@@ -2,6 +2,7 @@ import { describe, expect, it, vi } from 'vitest';
 import type { EmoteSlots, MyEmote, PersonalEmotes } from '../chat/api/roomChatApi';
 import { SettingsDialogStore, type SettingsCallbacks } from './settingsDialogStore';
 import type { SettingsServices } from './settingsServices';
+import { LANDING_PAGE_INVALID } from './settingValues';
 import type { UserSettings } from './userSettings';
 
 const HOME = 'https://home.example/';
@@ -57,7 +58,7 @@ function fakeServices(over: { settings?: Partial<UserSettings> | Error; words?: 
 }
 
 function storeWith(fake: ReturnType<typeof fakeServices>) {
-  const calls: SettingsCallbacks = { onLandingPageChange: vi.fn(), onTrendingOpensNewTabChange: vi.fn() };
+  const calls: SettingsCallbacks = { onLandingPageChange: vi.fn(), onTrendingOpensNewTabChange: vi.fn(), onChatTextChange: vi.fn() };
   return { store: new SettingsDialogStore(fake.services, () => calls, HOME), calls };
 }
 
@@ -99,6 +100,16 @@ describe('landing page', () => {
     expect(fake.saved).toEqual([['landing_page', url]]);
     expect(store.getState()).toMatchObject({ landingField: url, notice: 'Landing page saved.', error: null });
     expect(calls.onLandingPageChange).toHaveBeenCalledWith(url);
+  });
+
+  it('refuses what is not a web address: nothing is saved, the typed text stays, the error says why', async () => {
+    const fake = fakeServices();
+    const { store, calls } = storeWith(fake);
+    store.setLandingField('not a url');
+    await store.saveLandingPage();
+    expect(fake.saved).toEqual([]);
+    expect(store.getState()).toMatchObject({ landingField: 'not a url', notice: null, error: LANDING_PAGE_INVALID });
+    expect(calls.onLandingPageChange).not.toHaveBeenCalled();
   });
 
   it('keeps the typed text and reports nothing when the save is refused', async () => {
@@ -153,10 +164,27 @@ describe('filter words', () => {
   });
 
   it('keeps the field when the backend refuses the word', async () => {
-    const { store } = storeWith(fakeServices());
+    const { store, calls } = storeWith(fakeServices());
     store.setWordField('Refused');
     await store.addWord();
     expect(store.getState()).toMatchObject({ wordField: 'Refused', words: [], error: 'Filter word is too long (max 64).' });
+    expect(calls.onChatTextChange).not.toHaveBeenCalled();
+  });
+
+  it('tells the open chat after every stored change of the words or the emotes', async () => {
+    const fake = fakeServices({ words: ['mango'] });
+    const { store, calls } = storeWith(fake);
+    await store.open();
+    store.setWordField('kiwi');
+    await store.addWord();
+    expect(calls.onChatTextChange).toHaveBeenCalledTimes(1);
+    await store.removeWord('mango');
+    expect(calls.onChatTextChange).toHaveBeenCalledTimes(2);
+    store.emotes.setCode('wave');
+    store.emotes.setFile(new File([new Uint8Array(4)], 'wave.png', { type: 'image/png' }));
+    await store.emotes.add();
+    await store.emotes.remove({ id: 'e1', code: 'wave', imageUrl: 'https://x.example/wave.png' });
+    expect(calls.onChatTextChange).toHaveBeenCalledTimes(4);
   });
 });
 

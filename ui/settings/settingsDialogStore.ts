@@ -7,6 +7,8 @@ import { filterWordToAdd, flagValue, landingPageToSave, withFilterWord } from '.
 export interface SettingsCallbacks {
   onLandingPageChange(url: string): void;
   onTrendingOpensNewTabChange(on: boolean): void;
+  /** The filter words or the personal emotes changed: the open chat applies them at once. */
+  onChatTextChange(): void;
 }
 
 export interface SettingsDialogState {
@@ -43,11 +45,15 @@ export class SettingsDialogStore {
       words: [],
       wordField: '',
     };
-    this.emotes = new MyEmotesStore(services.emotes, {
-      notice: (notice) => this.update({ notice }),
-      error: (error) => this.update({ error }),
-      clearError: () => this.update({ error: null }),
-    });
+    this.emotes = new MyEmotesStore(
+      services.emotes,
+      {
+        notice: (notice) => this.update({ notice }),
+        error: (error) => this.update({ error }),
+        clearError: () => this.update({ error: null }),
+      },
+      () => this.callbacks().onChatTextChange(),
+    );
   }
 
   getState = (): SettingsDialogState => this.state;
@@ -87,7 +93,12 @@ export class SettingsDialogStore {
 
   saveLandingPage = async (): Promise<void> => {
     this.update({ notice: null, error: null });
-    const url = landingPageToSave(this.state.landingField, this.defaultLandingPage);
+    const checked = landingPageToSave(this.state.landingField, this.defaultLandingPage);
+    if (!checked.ok) {
+      this.update({ error: checked.error });
+      return;
+    }
+    const { url } = checked;
     try {
       await this.services.settings.saveUserSetting('landing_page', url);
     } catch (e) {
@@ -151,6 +162,7 @@ export class SettingsDialogStore {
       return;
     }
     this.update({ words: withFilterWord(this.state.words, word), wordField: '' });
+    this.callbacks().onChatTextChange();
   };
 
   removeWord = async (word: string): Promise<void> => {
@@ -161,6 +173,7 @@ export class SettingsDialogStore {
       return;
     }
     this.update({ words: this.state.words.filter((w) => w !== word) });
+    this.callbacks().onChatTextChange();
   };
 
   private update(patch: Partial<SettingsDialogState>): void {

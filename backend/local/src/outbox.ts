@@ -28,6 +28,20 @@ function escapeHtml(s: string): string {
   return s.replace(/[&<>"']/g, (ch) => `&#${ch.charCodeAt(0)};`);
 }
 
+const WEB_LINK = /https?:\/\/[^\s<>"']+/g;
+
+/** A mail body as HTML: escaped text, its http and https addresses made links (nothing else is). */
+export function bodyHtml(body: string): string {
+  let html = '';
+  let at = 0;
+  for (const match of body.matchAll(WEB_LINK)) {
+    const link = escapeHtml(match[0]);
+    html += `${escapeHtml(body.slice(at, match.index))}<a href="${link}">${link}</a>`;
+    at = match.index + match[0].length;
+  }
+  return html + escapeHtml(body.slice(at));
+}
+
 export async function serveOutbox(db: Queryable, res: ServerResponse, asJson: boolean): Promise<void> {
   const mails = await listMail(db);
   if (asJson) {
@@ -36,7 +50,7 @@ export async function serveOutbox(db: Queryable, res: ServerResponse, asJson: bo
   }
   const items = mails.map((m) =>
     `<article><h2>${escapeHtml(m.subject)}</h2><p class="meta">To ${escapeHtml(m.to)} · ${escapeHtml(m.created_at)}</p>` +
-    `<pre>${escapeHtml(m.body)}</pre></article>`).join('\n');
+    `<pre>${bodyHtml(m.body)}</pre></article>`).join('\n');
   const page = `<!doctype html><html lang="en"><head><meta charset="utf-8"><title>Vorlane outbox</title>
 <style>body{font:15px system-ui,sans-serif;max-width:50rem;margin:2rem auto;padding:0 1rem}
 article{border-bottom:1px solid #ccc;padding:.5rem 0}.meta{color:#666}pre{white-space:pre-wrap}</style></head>

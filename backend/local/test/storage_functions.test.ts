@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { request } from 'node:http';
 import { after, before, describe, test } from 'node:test';
+import { bodyHtml } from '../src/outbox.ts';
 import { api, mailsTo, newUser, startBackend, type Backend, type TestUser } from './harness.ts';
 
 let b: Backend;
@@ -115,6 +116,15 @@ describe('object paths', () => {
   });
 });
 
+describe('mail bodies on the outbox page', () => {
+  const cases: Array<[string, string, string]> = [
+    ['a link', 'Open http://127.0.0.1:1/v?token=ab&x=1 now', 'Open <a href="http://127.0.0.1:1/v?token=ab&#38;x=1">http://127.0.0.1:1/v?token=ab&#38;x=1</a> now'],
+    ['markup stays text', '<b>hi</b> https://x.test/"><script>', '&#60;b&#62;hi&#60;/b&#62; <a href="https://x.test/">https://x.test/</a>&#34;&#62;&#60;script&#62;'],
+    ['other schemes are not links', 'javascript:alert(1) mailto:a@b.test', 'javascript:alert(1) mailto:a@b.test'],
+  ];
+  for (const [name, body, html] of cases) test(name, () => assert.equal(bodyHtml(body), html));
+});
+
 describe('send-verification and the outbox', () => {
   test('mails a link that verifies the current address; refusals come back as {error}', async () => {
     const u = await newUser(b);
@@ -135,11 +145,17 @@ describe('send-verification and the outbox', () => {
     assert.equal((await fetch(link)).status, 400, 'a link works once');
   });
 
-  test('the outbox page lists mail, escaped, and is not readable from other origins', async () => {
+  test('the outbox page lists mail, escaped, with its links as links, and is not readable from other origins', async () => {
+    const u = await newUser(b);
+    assert.equal((await u.client.functions.invoke('send-verification')).error, null);
+    const [mail] = await mailsTo(b, u.email);
+    const link = /(http:\/\/\S+\/functions\/v1\/verify-email\?token=\S+)/.exec(mail!.body)![1]!;
     const res = await fetch(`${b.url}/outbox`);
     assert.equal(res.status, 200);
     assert.equal(res.headers.get('access-control-allow-origin'), null);
-    assert.match(await res.text(), /<h1>Outbox<\/h1>/);
+    const page = await res.text();
+    assert.match(page, /<h1>Outbox<\/h1>/);
+    assert.ok(page.includes(`<a href="${link}">${link}</a>`), 'the verification link is a link');
     const cors = await api(b, '/rest/v1/app_settings', { method: 'OPTIONS', headers: { origin: 'http://localhost:5173', 'access-control-request-method': 'GET' } });
     assert.equal(cors.status, 204);
     assert.match(cors.headers.get('access-control-allow-headers')!, /x-upsert/);

@@ -94,6 +94,7 @@ declare
   _content text := private.trim_space(coalesce(p_content, ''));
   _payload jsonb;
   _friend uuid;
+  _reached integer := 0;
 begin
   if p_room_hash is null or p_room_hash !~ '^[0-9a-f]{64}$' then
     raise exception 'Invalid room.';
@@ -104,7 +105,7 @@ begin
   if _content = '' then
     raise exception 'Empty message.';
   end if;
-  if char_length(_content) > 2000 then
+  if private.utf16_length(_content) > 2000 then
     raise exception 'Message too long (max 2000).';
   end if;
   perform private.assert_not_banned(_uid);
@@ -123,8 +124,13 @@ begin
   loop
     if not private.blocked_either(_uid, _friend) then
       perform realtime.send(_payload, 'pmsg', private.pair_topic(_uid, _friend), true);
+      _reached := _reached + 1;
     end if;
   end loop;
+  -- A message that reached nobody was not sent: the author is told so.
+  if _reached = 0 then
+    raise exception 'Private messages go to your friends only; add a friend first.';
+  end if;
 end
 $$;
 

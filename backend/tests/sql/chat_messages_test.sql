@@ -30,7 +30,10 @@ from (values
   ('ABC', 'x', 'Invalid room.'),
   (upper(pg_temp.room(10)), 'x', 'Invalid room.'),
   (pg_temp.room(), E' \n\t ', 'Empty message.'),
-  (pg_temp.room(), repeat('a', 2001), 'Message too long (max 2000).')) c(room, content, expected);
+  (pg_temp.room(), repeat('a', 2001), 'Message too long (max 2000).'),
+  -- Lengths are UTF-16 code units, as the interface counts them: an emoji is two.
+  (pg_temp.room(), repeat('😀', 1001), 'Message too long (max 2000).'),
+  (pg_temp.room(), 'a' || repeat('😀', 1000), 'Message too long (max 2000).')) c(room, content, expected);
 select pg_temp.send(repeat('😀', 1000));
 select pg_temp.send(' ' || repeat('b', 2000) || ' ');
 

@@ -37,8 +37,10 @@ select tests.throws(c.sql, c.expected) from (values
   (format($$insert into public.reports (reporter_id, target_type, target_user_id, reason) values (%L, 'user', '00000000-0000-4000-8000-00000000ffff', 'x')$$, tests.id('bob')), 'foreign key'),
   (format($$insert into public.reports (reporter_id, target_type, target_user_id, reason) values (%L, 'user', %L, 'x')$$, tests.id('bob'), tests.id('bob')), 'You can''t report yourself.'),
   (format($$insert into public.reports (reporter_id, target_type, target_user_id, reason) values (%L, 'thing', %L, 'x')$$, tests.id('bob'), tests.id('alice')), 'check constraint'),
-  (format($$insert into public.reports (reporter_id, target_type, target_user_id, reason) values (%L, 'user', %L, %L)$$, tests.id('bob'), tests.id('alice'), repeat('r', 1001)), 'check constraint')
+  (format($$insert into public.reports (reporter_id, target_type, target_user_id, reason) values (%L, 'user', %L, %L)$$, tests.id('bob'), tests.id('alice'), repeat('r', 1001)), 'Reason is too long (max 1000).'),
+  (format($$insert into public.reports (reporter_id, target_type, target_user_id, reason) values (%L, 'user', %L, %L)$$, tests.id('bob'), tests.id('alice'), repeat('😀', 501)), 'Reason is too long (max 1000).')
 ) c(sql, expected);
+insert into public.reports (reporter_id, target_type, target_user_id, reason) values (tests.id('bob'), 'user', tests.id('alice'), repeat('😀', 500));
 
 -- case: more than 10 reports an hour are refused
 select tests.login('bob');

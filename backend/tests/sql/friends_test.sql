@@ -192,6 +192,18 @@ select tests.eq((select (payload - 'createdAt')::text from tests.broadcasts('pms
   jsonb_build_object('id', 'priv_1700000000000_k3j5', 'roomHash', repeat('a', 64), 'userId', tests.id('alice'),
     'displayName', 'alice', 'avatarUrl', null, 'content', 'psst', 'authorNameColor', '#112233')::text, 'stored profile');
 
+-- case: a private-room message that would reach no friend is refused: none, or every friend blocks
+select tests.login('alice');
+select tests.throws(format('select public.send_private_message(%L, %L, %L)', repeat('a', 64), 'priv_1_a', 'psst'),
+  'Private messages go to your friends only; add a friend first.');
+reset role;
+select pg_temp.befriend('alice', 'bob');
+insert into public.user_blocks (blocker_id, blocked_id) values (tests.id('bob'), tests.id('alice'));
+select tests.login('alice');
+select tests.throws(format('select public.send_private_message(%L, %L, %L)', repeat('a', 64), 'priv_2_a', 'psst'),
+  'Private messages go to your friends only; add a friend first.');
+select tests.eq((select count(*) from tests.broadcasts('pmsg')), 0::bigint, 'nothing went out');
+
 -- case: private-room messages are refused with a ban, a bad room, id or length, and too fast
 select pg_temp.befriend('alice', 'bob');
 select tests.login('alice');
@@ -200,7 +212,9 @@ from (values
   ('nope', 'priv_1_a', 'psst', 'Invalid room.'),
   (repeat('a', 64), 'msg_1', 'psst', 'Invalid message.'),
   (repeat('a', 64), 'priv_1_a', '   ', 'Empty message.'),
-  (repeat('a', 64), 'priv_1_a', repeat('x', 2001), 'Message too long (max 2000).')
+  (repeat('a', 64), 'priv_1_a', repeat('x', 2001), 'Message too long (max 2000).'),
+  -- Counted in UTF-16 units, as the interface counts: 1,001 emoji are 2,002.
+  (repeat('a', 64), 'priv_1_a', repeat(U&'\+01F600', 1001), 'Message too long (max 2000).')
 ) c(room, id, content, expected);
 select public.send_private_message(repeat('a', 64), 'priv_' || g || '_a', 'm' || g) from generate_series(1, 5) g;
 select tests.throws(format('select public.send_private_message(%L, %L, %L)', repeat('a', 64), 'priv_6_a', 'sixth'),

@@ -30,6 +30,7 @@ select tests.throws(c.sql, c.expected) from (values
   ($$select public.send_dm('00000000-0000-4000-8000-00000000ffff', 'x')$$, 'User not found.'),
   (format('select public.send_dm(%L, %L)', tests.id('bob'), '   '), 'Empty message.'),
   (format('select public.send_dm(%L, %L)', tests.id('bob'), repeat('x', 2001)), 'Message too long (max 2000).'),
+  (format('select public.send_dm(%L, %L)', tests.id('bob'), repeat('😀', 1001)), 'Message too long (max 2000).'),
   (format('select public.send_dm(%L, %L)', tests.id('carol'), 'x'), 'You can''t message this user.')) c(sql, expected);
 select public.send_dm(tests.id('bob'), 'm' || g) from generate_series(1, 10) g;
 select tests.throws(format('select public.send_dm(%L, %L)', tests.id('bob'), 'eleventh'), 'You''re sending messages too fast — slow down.');

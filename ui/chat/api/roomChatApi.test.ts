@@ -3,7 +3,7 @@ import { describe, expect, it } from 'vitest';
 import type { ChannelRegistry } from '../realtime/channelRegistry';
 import { createRoomChatApi } from './roomChatApi';
 
-type Answer = { data: unknown; error: { message: string } | null };
+type Answer = { data: unknown; error: { message: string } | null; status?: number };
 
 /** Just enough of the backend client: records every call and answers from a table. */
 function fakeClient(answers: Record<string, Answer> = {}) {
@@ -51,19 +51,24 @@ describe('RoomChatApi', () => {
     expect(calls).toEqual(['rpc send_message {"p_room_hash":"r","p_content":"hi","p_reply_to":"m1"}']);
   });
 
+  it('says the server could not be reached when the send got no answer, not the engine\'s fetch error', async () => {
+    const { api } = fakeClient({ send_message: { data: null, error: { message: 'TypeError: Load failed' }, status: 0 } });
+    await expect(api.sendRoomMessage('r', 'hi', null)).rejects.toThrow("Can't reach the server — your message was not sent.");
+  });
+
   it('answers the stored id and the held flag', async () => {
     const row = { id: 'm2', created_at: '2026-12-15T10:00:00Z', hidden: true };
     const { api } = fakeClient({ send_message: { data: row, error: null } });
     expect(await api.sendRoomMessage('r', 'hi', null)).toEqual({ id: 'm2', createdAt: row.created_at, hidden: true });
   });
 
-  it('loads history oldest first and falls back to an empty list on error', async () => {
+  it('loads history oldest first, and answers null (not an empty room) when it could not be read', async () => {
     const rows = [{ id: 'new' }, { id: 'old' }];
-    expect((await fakeClient({ fetch_recent_messages: { data: rows, error: null } }).api.loadRoomHistory('r')).map((m) => m.id)).toEqual([
+    expect((await fakeClient({ fetch_recent_messages: { data: rows, error: null } }).api.loadRoomHistory('r'))?.map((m) => m.id)).toEqual([
       'old',
       'new',
     ]);
-    expect(await fakeClient({ fetch_recent_messages: { data: null, error: { message: 'down' } } }).api.loadRoomHistory('r')).toEqual([]);
+    expect(await fakeClient({ fetch_recent_messages: { data: null, error: { message: 'down' } } }).api.loadRoomHistory('r')).toBeNull();
   });
 
   it('asks for no reactions of an empty list and no names without blocks', async () => {
@@ -80,6 +85,18 @@ describe('RoomChatApi', () => {
       'insert reports {"reporter_id":"me","target_type":"user","target_user_id":"u2","target_message_id":"m1","reason":"spam"}',
     ]);
     await expect(fakeClient().api.blockUser('u2')).rejects.toThrow('Not signed in.');
+  });
+
+  it.each([
+    ['1,001 characters', 'r'.repeat(1001)],
+    ['501 emoji (1,002 UTF-16 units)', '😀'.repeat(501)],
+  ])('refuses a report reason of %s with a plain text, before calling the backend', async (_name, reason) => {
+    const { api, calls } = fakeClient({ user: { data: 'me', error: null } });
+    await expect(api.reportMessage('m1', reason)).rejects.toThrow('Reason is too long (max 1000).');
+    await expect(api.reportUser('u2', reason, null)).rejects.toThrow('Reason is too long (max 1000).');
+    expect(calls).toEqual([]);
+    await api.reportMessage('m1', '😀'.repeat(500));
+    expect(calls).toHaveLength(1);
   });
 
   it('reads the gate row from an array or an object', async () => {

@@ -3,12 +3,14 @@ import {
   checkMessageText,
   messageFromBroadcast,
   messageFromRow,
+  REPORT_REASON_MAX,
   type ChatMessage,
   type ReplyTarget,
 } from '../model/chatMessage';
 import { EMPTY_REACTIONS, reactionMapFromRows, type ReactionMap, type ReactionRow } from '../model/reactions';
 import type { ChannelLease, ChannelRegistry } from '../realtime/channelRegistry';
 import { checkNewEmote, emoteObjectPath } from '../emotes/emoteRules';
+import { MESSAGE_NOT_SENT_OFFLINE, unanswered } from '../../backend/errors';
 
 /** A failed backend write or a refused send, carrying the text the chat shows. */
 export class ChatApiError extends Error {
@@ -42,6 +44,8 @@ export interface RoomHandlers {
   onMessage(message: ChatMessage): void;
   onHide?(id: string): void;
   onReact?(react: RoomReact): void;
+  /** The channel is joined again after a drop: messages sent meanwhile are only in the history. */
+  onRejoin?(): void;
 }
 
 export interface EngagementEvent {
@@ -55,7 +59,8 @@ export interface EngagementEvent {
 /** The room chat's backend calls. Table, procedure and channel names live only in this file. */
 export interface RoomChatApi {
   roomChannelName(roomHash: string): string;
-  loadRoomHistory(roomHash: string): Promise<ChatMessage[]>;
+  /** The room's recent messages, oldest first; null when they could not be read (try again later). */
+  loadRoomHistory(roomHash: string): Promise<ChatMessage[] | null>;
   joinRoomChannel(roomHash: string, handlers: RoomHandlers): Promise<ChannelLease>;
   leaveChannel(channel: ChannelLease): Promise<void>;
   sendRoomMessage(roomHash: string, text: string, replyTo: ReplyTarget | null): Promise<SentMessage>;
@@ -105,6 +110,11 @@ export function createRoomChatApi(
     return data.user?.id ?? null;
   }
 
+  /** A report's reason, refused with a plain text when the backend would not keep it. */
+  function checkReportReason(reason: string): void {
+    if (reason.length > REPORT_REASON_MAX) throw new ChatApiError(`Reason is too long (max ${REPORT_REASON_MAX}).`);
+  }
+
   async function requireUserId(): Promise<string> {
     const id = await signedInUserId();
     if (id === null) throw new ChatApiError('Not signed in.');
@@ -118,7 +128,7 @@ export function createRoomChatApi(
       const { data, error } = await client.rpc('fetch_recent_messages', { p_room_hash: roomHash });
       if (error) {
         console.error('fetch_recent_messages failed:', error.message);
-        return [];
+        return null;
       }
       const receivedAt = now();
       return rows(data).map((row) => messageFromRow(row, roomHash, receivedAt)).reverse();
@@ -144,6 +154,7 @@ export function createRoomChatApi(
           }
         },
         ROOM_JOIN_TIMEOUT_MS,
+        handlers.onRejoin ? { onRejoin: handlers.onRejoin } : {},
       );
     },
 
@@ -154,9 +165,11 @@ export function createRoomChatApi(
     async sendRoomMessage(roomHash, text, replyTo) {
       const checked = checkMessageText(text);
       if (!checked.ok) throw new ChatApiError(checked.error);
-      const { data, error } = await client
+      const outcome = await client
         .rpc('send_message', { p_room_hash: roomHash, p_content: checked.text, p_reply_to: replyTo?.id ?? null })
         .single();
+      const { data, error } = outcome;
+      if (unanswered(outcome)) throw new ChatApiError(MESSAGE_NOT_SENT_OFFLINE);
       if (error) fail(error);
       const row = firstRow(data);
       if (row === null || row.id == null) throw new ChatApiError('Message was not stored.');
@@ -196,6 +209,7 @@ export function createRoomChatApi(
     },
 
     async reportMessage(messageId, reason) {
+      checkReportReason(reason);
       const reporterId = await requireUserId();
       const { error } = await client.from('reports').insert({
         reporter_id: reporterId,
@@ -207,6 +221,7 @@ export function createRoomChatApi(
     },
 
     async reportUser(userId, reason, messageId) {
+      checkReportReason(reason);
       const reporterId = await requireUserId();
       const { error } = await client.from('reports').insert({
         reporter_id: reporterId,

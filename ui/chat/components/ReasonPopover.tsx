@@ -1,3 +1,4 @@
+import { reasonLimit } from '../model/chatMessage';
 import type { ReasonPrompt } from '../store/chatState';
 import { useCloseOnEscape } from '../../components/escapeStack';
 
@@ -32,6 +33,7 @@ export function ReasonPopover({ prompt, text, skip, onText, onSkip, onCancel, on
         className="reason-pop-input"
         rows={2}
         placeholder="Reason… (optional)"
+        maxLength={reasonLimit(prompt.kind)}
         autoFocus
         value={text}
         onChange={(event) => onText(event.target.value)}

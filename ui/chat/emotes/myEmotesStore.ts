@@ -26,6 +26,8 @@ export class MyEmotesStore {
   constructor(
     private readonly api: PersonalEmotes,
     private readonly messages: EmoteMessages,
+    /** An emote was added or deleted. */
+    private readonly changed: () => void = () => undefined,
   ) {}
 
   getState = (): MyEmotesState => this.state;
@@ -53,6 +55,7 @@ export class MyEmotesStore {
     this.update({ busy: true });
     try {
       await this.api.createMyEmote(code.trim(), file);
+      this.changed();
       this.update({ code: '', file: null });
       await this.refresh();
       this.messages.notice('Emote added.');
@@ -70,6 +73,7 @@ export class MyEmotesStore {
       this.messages.error(errorText(e));
       return;
     }
+    this.changed();
     await this.refresh();
     this.messages.notice(`Deleted :${emote.code}:.`);
   };

@@ -25,6 +25,14 @@ export interface ChatMessage {
 export const MESSAGE_WINDOW = 500;
 export const MAX_MESSAGE_LENGTH = 2000;
 export const REPLY_SNIPPET_LENGTH = 120;
+/** The longest reason the backend keeps, in UTF-16 code units: of a report, of a hide or a ban. */
+export const REPORT_REASON_MAX = 1000;
+export const MODERATION_REASON_MAX = 500;
+
+/** The reason prompt's limit for one kind of action. */
+export function reasonLimit(kind: string): number {
+  return kind === 'hide' || kind === 'ban' ? MODERATION_REASON_MAX : REPORT_REASON_MAX;
+}
 
 type Fields = Record<string, unknown>;
 

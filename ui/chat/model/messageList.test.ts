@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { keepLastMessages, makeTempId, messageFromBroadcast, messageFromRow, checkMessageText } from './chatMessage';
 import { message } from './fixtures';
-import { appendPending, appendReceived, confirmSent, type MessageList } from './messageList';
+import { appendPending, appendReceived, confirmSent, mergeReloadedHistory, type MessageList } from './messageList';
 import { reactionMapFromRows, withReloadedEntry } from './reactions';
 
 const ME = 'u-me';
@@ -57,6 +57,33 @@ describe('received messages', () => {
     expect(next[0]?.id).toBe('m1');
     expect(next[499]?.id).toBe('new');
     expect(keepLastMessages(full)).toBe(full);
+  });
+});
+
+describe('history reloaded after a reconnect', () => {
+  const at = (s: number) => new Date(Date.UTC(2026, 11, 15, 10, 0, s)).toISOString();
+  const m = (id: string, s: number, fields: Partial<Parameters<typeof message>[1]> = {}) => message(id, { createdAt: at(s), ...fields });
+
+  it.each<[string, MessageList, MessageList, string[]]>([
+    ['missed messages are added in order, none twice', [m('a', 1), m('b', 2)], [m('a', 1), m('b', 2), m('c', 3), m('d', 4)], ['a', 'b', 'c', 'd']],
+    ['a message received while the history was read stays', [m('a', 1), m('e', 9)], [m('a', 1), m('c', 3)], ['a', 'c', 'e']],
+    ['a message hidden or gone meanwhile leaves', [m('a', 1), m('x', 2), m('b', 3)], [m('a', 1), m('b', 3)], ['a', 'b']],
+    ['an empty or failed history keeps the list', [m('a', 1), m('b', 2)], [], ['a', 'b']],
+    ['a copy still being sent stays at the end', [m('a', 1), m('temp_1_x', 0, { pending: true, userId: ME, content: 'new' })], [m('a', 1), m('c', 3)], ['a', 'c', 'temp_1_x']],
+    [
+      'a copy whose stored message is in the history goes',
+      [m('a', 1), m('temp_1_x', 0, { pending: true, userId: ME, content: 'sent' })],
+      [m('a', 1), m('s', 2, { userId: ME, content: 'sent' })],
+      ['a', 's'],
+    ],
+  ])('%s', (_name, list, history, expected) => {
+    expect(ids(mergeReloadedHistory(list, history, ME))).toEqual(expected);
+  });
+
+  it('takes the stored state of a shown message but keeps its live reply quote', () => {
+    const quote = { id: 'm0', displayName: 'Ann', content: 'q' };
+    const merged = mergeReloadedHistory([m('a', 1, { replyTo: quote })], [m('a', 1, { isHidden: true, authorRole: 'admin' })], ME);
+    expect(merged[0]).toMatchObject({ isHidden: true, authorRole: 'admin', replyTo: quote });
   });
 });
 

@@ -57,3 +57,35 @@ export function setHidden(list: MessageList, id: string, hidden: boolean, reason
     return reason === undefined ? next : { ...next, hiddenReason: reason };
   });
 }
+
+const timeOf = (message: ChatMessage): number => {
+  const t = Date.parse(message.createdAt);
+  return Number.isNaN(t) ? Number.NEGATIVE_INFINITY : t;
+};
+
+/**
+ * The room's history read again after the channel was joined anew, merged by id with the list:
+ * the history is the truth for its time range (a message hidden or gone meanwhile leaves the list);
+ * messages newer than it (received while it was read) and copies still being sent stay; a pending
+ * copy whose stored message the history already holds goes. No id is shown twice.
+ */
+export function mergeReloadedHistory(list: MessageList, history: MessageList, myUserId: string | null): MessageList {
+  const shown = new Map(list.map((m) => [m.id, m]));
+  const inHistory = new Set(history.map((m) => m.id));
+  const newest = Math.max(Number.NEGATIVE_INFINITY, ...history.map(timeOf));
+  // A live copy carries its reply quote; a stored row never does.
+  const merged = history.map((m) => {
+    const replyTo = shown.get(m.id)?.replyTo;
+    return replyTo && !m.replyTo ? { ...m, replyTo } : m;
+  });
+  const storedMine = history.filter((m) => myUserId !== null && m.userId === myUserId && !shown.has(m.id)).map((m) => m.content);
+  const later = list.filter((m) => {
+    if (inHistory.has(m.id)) return false;
+    if (m.pending !== true) return timeOf(m) > newest;
+    const stored = storedMine.indexOf(m.content);
+    if (stored < 0) return true;
+    storedMine.splice(stored, 1);
+    return false;
+  });
+  return keepLastMessages([...merged, ...later]);
+}

@@ -118,4 +118,33 @@ describe('channel registry', () => {
     expect(log).toContain('open b');
     expect(log).not.toContain('closed a');
   });
+
+  it('tells its users when the channel is subscribed again after the join completed, until they leave', async () => {
+    const { transport, channels } = fakeTransport();
+    const registry = new ChannelRegistry(transport);
+    let rejoins = 0;
+    const joining = registry.join('t', () => undefined, 3000, { onRejoin: () => rejoins++ });
+    await flush();
+    channels[0]?.status(SUBSCRIBED);
+    const lease = await joining;
+    expect(rejoins).toBe(0);
+    channels[0]?.status('CHANNEL_ERROR');
+    channels[0]?.status(SUBSCRIBED);
+    expect(rejoins).toBe(1);
+    void lease.leave();
+    channels[0]?.status(SUBSCRIBED);
+    expect(rejoins).toBe(1);
+  });
+
+  it('counts a join that went through after its timer as a rejoin: what came meanwhile was missed', async () => {
+    const { transport, channels } = fakeTransport();
+    const registry = new ChannelRegistry(transport);
+    let rejoins = 0;
+    const joining = registry.join('t', () => undefined, 3000, { onRejoin: () => rejoins++ });
+    await flush();
+    await vi.advanceTimersByTimeAsync(3000);
+    await joining;
+    channels[0]?.status(SUBSCRIBED);
+    expect(rejoins).toBe(1);
+  });
 });

@@ -17,9 +17,21 @@ export interface ChannelLease {
   leave(): Promise<void>;
 }
 
+/** What a user of a channel hears besides its broadcasts. */
+export interface ChannelWatch {
+  /** Every subscription status of the channel from now until this user leaves. */
+  onStatus?: StatusHandler;
+  /**
+   * The channel is subscribed again after its join had completed: the connection came back after a
+   * drop, or a join that had timed out went through late. Broadcasts sent meanwhile never arrive.
+   */
+  onRejoin?: () => void;
+}
+
 interface Entry<C> {
   users: Set<BroadcastHandler>;
   watchers: Set<StatusHandler>;
+  rejoinWatchers: Set<() => void>;
   joined: Promise<C>;
 }
 
@@ -38,21 +50,23 @@ export class ChannelRegistry<C = unknown> {
 
   /**
    * Joins `topic` for `handler`. Completes at the first of the status SUBSCRIBED and `timeoutMs`;
-   * after a timeout the channel stays open and may still join later. `onStatus` sees every
-   * subscription status of the channel from now until this user leaves.
+   * after a timeout the channel stays open and may still join later.
    */
-  async join(topic: string, handler: BroadcastHandler, timeoutMs: number, onStatus?: StatusHandler): Promise<ChannelLease> {
+  async join(topic: string, handler: BroadcastHandler, timeoutMs: number, watch: ChannelWatch = {}): Promise<ChannelLease> {
     for (let pending = this.leaving.get(topic); pending; pending = this.leaving.get(topic)) await pending;
 
     let entry = this.entries.get(topic);
     if (entry === undefined) {
       const users = new Set<BroadcastHandler>();
       const watchers = new Set<StatusHandler>();
-      entry = { users, watchers, joined: this.open(topic, users, watchers, timeoutMs) };
+      const rejoinWatchers = new Set<() => void>();
+      entry = { users, watchers, rejoinWatchers, joined: this.open(topic, users, watchers, rejoinWatchers, timeoutMs) };
       this.entries.set(topic, entry);
     }
+    const { onStatus, onRejoin } = watch;
     entry.users.add(handler);
     if (onStatus) entry.watchers.add(onStatus);
+    if (onRejoin) entry.rejoinWatchers.add(onRejoin);
     const joined = entry;
     await joined.joined;
 
@@ -63,6 +77,7 @@ export class ChannelRegistry<C = unknown> {
         if (left) return Promise.resolve();
         left = true;
         if (onStatus) joined.watchers.delete(onStatus);
+        if (onRejoin) joined.rejoinWatchers.delete(onRejoin);
         return this.release(topic, joined, handler);
       },
     };
@@ -77,6 +92,7 @@ export class ChannelRegistry<C = unknown> {
     topic: string,
     users: Set<BroadcastHandler>,
     watchers: Set<StatusHandler>,
+    rejoinWatchers: Set<() => void>,
     timeoutMs: number,
   ): Promise<C> {
     await this.transport.prepare().catch(() => undefined);
@@ -101,6 +117,7 @@ export class ChannelRegistry<C = unknown> {
             for (const watcher of [...watchers]) watcher(status, error);
             if (status !== SUBSCRIBED) return;
             subscribed = true;
+            if (done) for (const rejoined of [...rejoinWatchers]) rejoined();
             finish();
           },
         ),

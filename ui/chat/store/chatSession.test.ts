@@ -1,5 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import type { ChatMessage } from '../model/chatMessage';
 import { message, ROOM } from '../model/fixtures';
+import { READ_RETRY_MS } from '../../backend/readUntilAnswered';
 import { ChatSession, HELD_NOTICE } from './chatSession';
 import { freePostsUsedUp, INITIAL_CHAT_STATE, isVisible, mayPost, type ChatState } from './chatState';
 import { FakeRoomChatApi } from './fakeApi';
@@ -28,7 +30,7 @@ function setup(staffRole: string | null = null) {
   return { api, session, toasts, state: () => session.getSnapshot() };
 }
 
-async function openRoom(api: FakeRoomChatApi, session: ChatSession, hash: string, history = [message('m1')]) {
+async function openRoom(api: FakeRoomChatApi, session: ChatSession, hash: string, history: ChatMessage[] | null = [message('m1')]) {
   session.setView(true, hash);
   await flush();
   api.histories.get(hash)?.resolve(history);
@@ -102,6 +104,72 @@ describe('room connection', () => {
     }
   });
 
+  it('catches up when the channel is joined again: the reloaded history is merged by id, nothing twice', async () => {
+    const { api, session, state } = setup();
+    await openRoom(api, session, ROOM, [message('m1', { createdAt: '2026-12-15T10:00:01Z' })]);
+    api.reactions = new Map([['m2', new Map([['🔥', { count: 1, mine: false }]])]]);
+    api.handlers.get(ROOM)?.onRejoin?.();
+    await flush();
+    // A message arrives live while the history is read again.
+    api.handlers.get(ROOM)?.onMessage(message('m3', { createdAt: '2026-12-15T10:00:09Z' }));
+    api.histories.get(ROOM)?.resolve([message('m1', { createdAt: '2026-12-15T10:00:01Z' }), message('m2', { createdAt: '2026-12-15T10:00:02Z' })]);
+    await flush();
+    expect(state().messages.map((m) => m.id)).toEqual(['m1', 'm2', 'm3']);
+    expect(api.log.filter((l) => l.startsWith('history'))).toHaveLength(2);
+    expect(api.log.at(-1)).toBe('reactions m1,m2,m3');
+    expect(state().reactions.get('m2')?.get('🔥')?.count).toBe(1);
+  });
+
+  it('a history that did not answer when the room opened is read again until it does; what came live stays', async () => {
+    const { api, session, state } = setup();
+    await openRoom(api, session, ROOM, null);
+    expect(state().channelHeld).toBe(true);
+    api.handlers.get(ROOM)?.onMessage(message('live', { createdAt: '2026-12-15T10:00:09Z' }));
+    await vi.advanceTimersByTimeAsync(READ_RETRY_MS[0]);
+    api.histories.get(ROOM)?.resolve(null);
+    await flush();
+    await vi.advanceTimersByTimeAsync(READ_RETRY_MS[1]);
+    api.histories.get(ROOM)?.resolve([message('m1', { createdAt: '2026-12-15T10:00:01Z' })]);
+    await flush();
+    expect(state().messages.map((m) => m.id)).toEqual(['m1', 'live']);
+    expect(api.log.filter((l) => l.startsWith('history'))).toHaveLength(3);
+  });
+
+  it('a catch-up whose read failed tries again once per pause, gives way to a newer rejoin, and ends when the room is left', async () => {
+    const { api, session } = setup();
+    await openRoom(api, session, ROOM);
+    const reads = () => api.log.filter((l) => l.startsWith('history')).length;
+    const failRead = async () => {
+      api.histories.get(ROOM)?.resolve(null);
+      await flush();
+    };
+    api.handlers.get(ROOM)?.onRejoin?.();
+    await flush();
+    await failRead();
+    api.handlers.get(ROOM)?.onRejoin?.();
+    await flush();
+    await failRead();
+    expect(reads()).toBe(3);
+    await vi.advanceTimersByTimeAsync(READ_RETRY_MS[0]);
+    expect(reads()).toBe(4);
+    session.setView(false, ROOM);
+    await failRead();
+    await vi.advanceTimersByTimeAsync(60_000);
+    expect(reads()).toBe(4);
+  });
+
+  it('a rejoin of a channel left since changes nothing', async () => {
+    const { api, session, state } = setup();
+    await openRoom(api, session, ROOM);
+    const handlers = api.handlers.get(ROOM);
+    session.setView(false, ROOM);
+    handlers?.onRejoin?.();
+    await flush();
+    api.histories.get(ROOM)?.resolve([message('late')]);
+    await flush();
+    expect(state().messages).toEqual([]);
+  });
+
   it('a react event reloads that message only', async () => {
     const { api, session } = setup();
     await openRoom(api, session, ROOM);
@@ -158,6 +226,21 @@ describe('sending', () => {
     expect(held && isVisible(state(), held)).toBe(false);
   });
 
+  it('reads the posting limits again right after a send, not only at the next poll', async () => {
+    const { api, session, state } = setup();
+    session.setIdentity(ME, false);
+    await openRoom(api, session, ROOM);
+    const reads = api.gateReads;
+    api.gate = { forceFree: false, unverifiedPostingEnabled: true, unverifiedRemaining: 0 };
+    session.setCompose('my last free post');
+    const sending = session.sendComposed();
+    api.sends[0]?.resolve({ id: 'm2', createdAt: '2026-12-15T10:00:00Z', hidden: false });
+    await sending;
+    await flush();
+    expect(api.gateReads).toBe(reads + 1);
+    expect(freePostsUsedUp(state())).toBe(true);
+  });
+
   it('does nothing without a held channel or with a blank text', async () => {
     const { api, session } = setup();
     session.setCompose('hi');
@@ -195,6 +278,42 @@ describe('menu actions', () => {
     await flush();
     expect(state().reasonPrompt).toBeNull();
     expect(api.log.slice(-2)).toEqual(['block u-other', 'report-user u-other No reason given m1']);
+  });
+});
+
+describe('safety paths', () => {
+  it('a failed unhide says so, and the message stays hidden', async () => {
+    const { api, session, state } = setup('moderator');
+    await openRoom(api, session, ROOM, [message('m1', { isHidden: true })]);
+    api.histories.get(ROOM)?.resolve([message('m1', { isHidden: true })]);
+    await flush();
+    api.unhideFails = 'Only staff can do that.';
+    await session.unhideFromMenu(message('m1', { isHidden: true }));
+    expect(state().error).toBe('Unhide failed: Only staff can do that.');
+    expect(state().messages.map((m) => m.isHidden)).toEqual([true]);
+  });
+
+  it('hides a blocked author from the list, not the user themselves, and shows hidden messages to staff only', () => {
+    const viewer = { ...INITIAL_CHAT_STATE, profile: ME, blocked: new Set(['u-other', ME.id]) };
+    expect(isVisible(viewer, message('m1'))).toBe(false);
+    expect(isVisible(viewer, message('m2', { userId: ME.id }))).toBe(true);
+    expect(isVisible({ ...viewer, blocked: new Set() }, message('m3', { isHidden: true }))).toBe(false);
+    expect(isVisible({ ...viewer, blocked: new Set(), staffRole: 'admin' }, message('m3', { isHidden: true }))).toBe(true);
+  });
+
+  it('applies the filter words and usable emotes of the signed-in user, and reads them again when asked', async () => {
+    const api = new FakeRoomChatApi();
+    api.filterWords = ['spoiler'];
+    api.usableEmotes = new Map([['Wave', 'https://cdn.test/wave.png']]);
+    const session = new ChatSession({ api, refreshSession: async () => true, resendVerification: async () => undefined, toast: () => undefined });
+    session.setIdentity(ME, true);
+    await flush();
+    expect(session.getSnapshot()).toMatchObject({ filterWords: ['spoiler'], usableEmotes: new Map([['Wave', 'https://cdn.test/wave.png']]) });
+    api.filterWords = ['spoiler', 'ending'];
+    api.usableEmotes = new Map();
+    session.reloadChatText();
+    await flush();
+    expect(session.getSnapshot()).toMatchObject({ filterWords: ['spoiler', 'ending'], usableEmotes: new Map() });
   });
 });
 

@@ -1,6 +1,7 @@
+import { readUntilAnswered } from '../../backend/readUntilAnswered';
 import type { RoomChatApi } from '../api/roomChatApi';
 import { makeReplyTarget, makeTempId, type ChatMessage } from '../model/chatMessage';
-import { appendPending, appendReceived, confirmSent, removeMessage, setHidden } from '../model/messageList';
+import { appendPending, appendReceived, confirmSent, mergeReloadedHistory, removeMessage, setHidden } from '../model/messageList';
 import { withReloadedEntry } from '../model/reactions';
 import type { ChannelLease } from '../realtime/channelRegistry';
 import { insertToken, type Selection } from './composeText';
@@ -43,6 +44,8 @@ interface Connection {
   readonly roomHash: string;
   cancelled: boolean;
   lease: ChannelLease | null;
+  /** Counts the catch-ups begun: an older one still waiting to retry gives way to the newest. */
+  catchUps: number;
 }
 
 function errorText(error: unknown): string {
@@ -60,6 +63,8 @@ export class ChatSession {
   private connection: Connection | null = null;
   private gateTimer: ReturnType<typeof setInterval> | null = null;
   private loadedTextFor: string | null = null;
+  /** Counts the reads of the chat text, so an answer overtaken by a later read is dropped. */
+  private chatTextReads = 0;
   private connectedKey = '';
   private readonly api: RoomChatApi;
   private readonly now: () => number;
@@ -116,9 +121,15 @@ export class ChatSession {
     if (profile !== this.state.profile || isVerified !== this.state.isVerified) this.set({ profile, isVerified });
     if (profile !== null && this.loadedTextFor !== profile.id) {
       this.loadedTextFor = profile.id;
-      void this.api.loadFilterWords().then((words) => this.set({ filterWords: words }));
-      void this.api.loadUsableEmotes().then((emotes) => this.set({ usableEmotes: emotes }));
+      this.reloadChatText();
     }
+  }
+
+  /** Reads the filter words and the usable emotes: at sign-in, and when the settings change them. */
+  reloadChatText(): void {
+    const read = ++this.chatTextReads;
+    void this.api.loadFilterWords().then((words) => read === this.chatTextReads && this.set({ filterWords: words }));
+    void this.api.loadUsableEmotes().then((emotes) => read === this.chatTextReads && this.set({ usableEmotes: emotes }));
   }
 
   /** The tray-open flag and the current room's hash (null on a page without a room). */
@@ -138,7 +149,7 @@ export class ChatSession {
     this.dropConnection();
     this.set({ messages: [], error: null });
     if (!trayOpen || roomHash === null) return;
-    const connection: Connection = { roomHash, cancelled: false, lease: null };
+    const connection: Connection = { roomHash, cancelled: false, lease: null, catchUps: 0 };
     this.connection = connection;
     void this.runConnection(connection);
   }
@@ -156,11 +167,15 @@ export class ChatSession {
   private async runConnection(connection: Connection): Promise<void> {
     const history = await this.api.loadRoomHistory(connection.roomHash);
     if (connection.cancelled) return;
-    this.set({ messages: history });
-
-    void this.api.loadReactions(history.map((m) => m.id)).then((reactions) => {
-      if (!connection.cancelled) this.set({ reactions });
-    });
+    if (history === null) {
+      // Unread (the backend did not answer): the room opens live and the history follows when read.
+      void this.catchUp(connection);
+    } else {
+      this.set({ messages: history });
+      void this.api.loadReactions(history.map((m) => m.id)).then((reactions) => {
+        if (!connection.cancelled) this.set({ reactions });
+      });
+    }
 
     const lease = await this.api.joinRoomChannel(connection.roomHash, {
       onMessage: (message) => {
@@ -172,6 +187,7 @@ export class ChatSession {
         this.set((s) => ({ messages: isStaff(s) ? setHidden(s.messages, id, true) : removeMessage(s.messages, id) }));
       },
       onReact: ({ messageId }) => void this.reloadReactions(messageId),
+      onRejoin: () => void this.catchUp(connection),
     });
     if (connection.cancelled) {
       void this.api.leaveChannel(lease);
@@ -179,6 +195,24 @@ export class ChatSession {
     }
     connection.lease = lease;
     this.set({ channelHeld: true });
+  }
+
+  /**
+   * The channel was joined again after a drop (or the history could not be read when the room
+   * opened): what was sent meanwhile is only in the history, which is read until it answers.
+   */
+  private async catchUp(connection: Connection): Promise<void> {
+    const mine = ++connection.catchUps;
+    const history = await readUntilAnswered(
+      () => this.api.loadRoomHistory(connection.roomHash),
+      () => !connection.cancelled && mine === connection.catchUps,
+    );
+    if (history === null) return;
+    this.set((s) => ({ messages: mergeReloadedHistory(s.messages, history, s.profile?.id ?? null) }));
+    const ids = this.state.messages.filter((m) => m.pending !== true).map((m) => m.id);
+    void this.api.loadReactions(ids).then((reactions) => {
+      if (!connection.cancelled) this.set({ reactions });
+    });
   }
 
   private async reloadReactions(messageId: string): Promise<void> {

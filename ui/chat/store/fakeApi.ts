@@ -1,4 +1,4 @@
-import type { RoomChatApi, RoomHandlers, SentMessage } from '../api/roomChatApi';
+import type { ChatGateRow, RoomChatApi, RoomHandlers, SentMessage } from '../api/roomChatApi';
 import type { ChatMessage } from '../model/chatMessage';
 import { EMPTY_REACTIONS, type ReactionMap } from '../model/reactions';
 import type { ChannelLease } from '../realtime/channelRegistry';
@@ -22,7 +22,7 @@ export function deferred<T>(): Deferred<T> {
 /** A RoomChatApi whose history, joins and sends answer when the test says; every call is logged. */
 export class FakeRoomChatApi implements RoomChatApi {
   readonly log: string[] = [];
-  readonly histories = new Map<string, Deferred<ChatMessage[]>>();
+  readonly histories = new Map<string, Deferred<ChatMessage[] | null>>();
   readonly handlers = new Map<string, RoomHandlers>();
   readonly sends: Array<Deferred<SentMessage>> = [];
   staffRole: string | null = null;
@@ -32,7 +32,7 @@ export class FakeRoomChatApi implements RoomChatApi {
 
   loadRoomHistory(hash: string) {
     this.log.push(`history ${hash}`);
-    const d = deferred<ChatMessage[]>();
+    const d = deferred<ChatMessage[] | null>();
     this.histories.set(hash, d);
     return d.promise;
   }
@@ -67,7 +67,10 @@ export class FakeRoomChatApi implements RoomChatApi {
   };
   loadStaffRole = async () => this.staffRole;
   hideMessage = async (id: string, reason: string | null) => void this.log.push(`hide ${id} ${reason}`);
-  unhideMessage = async (id: string) => void this.log.push(`unhide ${id}`);
+  unhideMessage = async (id: string) => {
+    if (this.unhideFails !== null) throw new Error(this.unhideFails);
+    this.log.push(`unhide ${id}`);
+  };
   reportMessage = async (id: string, reason: string) => void this.log.push(`report-message ${id} ${reason}`);
   reportUser = async (id: string, reason: string, messageId: string | null) =>
     void this.log.push(`report-user ${id} ${reason} ${messageId}`);
@@ -76,9 +79,18 @@ export class FakeRoomChatApi implements RoomChatApi {
   unblockUser = async () => undefined;
   listBlockedUsers = async () => [];
   logEngagement = () => undefined;
-  loadChatGate = async () => null;
-  loadFilterWords = async () => [];
+  /** What `chat_gate_state` answers next (null: the read fails). */
+  gate: ChatGateRow | null = null;
+  filterWords: string[] = [];
+  usableEmotes = new Map<string, string>();
+  unhideFails: string | null = null;
+  gateReads = 0;
+  loadChatGate = async () => {
+    this.gateReads++;
+    return this.gate;
+  };
+  loadFilterWords = async () => [...this.filterWords];
   addFilterWord = async () => undefined;
   removeFilterWord = async () => undefined;
-  loadUsableEmotes = async () => new Map<string, string>();
+  loadUsableEmotes = async () => new Map(this.usableEmotes);
 }

@@ -3,7 +3,7 @@ import { describe, expect, it } from 'vitest';
 import { friendFromRow } from './friend';
 import { createFriendsApi, FriendsApiError } from './friendsApi';
 
-type Answer = { data?: unknown; error: { message: string } | null } | Error;
+type Answer = { data?: unknown; error: { message: string } | null; status?: number } | Error;
 
 /** A backend client whose procedures and profile read answer from a table; it records the calls. */
 function fakeClient(answers: Record<string, Answer>, user: string | null = 'me') {
@@ -100,5 +100,8 @@ describe('permissions and presence', () => {
     expect(ok.calls).toEqual([['send_pair_event', { p_friend: 'pal', p_event: 'sys', p_payload: message }]]);
     const refused = fakeClient({ send_pair_event: { error: { message: 'You can only do that with a friend.' } } });
     await expect(refused.api.sendPairEvent('pal', 'sys', message)).rejects.toThrow('You can only do that with a friend.');
+    // No answer at all (server down): a plain text, not the engine's fetch error.
+    const unanswered = fakeClient({ send_pair_event: { data: null, error: { message: 'TypeError: Load failed' }, status: 0 } });
+    await expect(unanswered.api.sendPairEvent('pal', 'sys', message)).rejects.toThrow("Couldn't reach the server — try again in a moment.");
   });
 });

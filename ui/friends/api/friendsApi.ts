@@ -1,4 +1,5 @@
 import type { SupabaseClient } from '@supabase/supabase-js';
+import { SEND_NOT_ANSWERED, unanswered } from '../../backend/errors';
 import { friendFromRow, presenceOf, type Friend, type JoinPerms, type OwnPresence, type PermKind, type Presence } from './friend';
 
 /** A refused friends call, carrying the backend's message. */
@@ -22,7 +23,7 @@ export interface FriendsApi {
   saveFriendOverride(otherId: string, kind: PermKind, value: boolean | null): Promise<void>;
   /** Whether `actor` allows `other` that kind of action; every failure reads as no. */
   checkFriendPerm(actor: string, other: string, kind: PermKind): Promise<boolean>;
-  /** Publishes one pair-channel message to a friend through the backend; throws its refusal. */
+  /** Publishes one pair-channel message to a friend through the backend; throws its refusal, or a plain text without an answer. */
   sendPairEvent(friendId: string, event: string, payload: unknown): Promise<void>;
 }
 
@@ -101,7 +102,9 @@ export function createFriendsApi(client: SupabaseClient): FriendsApi {
       }
     },
     async sendPairEvent(friendId, event, payload) {
-      await rpc('send_pair_event', { p_friend: friendId, p_event: event, p_payload: payload });
+      const outcome = await client.rpc('send_pair_event', { p_friend: friendId, p_event: event, p_payload: payload });
+      if (unanswered(outcome)) throw new FriendsApiError(SEND_NOT_ANSWERED);
+      check(outcome);
     },
   };
 }

@@ -1,7 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { ChannelRegistry } from '../../chat/realtime/channelRegistry';
+import { fakePublisher } from '../testing/fakePublisher';
 import { fakeTransport, flush } from '../testing/fakeTransport';
-import { closePairHub, openPairHub, PAIR_JOIN_TIMEOUT_MS } from './pairChannelHub';
+import { closePairHub, openPairHub, PAIR_JOIN_TIMEOUT_MS, PairHubClosedError } from './pairChannelHub';
 import { pairChannelName } from './pairChannelName';
 import { acceptSysPayload, type SysMessage } from './sysMessage';
 
@@ -56,19 +57,14 @@ describe('pair channel hub', () => {
     const registry = new ChannelRegistry(fake.transport);
     const received: SysMessage[] = [];
     const others: Array<[string, string]> = [];
-    const published: Array<[string, string, unknown]> = [];
+    const { publish, published, refuse } = fakePublisher();
     const warn = vi.fn();
-    let refusal: string | null = null;
-    const publish = async (friendId: string, event: string, payload: unknown) => {
-      if (refusal !== null) throw new Error(refusal);
-      published.push([friendId, event, payload]);
-    };
     const hub = openPairHub(registry, publish, ME, ['a-friend', 'c-friend'], {
       onMessage: (m) => received.push(m),
       onBroadcast: (event, friendId) => others.push([event, friendId]),
       warn,
     });
-    return { ...fake, registry, publish, hub, received, others, published, warn, refuse: (text: string) => (refusal = text) };
+    return { ...fake, registry, publish, hub, received, others, published, warn, refuse };
   };
 
   it('opens one channel per friend without waiting, and passes on only what the channel friend sent', async () => {
@@ -105,15 +101,15 @@ describe('pair channel hub', () => {
     await hub.send('a-friend', { kind: 'invite', fromId: ME, fromName: 'Me' });
     await hub.send('z-stranger', message);
     expect(published).toEqual([
-      ['a-friend', 'sys', { kind: 'invite', fromId: ME, fromName: 'Me' }],
-      ['z-stranger', 'sys', message],
+      { friendId: 'a-friend', event: 'sys', payload: { kind: 'invite', fromId: ME, fromName: 'Me' } },
+      { friendId: 'z-stranger', event: 'sys', payload: message },
     ]);
     expect(log.filter((l) => !l.startsWith('open vorlane:pair:a-friend') && !l.startsWith('open vorlane:pair:b-me__c'))).toEqual([]);
   });
 
   it('a refusal of the backend reaches the sender', async () => {
     const { hub, refuse } = setup();
-    refuse('You can only do that with a friend.');
+    refuse.text = 'You can only do that with a friend.';
     await expect(hub.send('a-friend', { kind: 'invite', fromId: ME, fromName: 'Me' })).rejects.toThrow('You can only do that with a friend.');
   });
 
@@ -146,7 +142,29 @@ describe('pair channel hub', () => {
     find('vorlane:pair:a-friend__b-me')?.emit('sys', { kind: 'request', fromId: 'a-friend', fromName: 'A' });
     expect(received.map((m) => m.kind)).toEqual(['request']);
     await next.send('a-friend', { kind: 'declined', fromId: ME, fromName: 'Me' });
-    await hub.send('a-friend', { kind: 'invite', fromId: ME, fromName: 'Me' });
-    expect(published.map(([, , m]) => (m as SysMessage).kind)).toEqual(['declined']);
+    // A closed hub publishes nothing and says so.
+    await expect(hub.send('a-friend', { kind: 'invite', fromId: ME, fromName: 'Me' })).rejects.toBeInstanceOf(PairHubClosedError);
+    expect(published.map((p) => (p.payload as SysMessage).kind)).toEqual(['declined']);
+  });
+
+  it("reports a friend's channel subscribed again after a drop, until the hub closes", async () => {
+    const fake = fakeTransport();
+    const rejoined: string[] = [];
+    const hub = openPairHub(new ChannelRegistry(fake.transport), async () => undefined, ME, ['a-friend'], {
+      onMessage: () => undefined,
+      onRejoin: (friendId) => rejoined.push(friendId),
+    });
+    await flush();
+    const a = fake.find('vorlane:pair:a-friend__b-me');
+    a?.status('SUBSCRIBED');
+    await flush();
+    expect(rejoined).toEqual([]);
+    a?.status('CHANNEL_ERROR');
+    a?.status('SUBSCRIBED');
+    expect(rejoined).toEqual(['a-friend']);
+    const closing = closePairHub(hub);
+    a?.status('SUBSCRIBED');
+    await closing;
+    expect(rejoined).toEqual(['a-friend']);
   });
 });

@@ -10,9 +10,18 @@ export const PAIR_JOIN_TIMEOUT_MS = 1_500;
 
 /**
  * Publishes one message to a friend through the backend's procedure (which checks the friendship,
- * blocks and the message, and names the sender itself); rejects with the backend's refusal.
+ * blocks and the message, and names the sender itself); rejects when the backend refused it or could
+ * not be reached.
  */
 export type PairPublisher = (friendId: string, event: string, payload: unknown) => Promise<void>;
+
+/** A send on a hub that was closed (replaced or signed out): nothing went out on it. */
+export class PairHubClosedError extends Error {
+  override readonly name = 'PairHubClosedError';
+  constructor() {
+    super('The friend channels were closed before the message went out.');
+  }
+}
 
 export interface PairChannel {
   readonly friendId: string;
@@ -28,6 +37,8 @@ export interface PairHubHooks {
   onBroadcast?(event: string, friendId: string, payload: unknown): void;
   /** Every `sys` message this hub hands to the backend, before it goes. */
   onSent?(friendId: string, message: SysMessage): void;
+  /** A friend's channel is subscribed again after a drop: what it carried meanwhile is lost. */
+  onRejoin?(friendId: string): void;
   warn?(text: string, status: string, error: string): void;
 }
 
@@ -41,7 +52,7 @@ export interface PairChannelHub {
   readonly channels: readonly PairChannel[];
   /** Settles once every channel opened with the hub has reported SUBSCRIBED. */
   readonly ready: Promise<void>;
-  /** Sends one `sys` message to a friend; rejects with the backend's refusal. */
+  /** Resolves once the backend took the message; rejects with its refusal, or `PairHubClosedError` on a closed hub. */
   send(friendId: string, message: SysMessage): Promise<void>;
 }
 
@@ -89,7 +100,7 @@ export function openPairHub(
         if (message !== null) hooks.onMessage(message);
       },
       PAIR_JOIN_TIMEOUT_MS,
-      onStatus(topic, () => markSubscribed()),
+      { onStatus: onStatus(topic, () => markSubscribed()), onRejoin: () => !state.closed && hooks.onRejoin?.(friendId) },
     );
     state.channels.push({ friendId, topic, lease });
   }
@@ -98,10 +109,10 @@ export function openPairHub(
     myUid,
     channels: state.channels,
     ready: Promise.all(subscribed).then(() => undefined),
-    send: (friendId, message) => {
-      if (state.closed) return Promise.resolve();
+    send: async (friendId, message) => {
+      if (state.closed) throw new PairHubClosedError();
       hooks.onSent?.(friendId, message);
-      return publish(friendId, SYS_EVENT, message);
+      await publish(friendId, SYS_EVENT, message);
     },
   };
   hubStates.set(hub, state);

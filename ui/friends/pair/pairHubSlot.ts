@@ -12,6 +12,8 @@ const EMPTY_SLOT: PairHubSlot = { hub: null, displayName: '' };
 
 let slot: PairHubSlot = EMPTY_SLOT;
 const slotListeners = new Set<() => void>();
+/** Set while the friends session replaces its hub: the old one is closing, the next not open yet. */
+let change: { readonly done: Promise<void>; readonly finish: () => void } | null = null;
 const broadcastListeners = new Map<string, Set<PairBroadcastListener>>();
 
 /** The current hub of the whole interface (none before the first hub and after sign-out). */
@@ -19,11 +21,32 @@ export function pairHubSlot(): PairHubSlot {
   return slot;
 }
 
-/** Written only by the friends session whenever it stores, drops or clears its hub. */
+/** Written only by the friends session whenever it stores, drops or clears its hub; ends a change. */
 export function setPairHubSlot(hub: PairChannelHub | null, displayName: string): void {
+  const ended = change;
+  change = null;
+  ended?.finish();
   if (slot.hub === hub && slot.displayName === displayName) return;
   slot = hub === null && displayName === '' ? EMPTY_SLOT : { hub, displayName };
   for (const listener of [...slotListeners]) listener();
+}
+
+/** The friends session takes its hub out to replace it; sends wait for the next one meanwhile. */
+export function beginPairHubChange(displayName: string): void {
+  if (change === null) {
+    let finish = () => undefined as void;
+    const done = new Promise<void>((resolve) => (finish = resolve));
+    change = { done, finish };
+  }
+  if (slot.hub === null && slot.displayName === displayName) return;
+  slot = { hub: null, displayName };
+  for (const listener of [...slotListeners]) listener();
+}
+
+/** The slot once no replacement of the hub is under way. */
+export async function settledPairHubSlot(): Promise<PairHubSlot> {
+  while (change !== null) await change.done;
+  return slot;
 }
 
 export function subscribePairHubSlot(listener: () => void): () => void {

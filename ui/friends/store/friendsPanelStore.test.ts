@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Friend } from '../api/friend';
-import { CHANNEL_NOT_READY } from '../pair/pairActions';
+import { CHANNEL_NOT_READY, REQUEST_REFUSED } from '../pair/pairActions';
 import { flush } from '../testing/fakeTransport';
 import { FRIENDS_PANEL_REFRESH_MS, FriendsPanelStore } from './friendsPanelStore';
 
@@ -29,7 +29,7 @@ function setup() {
   };
   const actions = {
     inviteThroughSlot: vi.fn(async (): Promise<string | null> => null),
-    requestThroughSlot: vi.fn(async (): Promise<string | null> => CHANNEL_NOT_READY),
+    requestThroughSlot: vi.fn(async (): Promise<string | null> => REQUEST_REFUSED),
   };
   const store = new FriendsPanelStore({ api, actions });
   return { api, actions, store, state: () => store.getSnapshot() };
@@ -105,16 +105,16 @@ describe('friends panel store', () => {
     expect(t.state()).toMatchObject({ errorText: 'denied', busyFriendshipId: null });
   });
 
-  it('invite and ask to join show what happened in the notice banner', async () => {
+  it('a sent invitation shows in the notice banner; a refusal or a send that did not go out in the error banner', async () => {
     const t = setup();
     t.store.start();
     await flush();
     await t.store.inviteOrAsk(ann, 'invite');
-    expect(t.state().noticeText).toBe('Invite sent to Ann.');
+    expect(t.state()).toMatchObject({ noticeText: 'Invite sent to Ann.', errorText: null });
     await t.store.inviteOrAsk(ann, 'request');
-    expect(t.state().noticeText).toBe(CHANNEL_NOT_READY);
-    t.actions.inviteThroughSlot.mockRejectedValueOnce(new Error('boom'));
+    expect(t.state()).toMatchObject({ noticeText: null, errorText: REQUEST_REFUSED });
+    t.actions.inviteThroughSlot.mockRejectedValueOnce(new Error(CHANNEL_NOT_READY));
     await t.store.inviteOrAsk(ann, 'invite');
-    expect(t.state()).toMatchObject({ noticeText: null, errorText: 'boom' });
+    expect(t.state()).toMatchObject({ noticeText: null, errorText: CHANNEL_NOT_READY });
   });
 });

@@ -160,7 +160,9 @@ export class FriendsPanelStore {
           ? await this.deps.actions.inviteThroughSlot(friend.otherId)
           : await this.deps.actions.requestThroughSlot(friend.otherId);
       const sent = kind === 'invite' ? 'Invite sent to ' : 'Join request sent to ';
-      this.set({ noticeText: refusal ?? `${sent}${friend.displayName}.` });
+      // A refusal is a failure: it never shows as a success.
+      if (refusal !== null) this.set({ errorText: refusal });
+      else this.set({ noticeText: `${sent}${friend.displayName}.` });
     } catch (error) {
       this.set({ errorText: errorText(error) });
     }

@@ -1,10 +1,12 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { ChannelRegistry } from '../../chat/realtime/channelRegistry';
+import { SEND_NOT_ANSWERED } from '../../backend/errors';
 import type { Friend } from '../api/friend';
 import { CHANNEL_NOT_READY, createPairActions, INVITE_REFUSED } from '../pair/pairActions';
 import { closePairHub, openPairHub } from '../pair/pairChannelHub';
 import { pairChannelName } from '../pair/pairChannelName';
 import { pairHubSlot } from '../pair/pairHubSlot';
+import { fakePublisher } from '../testing/fakePublisher';
 import { fakeTransport, flush } from '../testing/fakeTransport';
 import { FRIEND_POLL_MS, FriendsSession, NOTICE_LIFE_MS, NOTICE_SWEEP_MS, SHARE_FAILED } from './friendsSession';
 
@@ -31,9 +33,7 @@ function setup(opts: { closeGate?: Promise<void> } = {}) {
     checkFriendPerm: vi.fn(async (actor: string, other: string, kind: string) => perms.has(`${actor}>${other}:${kind}`)),
   };
   const out = { toasts: [] as string[], errors: [] as string[], navigated: [] as string[], engagement: [] as unknown[] };
-  const published: Array<[string, Record<string, unknown>]> = [];
-  const publish = async (friendId: string, _event: string, payload: unknown) =>
-    void published.push([friendId, payload as Record<string, unknown>]);
+  const { publish, published, refuse } = fakePublisher(fake.log);
   let currentUrl = 'https://mine.example/page';
   const session = new FriendsSession({
     api,
@@ -54,7 +54,7 @@ function setup(opts: { closeGate?: Promise<void> } = {}) {
     channel(friendId)?.emit('sys', { fromId: friendId, fromName: 'Forged Name', ...payload });
     await flush();
   };
-  const sentTo = (friendId: string) => published.filter(([to]) => to === friendId).map(([, payload]) => payload);
+  const sentTo = (friendId: string) => published.filter((p) => p.friendId === friendId).map((p) => p.payload);
   const begin = async () => {
     session.start();
     session.setProfile({ id: ME, displayName: 'Me' });
@@ -62,6 +62,7 @@ function setup(opts: { closeGate?: Promise<void> } = {}) {
   };
   return {
     ...fake,
+    refuse,
     session,
     api,
     out,
@@ -140,6 +141,15 @@ describe('friends session', () => {
     await Promise.all([second, third]);
     expect(t.log).toEqual(['open vorlane:pair:c-cy__m-me']);
     expect(pairHubSlot().hub?.channels.map((c) => c.friendId)).toEqual(['c-cy']);
+  });
+
+  it('counts every rejoin of a pair channel after a drop', async () => {
+    const t = setup();
+    await t.begin();
+    expect(t.session.getSnapshot().pairRejoins).toBe(0);
+    t.channel('a-ann')?.status('CHANNEL_ERROR');
+    t.channel('a-ann')?.status('SUBSCRIBED');
+    expect(t.session.getSnapshot().pairRejoins).toBe(1);
   });
 
   it('a failed poll changes nothing; sign-out closes the hub', async () => {
@@ -258,7 +268,7 @@ describe('friends session', () => {
     expect(t.sentTo('a-ann')).toHaveLength(1);
   });
 
-  it('without a hub the chat actions say so and a confirmed notice sends nothing', async () => {
+  it('without a hub the chat actions say so', async () => {
     const t = setup();
     t.setFriends([friend('q-req', 'Quinn', 'incoming')]);
     await t.begin();
@@ -271,11 +281,55 @@ describe('friends session', () => {
     expect(t.session.getSnapshot().friendRequests).toEqual([]);
   });
 
-  it('a refused invitation shows the refusal and sends nothing', async () => {
+  it('a notice confirmed after its friend left (no hub any more) is removed, sends nothing and says why', async () => {
+    const t = setup();
+    await t.begin();
+    await t.receive('a-ann', { kind: 'invite' });
+    const [notice] = t.session.getSnapshot().notices;
+    t.setFriends([]);
+    await vi.advanceTimersByTimeAsync(FRIEND_POLL_MS);
+    expect(pairHubSlot().hub).toBeNull();
+    t.log.length = 0;
+    await t.session.confirmNotice(notice!);
+    expect(t.session.getSnapshot().notices).toEqual([]);
+    expect(t.log.filter((l) => l.startsWith('publish') || l.startsWith('open'))).toEqual([]);
+    expect(t.out.errors).toEqual([CHANNEL_NOT_READY]);
+  });
+
+  it('an invitation asked for while the hub is being replaced goes out on the new hub', async () => {
+    let release = () => undefined as void;
+    const t = setup({ closeGate: new Promise<void>((r) => (release = r)) });
+    await t.begin();
+    t.setFriends([friend('a-ann', 'Ann'), friend('b-bo', 'Bo')]);
+    const replacing = t.session.pollFriends();
+    await flush();
+    const asked = t.session.inviteToJoinMe({ userId: 'a-ann', displayName: 'Ann' });
+    await flush();
+    expect(t.out.toasts).toEqual([]);
+    release();
+    await replacing;
+    await asked;
+    expect(t.out.toasts).toEqual(['Invite sent to Ann.']);
+    expect(t.sentTo('a-ann')).toEqual([{ kind: 'invite', fromId: ME, fromName: 'Me' }]);
+    expect(t.log.filter((l) => l.startsWith('publish'))).toEqual(['publish a-ann sys']);
+    expect(t.log.indexOf('publish a-ann sys')).toBeGreaterThan(t.log.lastIndexOf('open vorlane:pair:a-ann__m-me'));
+  });
+
+  it('an invitation the backend did not take shows the failure, never "Invite sent"', async () => {
+    const t = setup();
+    await t.begin();
+    t.refuse.text = SEND_NOT_ANSWERED;
+    await t.session.inviteToJoinMe({ userId: 'a-ann', displayName: 'Ann' });
+    expect(t.out.toasts).toEqual([]);
+    expect(t.out.errors).toEqual([SEND_NOT_ANSWERED]);
+  });
+
+  it('a refused invitation shows the refusal as a failure, never as a notice, and sends nothing', async () => {
     const t = setup();
     await t.begin();
     await t.session.inviteToJoinMe({ userId: 'z-zed', displayName: 'Zed' });
-    expect(t.out.toasts).toEqual([INVITE_REFUSED]);
+    expect(t.out.errors).toEqual([INVITE_REFUSED]);
+    expect(t.out.toasts).toEqual([]);
     expect(t.sentTo('z-zed')).toEqual([]);
   });
 

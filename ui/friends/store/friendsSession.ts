@@ -1,8 +1,8 @@
 import type { FriendsApi } from '../api/friendsApi';
 import type { Friend } from '../api/friend';
-import { CHANNEL_NOT_READY, type PairActions } from '../pair/pairActions';
+import { CHANNEL_NOT_READY, PairSendError, type PairActions } from '../pair/pairActions';
 import type { PairChannelHub, PairHubHooks } from '../pair/pairChannelHub';
-import { dispatchPairBroadcast, setPairHubSlot } from '../pair/pairHubSlot';
+import { beginPairHubChange, dispatchPairBroadcast, setPairHubSlot, settledPairHubSlot } from '../pair/pairHubSlot';
 import type { SysMessage } from '../pair/sysMessage';
 import { FollowGuard } from './followGuard';
 import { errorText, isWebAddress } from './text';
@@ -49,6 +49,8 @@ export interface FriendsSessionState {
   dmUnread: boolean;
   /** The current hub's channels have all completed their join. */
   pairReady: boolean;
+  /** How often a pair channel was joined again after a drop (what it carried meanwhile is lost). */
+  pairRejoins: number;
 }
 
 export const INITIAL_FRIENDS_STATE: FriendsSessionState = {
@@ -59,6 +61,7 @@ export const INITIAL_FRIENDS_STATE: FriendsSessionState = {
   liveDm: null,
   dmUnread: false,
   pairReady: false,
+  pairRejoins: 0,
 };
 
 export interface SessionProfile {
@@ -204,10 +207,16 @@ export class FriendsSession {
     if (!current() || key !== this.lastFriendKey) return;
     const old = this.currentHub;
     this.currentHub = null;
+    // Sends asked for meanwhile wait for the next hub instead of going out on the closing one.
+    beginPairHubChange(this.profile?.displayName ?? '');
     if (this.state.pairReady) this.set({ pairReady: false });
     await this.deps.closeHub(old).catch(() => undefined);
     const profile = this.profile;
-    if (!current() || profile === null || key !== this.lastFriendKey) return;
+    if (!current() || profile === null || key !== this.lastFriendKey) {
+      // A later change (queued behind this one) or the sign-out settles the slot; otherwise it is empty.
+      if (current() && key === this.lastFriendKey) setPairHubSlot(null, profile?.displayName ?? '');
+      return;
+    }
     if (ids.length === 0) {
       setPairHubSlot(null, profile.displayName);
       return;
@@ -216,6 +225,7 @@ export class FriendsSession {
       onMessage: (message) => void this.handleSysMessage(message),
       onBroadcast: dispatchPairBroadcast,
       onSent: (friendId, message) => this.guard.noteSent(friendId, message),
+      onRejoin: () => this.set((s) => ({ pairRejoins: s.pairRejoins + 1 })),
     });
     if (!current()) {
       await this.deps.closeHub(hub).catch(() => undefined);
@@ -226,6 +236,12 @@ export class FriendsSession {
     void hub.ready.then(() => {
       if (this.currentHub === hub) this.set({ pairReady: true });
     });
+  }
+
+  /** The hub to send on: the current one, once a replacement under way has finished. */
+  private async sendingHub(): Promise<PairChannelHub | null> {
+    await settledPairHubSlot();
+    return this.running ? this.currentHub : null;
   }
 
   private nameOf(friendId: string): string {
@@ -253,7 +269,7 @@ export class FriendsSession {
       case 'invite_accept': {
         if (!this.guard.takeInviteAccept(from)) return;
         const url = await this.deps.currentUrl().catch(() => '');
-        const hub = this.currentHub;
+        const hub = await this.sendingHub();
         if (url === '' || this.profile === null || hub === null) return;
         await this.deps.actions.sendGoto(hub, this.profile.displayName, from, url).catch(() => undefined);
         return;
@@ -299,10 +315,12 @@ export class FriendsSession {
 
   async confirmNotice(notice: JoinInviteNotice): Promise<void> {
     this.removeNotice(notice.id);
-    const hub = this.currentHub;
+    const hub = await this.sendingHub();
     const profile = this.profile;
-    if (profile === null || hub === null) return;
+    if (profile === null) return;
     try {
+      // The friend is waiting for an answer: a confirmation that cannot go out says so.
+      if (hub === null) throw new PairSendError(CHANNEL_NOT_READY);
       if (notice.kind === 'invite') {
         await this.deps.actions.sendInviteAccept(hub, profile.displayName, notice.fromId);
         return;
@@ -320,7 +338,7 @@ export class FriendsSession {
 
   async denyNotice(notice: JoinInviteNotice): Promise<void> {
     this.removeNotice(notice.id);
-    const hub = this.currentHub;
+    const hub = await this.sendingHub();
     if (this.profile === null || hub === null) return;
     await this.deps.actions.sendDeclined(hub, this.profile.displayName, notice.fromId).catch(() => undefined);
   }
@@ -350,7 +368,7 @@ export class FriendsSession {
   }
 
   private async askFriend(author: ChatAuthor, kind: 'invite' | 'request'): Promise<void> {
-    const hub = this.currentHub;
+    const hub = await this.sendingHub();
     const profile = this.profile;
     if (profile === null || hub === null) {
       this.deps.showChatError(CHANNEL_NOT_READY);
@@ -361,8 +379,9 @@ export class FriendsSession {
         kind === 'invite'
           ? await this.deps.actions.inviteFriend(hub, profile.displayName, author.userId)
           : await this.deps.actions.requestToJoin(hub, profile.displayName, author.userId);
-      const sent = kind === 'invite' ? 'Invite sent to ' : 'Join request sent to ';
-      this.deps.toast(refusal ?? `${sent}${author.displayName}.`);
+      // A refusal is a failure: it goes to the chat's error line, like a declined request.
+      if (refusal !== null) this.deps.showChatError(refusal);
+      else this.deps.toast(`${kind === 'invite' ? 'Invite sent to ' : 'Join request sent to '}${author.displayName}.`);
     } catch (error) {
       this.deps.showChatError(errorText(error));
     }

@@ -10,12 +10,14 @@ export interface DirectMessagesModalProps {
   /** The conversation to open, or null for the thread list. */
   partnerId: string | null;
   live: LiveDmNotice | null;
+  /** How often the friends' pair channels were joined again after a drop. */
+  reconnects: number;
   onClose(): void;
 }
 
 /** "Messages": conversations on the left, one conversation on the right. */
-export function DirectMessagesModal({ myId, partnerId, live, onClose }: DirectMessagesModalProps) {
-  const store = useDmStore(myId, partnerId, live);
+export function DirectMessagesModal({ myId, partnerId, live, reconnects, onClose }: DirectMessagesModalProps) {
+  const store = useDmStore(myId, partnerId, live, reconnects);
   const state = useStoreState(store);
   return (
     <ModalFrame prefix="dm" title="Messages" closeOn="click" onClose={onClose}>

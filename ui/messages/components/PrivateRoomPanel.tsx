@@ -69,9 +69,9 @@ export function PrivateRoomPanel({ roomHash, me, friendNames, nameColor: color, 
           maxLength={PRIVATE_TEXT_MAX}
           value={state.composeText}
           onChange={(e) => store.setCompose(e.target.value)}
-          onKeyDown={enterToSend(() => store.send())}
+          onKeyDown={enterToSend(() => void store.send())}
         />
-        <button type="button" className="compose-send" disabled={state.composeText.trim() === ''} onClick={() => store.send()}>
+        <button type="button" className="compose-send" disabled={state.composeText.trim() === ''} onClick={() => void store.send()}>
           Send
         </button>
       </div>

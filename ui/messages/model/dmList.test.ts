@@ -48,6 +48,14 @@ describe('conversation list transitions', () => {
     expect(ids(withLoaded([dm('old'), pending, other], [dm('x'), dm('y')], 'bob'))).toEqual(['x', 'y', 'tmp_5']);
   });
 
+  it('a reload keeps a live message newer than what it loaded, and shows none twice', () => {
+    const at = (s: number) => `2026-01-01T00:00:0${s}Z`;
+    const shown = [dm('a', { createdAt: at(1) }), dm('live', { senderId: 'bob', recipientId: 'me', createdAt: at(5) })];
+    const loaded = [dm('a', { createdAt: at(1) }), dm('b', { createdAt: at(2) })];
+    expect(ids(withLoaded(shown, loaded, 'bob'))).toEqual(['a', 'b', 'live']);
+    expect(ids(withLoaded(shown, [...loaded, dm('live', { createdAt: at(5) })], 'bob'))).toEqual(['a', 'b', 'live']);
+  });
+
   it.each([
     ['from the open conversation: appended', 'bob', 'bob', [], ['live1']],
     ['already in the list: shown once', 'bob', 'bob', [dm('live1')], ['live1']],

@@ -3,16 +3,29 @@ import { isTempDm, type DirectMessage, type LiveDmNotice } from './directMessage
 
 const has = (list: readonly DirectMessage[], id: string) => list.some((m) => m.id === id);
 
+const timeOf = (m: DirectMessage): number => {
+  const t = Date.parse(m.createdAt);
+  return Number.isNaN(t) ? Number.NEGATIVE_INFINITY : t;
+};
+
 /**
- * A freshly loaded conversation. Messages still being sent are kept at its end: the load may have
- * been asked before they were stored, and their answer still has to find them.
+ * A freshly loaded conversation, merged by id with what is shown. Messages still being sent are kept
+ * at its end (the load may have been asked before they were stored, and their answer still has to
+ * find them), and so are messages of this conversation newer than the load (they arrived live while
+ * it was on its way); no id shows twice.
  */
 export function withLoaded(
   current: readonly DirectMessage[],
   loaded: readonly DirectMessage[],
   partnerId: string,
 ): DirectMessage[] {
-  return [...loaded, ...current.filter((m) => isTempDm(m) && m.recipientId === partnerId)];
+  const ids = new Set(loaded.map((m) => m.id));
+  const newest = Math.max(Number.NEGATIVE_INFINITY, ...loaded.map(timeOf));
+  const ofPartner = (m: DirectMessage) => m.senderId === partnerId || m.recipientId === partnerId;
+  const later = current.filter((m) =>
+    isTempDm(m) ? m.recipientId === partnerId : !ids.has(m.id) && ofPartner(m) && timeOf(m) > newest,
+  );
+  return [...loaded, ...later];
 }
 
 /** The temporary message takes its stored id and time; if the stored copy already arrived, it goes. */

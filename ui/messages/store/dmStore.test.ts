@@ -1,6 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { DmApi, StoredDm } from '../api/messagesApi';
 import type { DirectMessage, DmThread } from '../model/directMessage';
+import { READ_RETRY_MS } from '../../backend/readUntilAnswered';
 import { DmStore } from './dmStore';
 
 const thread = (otherId: string, displayName: string): DmThread => ({ otherId, displayName, avatarUrl: null, lastContent: '', lastAt: '' });
@@ -98,5 +99,42 @@ describe('direct messages dialog', () => {
     slow.resolve([dm('b1')]);
     await settle();
     expect(state().messages.map((m) => m.id)).toEqual(['c1']);
+  });
+
+  it('after the pair channels came back, reads the open conversation again: what was missed shows, nothing twice', async () => {
+    const { store, settle, state, conversation, api } = setup();
+    store.open(null);
+    await settle();
+    conversation.push(dm('missed'));
+    store.catchUp();
+    await settle();
+    expect(state().messages.map((m) => m.id)).toEqual(['d1', 'missed']);
+    expect(api.listDmThreads).toHaveBeenCalledTimes(2);
+  });
+
+  it('a catch-up whose read got no answer reads again after a pause, until it answers; closing ends it', async () => {
+    vi.useFakeTimers();
+    try {
+      const { store, state, conversation, api } = setup();
+      store.open(null);
+      await vi.advanceTimersByTimeAsync(0);
+      conversation.push(dm('missed'));
+      vi.mocked(api.fetchDmThread).mockResolvedValueOnce(null).mockResolvedValueOnce(null);
+      store.catchUp();
+      await vi.advanceTimersByTimeAsync(READ_RETRY_MS[0]);
+      expect(state().messages.map((m) => m.id)).toEqual(['d1']);
+      await vi.advanceTimersByTimeAsync(READ_RETRY_MS[1]);
+      expect(state().messages.map((m) => m.id)).toEqual(['d1', 'missed']);
+      expect(api.fetchDmThread).toHaveBeenCalledTimes(4);
+
+      vi.mocked(api.fetchDmThread).mockResolvedValue(null);
+      store.catchUp();
+      await vi.advanceTimersByTimeAsync(0);
+      store.dispose();
+      await vi.advanceTimersByTimeAsync(60_000);
+      expect(api.fetchDmThread).toHaveBeenCalledTimes(5);
+    } finally {
+      vi.useRealTimers();
+    }
   });
 });

@@ -1,3 +1,4 @@
+import { readUntilAnswered } from '../../backend/readUntilAnswered';
 import type { DmApi, StoredDm } from '../api/messagesApi';
 import { tempDmId, type DirectMessage, type DmThread, type LiveDmNotice } from '../model/directMessage';
 import { confirmPending, dropPending, withLive, withLoaded } from '../model/dmList';
@@ -27,6 +28,8 @@ const errorText = (e: unknown): string => (e instanceof Error ? e.message : Stri
 /** The direct-messages dialog; one store per opening. */
 export class DmStore extends StateStore<DmState> {
   private disposed = false;
+  /** Counts the catch-ups begun: an older one still waiting to read again gives way. */
+  private catchUps = 0;
   private live: LiveDmNotice | null = null;
   private readonly now: () => number;
 
@@ -69,6 +72,14 @@ export class DmStore extends StateStore<DmState> {
     if (live !== null) this.applyLive();
   }
 
+  /**
+   * The pair channels were joined again after a drop: live notices sent meanwhile were lost, so the
+   * open conversation (and the thread list) are read again and merged.
+   */
+  catchUp(): void {
+    void this.loadThreads(++this.catchUps);
+  }
+
   setCompose(text: string): void {
     this.set({ composeText: text });
   }
@@ -109,24 +120,27 @@ export class DmStore extends StateStore<DmState> {
     void this.loadThreads();
   }
 
-  private async loadThreads(): Promise<void> {
+  /** `catchUp`: the number of a catch-up, which reads the conversation until it answers. */
+  private async loadThreads(catchUp?: number): Promise<void> {
     const threads = await this.deps.api.listDmThreads();
     if (this.disposed) return;
     const selected = this.state.selectedId;
     const name = selected === null ? undefined : threads.find((t) => t.otherId === selected)?.displayName;
     this.set({ threads, headerName: name ?? this.state.headerName });
-    await this.loadConversation();
+    await this.loadConversation(catchUp);
   }
 
-  private async loadConversation(): Promise<void> {
+  private async loadConversation(catchUp?: number): Promise<void> {
     const selected = this.state.selectedId;
     if (selected === null) {
       this.set({ messages: [] });
       return;
     }
-    const loaded = await this.deps.api.fetchDmThread(selected);
     // An answer for a conversation switched away from is dropped.
-    if (this.disposed || this.state.selectedId !== selected) return;
-    this.set({ messages: withLoaded(this.state.messages, loaded, selected) });
+    const wanted = () => !this.disposed && this.state.selectedId === selected && (catchUp === undefined || catchUp === this.catchUps);
+    const read = () => this.deps.api.fetchDmThread(selected);
+    const loaded = catchUp === undefined ? await read() : await readUntilAnswered(read, wanted);
+    if (!wanted()) return;
+    this.set({ messages: withLoaded(this.state.messages, loaded ?? [], selected) });
   }
 }

@@ -1,6 +1,11 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { MagnetApi } from '../api/messagesApi';
 import { MagnetStore } from './magnetStore';
+import { ChannelRegistry } from '../../chat/realtime/channelRegistry';
+import { createPairActions } from '../../friends/pair/pairActions';
+import { closePairHub, openPairHub, type PairChannelHub } from '../../friends/pair/pairChannelHub';
+import { fakePublisher } from '../../friends/testing/fakePublisher';
+import { fakeTransport } from '../../friends/testing/fakeTransport';
 import { CHANNEL_NOT_READY, pullGroup } from './pullGroup';
 
 function setup() {
@@ -86,6 +91,23 @@ describe('pulling a group', () => {
     expect(closeModal).toHaveBeenCalledOnce();
     expect(invite.mock.calls.map((c) => c[2])).toEqual(answers.map((_, i) => String(i)));
     expect(toast).toHaveBeenCalledWith(text);
+  });
+
+  it('a member whose invitation did not go out (the hub closed under the pull) counts as unavailable', async () => {
+    const fake = fakeTransport({ autoSubscribe: true });
+    const { publish } = fakePublisher(fake.log);
+    const hub = openPairHub(new ChannelRegistry(fake.transport), publish, 'ann', ['bob', 'cy'], { onMessage: () => undefined });
+    const actions = createPairActions({ checkFriendPerm: async () => true });
+    const toast = vi.fn();
+    let invited = 0;
+    const invite = async (h: PairChannelHub, name: string, id: string) => {
+      // The friends session replaces the hub after the first invitation; no hub follows it.
+      if (invited++ === 1) await closePairHub(h);
+      return actions.inviteFriend(h, name, id);
+    };
+    await pullGroup({ hub, myName: 'Ann', invite, toast, closeModal: () => undefined }, ['bob', 'cy'], 'Squad');
+    expect(toast).toHaveBeenCalledWith('Pulled Squad: invited 1, 1 unavailable.');
+    expect(fake.log.filter((l) => l.startsWith('publish'))).toEqual(['publish bob sys']);
   });
 
   it('without a hub nothing is sent and the dialog stays', async () => {

@@ -1,6 +1,7 @@
-import { describe, expect, it, vi } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import type { PrivateMessage } from '../model/privateMessage';
-import { PrivateRoomStore, type PrivateRoomLink } from './privateRoomStore';
+import { MESSAGE_NOT_SENT_OFFLINE } from '../../backend/errors';
+import { NO_FRIENDS_TO_SEND_TO, PrivateRoomStore, type PrivateRoomLink } from './privateRoomStore';
 
 const ROOM = '1'.repeat(64);
 const OTHER = '2'.repeat(64);
@@ -36,7 +37,9 @@ describe('private room panel', () => {
     const { store, sent, contents } = setup();
     store.setNameColor('#ff0000');
     store.setCompose('  :fire: #tag  ');
-    store.send();
+    const sending = store.send();
+    expect(contents()).toEqual([':fire: #tag']);
+    await sending;
     expect(contents()).toEqual([':fire: #tag']);
     await Promise.resolve();
     expect(sent).toHaveLength(1);
@@ -44,25 +47,30 @@ describe('private room panel', () => {
     expect(store.getSnapshot().composeText).toBe('');
   });
 
-  it('a message the backend refuses leaves the list and shows the refusal', async () => {
-    const { store, refuse, contents } = setup();
-    refuse('You are banned from chat.');
-    store.setCompose('hello');
-    store.send();
-    expect(contents()).toEqual(['hello']);
-    await vi.waitFor(() => expect(store.getSnapshot().errorText).toBe('You are banned from chat.'));
-    expect(contents()).toEqual([]);
-  });
-
-  it('a text over 2000 units shows the error and stays in the input; blanks do nothing', () => {
+  it('a text over 2000 units shows the error and stays in the input; blanks do nothing', async () => {
     const { store, sent } = setup();
     store.setCompose('   ');
-    store.send();
+    await store.send();
     expect(store.getSnapshot().errorText).toBeNull();
     store.setCompose('x'.repeat(2001));
-    store.send();
+    await store.send();
     expect(store.getSnapshot()).toMatchObject({ errorText: 'Message too long (max 2000).', composeText: 'x'.repeat(2001) });
     expect(sent).toEqual([]);
+  });
+
+  it.each([
+    ['the backend refuses it', 'You are banned from chat.'],
+    ['the backend cannot be reached', MESSAGE_NOT_SENT_OFFLINE],
+    ['there is no friend to send to', null],
+  ] as const)('a message that did not go out is taken back when %s: the text returns to the input', async (_name, refusal) => {
+    const t = setup();
+    if (refusal === null) t.store.setFriends(new Map());
+    else t.refuse(refusal);
+    t.store.setCompose('hello?');
+    await t.store.send();
+    expect(t.contents()).toEqual([]);
+    expect(t.store.getSnapshot()).toMatchObject({ composeText: 'hello?', errorText: refusal ?? NO_FRIENDS_TO_SEND_TO });
+    expect(t.sent).toEqual([]);
   });
 
   it('receives from friends in this room only; the friend set is read at arrival', () => {

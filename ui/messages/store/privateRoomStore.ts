@@ -8,6 +8,8 @@ import {
 } from '../model/privateMessage';
 import { StateStore } from './stateStore';
 
+const errorText = (e: unknown): string => (e instanceof Error ? e.message : String(e));
+
 /**
  * The private room's road: the pair channel of each friend, carrying the room hash in the payload
  * (one channel per friend pair serves every room). Messages go out through the backend, which
@@ -16,9 +18,12 @@ import { StateStore } from './stateStore';
 export interface PrivateRoomLink {
   /** Every `pmsg` of every pair channel, with the friend of the channel that carried it. */
   listen(handler: (channelFriendId: string, payload: unknown) => void): () => void;
-  /** Rejects with the backend's refusal. */
+  /** Resolves once the backend published the message to the author's friends; rejects, with the text to show, when it did not. */
   send(message: PrivateMessage): Promise<void>;
 }
+
+/** A private message with nobody to carry it to. */
+export const NO_FRIENDS_TO_SEND_TO = 'Private messages go to your friends only; add a friend first.';
 
 export interface PrivateRoomState {
   messages: readonly PrivateMessage[];
@@ -75,7 +80,11 @@ export class PrivateRoomStore extends StateStore<PrivateRoomState> {
     this.set({ composeText: text });
   }
 
-  send(): void {
+  /**
+   * Shows the own copy at once and sends it to the friends through the backend; when it did not go
+   * out the copy goes again, the text returns to the input and the failure is shown.
+   */
+  async send(): Promise<void> {
     const view = this.view;
     if (view === null || this.state.composeText.trim() === '') return;
     this.set({ errorText: null });
@@ -83,7 +92,11 @@ export class PrivateRoomStore extends StateStore<PrivateRoomState> {
     try {
       content = checkPrivateText(this.state.composeText);
     } catch (e) {
-      this.set({ errorText: e instanceof Error ? e.message : String(e) });
+      this.set({ errorText: errorText(e) });
+      return;
+    }
+    if (this.friendNames.size === 0) {
+      this.set({ errorText: NO_FRIENDS_TO_SEND_TO });
       return;
     }
     const message: PrivateMessage = {
@@ -97,14 +110,17 @@ export class PrivateRoomStore extends StateStore<PrivateRoomState> {
       authorNameColor: this.nameColor,
     };
     this.set({ messages: appendCapped(this.state.messages, message), composeText: '' });
-    // A refused message was never delivered: its copy goes and the refusal shows.
-    this.deps.link.send(message).catch((e: unknown) => {
+    try {
+      await this.deps.link.send(message);
+    } catch (e) {
+      // The panel closed or moved meanwhile: its list is gone already.
       if (this.view?.roomHash !== view.roomHash) return;
       this.set({
         messages: this.state.messages.filter((m) => m.id !== message.id),
-        errorText: e instanceof Error ? e.message : String(e),
+        composeText: this.state.composeText === '' ? content : this.state.composeText,
+        errorText: errorText(e),
       });
-    });
+    }
   }
 
   /** The panel closed: stop receiving; the messages are gone with it. */

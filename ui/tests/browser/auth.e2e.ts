@@ -15,6 +15,7 @@ import {
   signUp,
   tokenLink,
 } from './fixtures';
+import { confirmEmail } from './chatFixtures';
 import { operatorSql } from './operator';
 
 const REVOKED = 'You were signed out because your account was signed in on another device.';
@@ -22,6 +23,7 @@ const REVOKED = 'You were signed out because your account was signed in on anoth
 const browser = browserPerFile();
 
 const gateError = (page: Page) => page.locator('.gate-error');
+const linkPrompt = (page: Page, email: string) => page.getByRole('dialog', { name: `Sign in as ${email}?` });
 
 describe('sign-in', () => {
   it('signs up, signs out without a notice and signs in again', async () => {
@@ -195,6 +197,56 @@ describe('sign-in', () => {
     await expect.poll(() => page.getByText(REVOKED).count()).toBe(0);
   });
 
+  it.each(['at start after a long close', 'after a suspend'] as const)(
+    'shows the notice when the stored token has expired and its refresh is refused (%s)',
+    async (when) => {
+      const user = newUser();
+      const page = await openApp(browser(), { fakeClock: when === 'after a suspend' });
+      await signUp(page, user);
+      const other = await openApp(browser());
+      await signIn(other, user.email, user.password);
+      await mainScreen(other, user);
+
+      // The expired token is read, and refreshed, by the client library itself before the keeper
+      // sees it.
+      if (when === 'after a suspend') {
+        const expiresAt = await page.evaluate(() => {
+          const key = Object.keys(localStorage).find((k) => k.endsWith('-auth-token')) ?? '';
+          return (JSON.parse(localStorage.getItem(key) ?? '{}') as { expires_at: number }).expires_at;
+        });
+        await page.clock.fastForward((expiresAt + 600) * 1000 - (await page.evaluate(() => Date.now())));
+      } else {
+        await page.evaluate(() => {
+          const key = Object.keys(localStorage).find((k) => k.endsWith('-auth-token')) ?? '';
+          const session = JSON.parse(localStorage.getItem(key) ?? '{}') as { expires_at: number };
+          session.expires_at = Math.floor(Date.now() / 1000) - 600;
+          localStorage.setItem(key, JSON.stringify(session));
+        });
+        await page.reload();
+      }
+      await page.getByText(REVOKED).waitFor();
+      await expectBrowserVisible(page, false);
+    },
+  );
+
+  it('follows a verification made elsewhere within one keeper period, and at once when the window gets the focus', async () => {
+    const page = await openApp(browser(), { fakeClock: true });
+    const first = newUser();
+    await signUp(page, first);
+    await page.locator('.profile-pill', { hasText: '(Unverified' }).waitFor();
+    await confirmEmail(first.email);
+    await page.clock.fastForward(30_000);
+    await page.locator('.profile-pill', { hasText: '(Verified)' }).waitFor();
+
+    await signOut(page);
+    const second = newUser();
+    await signUp(page, second);
+    await page.locator('.profile-pill', { hasText: '(Unverified' }).waitFor();
+    await confirmEmail(second.email);
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
+    await page.locator('.profile-pill', { hasText: '(Verified)' }).waitFor();
+  });
+
   it('signs in with the tokens of the link that started the program', async () => {
     const user = newUser();
     const setup = await openApp(browser());
@@ -202,8 +254,30 @@ describe('sign-in', () => {
     await setup.context().close();
 
     const page = await openApp(browser(), { pendingDeepLink: await tokenLink(user) });
+    await linkPrompt(page, user.email).getByRole('button', { name: 'Sign in', exact: true }).click();
     await mainScreen(page, user);
     expect((await nativeCalls(page)).filter(([c]) => c === 'take_pending_deep_link')).toHaveLength(1);
+  });
+
+  it('refuses a link for another account while signed out: nothing is signed in, nothing is stored', async () => {
+    const attacker = newUser();
+    const setup = await openApp(browser());
+    await signUp(setup, attacker);
+    await setup.context().close();
+
+    for (const start of ['start link', 'second launch'] as const) {
+      const link = await tokenLink(attacker);
+      const page = await openApp(browser(), start === 'start link' ? { pendingDeepLink: link } : {});
+      await page.locator('.gate-tagline').waitFor();
+      if (start === 'second launch') await emitNative(page, 'deep-link', link);
+      const prompt = linkPrompt(page, attacker.email);
+      await prompt.getByRole('button', { name: "Don't sign in" }).click();
+      await prompt.waitFor({ state: 'detached' });
+      await page.getByRole('button', { name: 'Sign in', exact: true }).waitFor();
+      expect(await page.evaluate(() => Object.keys(localStorage).filter((k) => k.endsWith('-auth-token')))).toEqual([]);
+      expect(await page.locator('.profile-pill').count()).toBe(0);
+      await page.context().close();
+    }
   });
 
   it('opens the set-password screen for a recovery link, never the main screen', async () => {
@@ -213,6 +287,7 @@ describe('sign-in', () => {
     await signOut(page);
     const before = (await nativeCalls(page)).length;
     await emitNative(page, 'deep-link', await recoveryLink(user.email));
+    await linkPrompt(page, user.email).getByRole('button', { name: 'Sign in', exact: true }).click();
     await page.getByText('Set a new password').waitFor();
     expect((await nativeCalls(page)).slice(before).filter(([c]) => c === 'set_browser_visible')).toEqual([]);
     expect(await page.locator('.profile-pill').count()).toBe(0);
@@ -227,15 +302,15 @@ describe('sign-in', () => {
     await signUp(page, a);
 
     await emitNative(page, 'deep-link', await tokenLink(b));
-    const dialog = page.getByRole('dialog', { name: 'Switch account' });
-    await dialog.getByText(b.email).waitFor();
+    const dialog = linkPrompt(page, b.email);
+    await dialog.waitFor();
     await expectBrowserVisible(page, false);
-    await dialog.getByRole('button', { name: 'Stay signed in' }).click();
+    await dialog.getByRole('button', { name: "Don't sign in" }).click();
     await mainScreen(page, a);
     await expectBrowserVisible(page, true);
 
     await emitNative(page, 'deep-link', await tokenLink(b));
-    await dialog.getByRole('button', { name: 'Switch account' }).click();
+    await dialog.getByRole('button', { name: 'Sign in', exact: true }).click();
     await mainScreen(page, b);
   });
 });

@@ -2,11 +2,14 @@ import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { operatorSql, sqlText } from './accountFixtures';
 import { confirmEmail, makeStaff, menuAction, messageRow, newRoom, openRoom, send, verifiedUser } from './chatFixtures';
-import { browserPerFile, newUser, openApp, signUp } from './fixtures';
+import { browserPerFile, newUser, openApp, signedUpUser, signUp, type TestUser } from './fixtures';
 
 const browser = browserPerFile();
 
 const bubbles = (page: Page) => page.locator('.msg-list .msg-bubble');
+const blocksBetween = (blocker: TestUser, blocked: TestUser) =>
+  `select count(*) from public.user_blocks b join auth.users ua on ua.id = b.blocker_id join auth.users ub on ub.id = b.blocked_id
+   where ua.email = ${sqlText(blocker.email)} and ub.email = ${sqlText(blocked.email)}`;
 
 describe('room chat', () => {
   it('shows the history, live messages both ways, a reply and a reaction', async () => {
@@ -106,6 +109,77 @@ describe('room chat', () => {
     await staff.page.locator('.revealed-meta', { hasText: 'Hidden: spam' }).waitFor();
   });
 
+  it('a report and a block from the menu reach the backend; a blocked author stays hidden, also at the next sign-in', async () => {
+    const room = newRoom();
+    const author = await signedUpUser(browser());
+    const viewer = await signedUpUser(browser());
+    for (const { page } of [author, viewer]) await openRoom(page, room);
+    await send(author.page, 'report me');
+    await send(author.page, 'block me');
+    await messageRow(viewer.page, 'block me').waitFor();
+
+    // The reason field stops at the 1,000 units the backend keeps.
+    await menuAction(viewer.page, 'report me', 'Report message');
+    await viewer.page.locator('.reason-pop-input').fill('r'.repeat(1500));
+    expect((await viewer.page.locator('.reason-pop-input').inputValue()).length).toBe(1000);
+    await viewer.page.getByRole('button', { name: 'Confirm' }).click();
+    await viewer.page.getByText('Message reported. Thank you.').waitFor();
+    expect(
+      await operatorSql(
+        `select r.target_type || ':' || m.content || ':' || char_length(r.reason) from public.reports r
+         join public.room_messages m on m.id = r.target_message_id join auth.users u on u.id = r.reporter_id
+         where u.email = ${sqlText(viewer.user.email)}`,
+      ),
+    ).toBe('message:report me:1000');
+
+    await menuAction(viewer.page, 'block me', 'Block user');
+    await viewer.page.getByText('User blocked.').waitFor();
+    expect(await operatorSql(blocksBetween(viewer.user, author.user))).toBe('1');
+    await expect.poll(() => viewer.page.locator('.msg-list .msg').count()).toBe(0);
+    await send(author.page, 'still blocked');
+    await send(viewer.page, 'the viewer speaks');
+    expect(await messageRow(viewer.page, 'still blocked').count()).toBe(0);
+
+    await viewer.page.reload();
+    await openRoom(viewer.page, room);
+    await messageRow(viewer.page, 'the viewer speaks').waitFor();
+    expect(await messageRow(viewer.page, 'block me').count()).toBe(0);
+    expect(await messageRow(viewer.page, 'still blocked').count()).toBe(0);
+  });
+
+  it('a ban from the staff menu stops the author posting; an unhide the backend refuses says so', async () => {
+    const room = newRoom();
+    const author = await signedUpUser(browser());
+    const staff = await signedUpUser(browser());
+    await makeStaff(staff.user.email, 'moderator');
+    await staff.page.reload();
+    for (const { page } of [author, staff]) await openRoom(page, room);
+    await staff.page.locator('.tray-sub', { hasText: `${room.slice(0, 10)}…` }).waitFor();
+    await staff.page.locator('aside.tray[data-channel="joined"]').waitFor();
+    await send(author.page, 'hide me');
+    await send(author.page, 'ban me');
+    await messageRow(staff.page, 'ban me').waitFor();
+
+    await menuAction(staff.page, 'ban me', 'Ban user');
+    await staff.page.locator('.reason-pop-input').fill('spam');
+    await staff.page.getByRole('button', { name: 'Confirm' }).click();
+    await staff.page.getByText('User banned.').waitFor();
+    expect(
+      await operatorSql(`select b.reason from public.user_bans b join auth.users u on u.id = b.user_id where u.email = ${sqlText(author.user.email)}`),
+    ).toBe('spam');
+    await author.page.locator('.compose-input').fill('after the ban');
+    await author.page.locator('.compose-input').press('Enter');
+    await author.page.locator('.chat-error', { hasText: 'You are banned from chat.' }).waitFor();
+
+    await menuAction(staff.page, 'hide me', 'Hide message');
+    await staff.page.getByRole('button', { name: 'Confirm' }).click();
+    await staff.page.locator('.hidden-bubble').waitFor();
+    await operatorSql(`delete from public.staff_members s using auth.users u where u.id = s.user_id and u.email = ${sqlText(staff.user.email)}`);
+    await staff.page.locator('.hidden-bubble').click({ button: 'right' });
+    await staff.page.locator('.ctx-menu').getByRole('button', { name: 'Unhide message' }).click();
+    await staff.page.locator('.chat-error', { hasText: /^Unhide failed: .+/ }).waitFor();
+  });
+
   it('an unverified user sees the verify banner, then the free-posts banner after five posts', async () => {
     const room = newRoom();
     const user = newUser();
@@ -120,6 +194,11 @@ describe('room chat', () => {
     expect(await page.locator('.tray-compose').count()).toBe(0);
     await page.locator('.profile-pill', { hasText: '(Unverified · 0 left)' }).waitFor();
 
+    // Pressed before the link was opened, it says so, every time it is pressed.
+    for (let press = 0; press < 2; press++) {
+      await page.getByRole('button', { name: "I've Verified" }).click();
+      await page.locator('.verify-status', { hasText: 'Not verified yet.' }).waitFor();
+    }
     await confirmEmail(user.email);
     await page.getByRole('button', { name: "I've Verified" }).click();
     await page.locator('.profile-pill', { hasText: '(Verified)' }).waitFor();

@@ -1,7 +1,8 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { operatorSql, smallPng, sqlText } from './accountFixtures';
-import { browserPerFile, signedUpUser, type Signed, type TestUser } from './fixtures';
+import { messageRow, newRoom, openRoom, send } from './chatFixtures';
+import { browserPerFile, openSettings, signedUpUser, type Signed, type TestUser } from './fixtures';
 
 const browser = browserPerFile();
 
@@ -13,11 +14,6 @@ async function signedIn(slots: number): Promise<Signed> {
     );
   }
   return signed;
-}
-
-async function openSettings(page: Page): Promise<void> {
-  await page.getByRole('button', { name: 'Settings' }).click();
-  await expect.poll(() => page.getByLabel('Default landing page').isEnabled()).toBe(true);
 }
 
 async function addEmote(page: Page, code: string): Promise<void> {
@@ -82,5 +78,30 @@ describe('personal emotes', () => {
     await openSettings(none.page);
     await none.page.getByText('My word filter').waitFor();
     expect(await none.page.getByText('My emotes').count()).toBe(0);
+  });
+
+  it('filter words and emotes saved in the settings reach the open chat at once, and come back at the next sign-in', async () => {
+    const room = newRoom();
+    const code = `Wave_${Date.now().toString(36)}`;
+    const reader = await signedIn(1);
+    const writer = await signedUpUser(browser());
+    for (const { page } of [reader, writer]) await openRoom(page, room);
+    await send(writer.page, `no spoiler here :${code}:`);
+    const row = messageRow(reader.page, `:${code}:`);
+    await row.waitFor();
+
+    await openSettings(reader.page, 'more');
+    await reader.page.getByLabel('Filter word').fill('Spoiler');
+    await reader.page.getByRole('button', { name: 'Add', exact: true }).click();
+    await reader.page.locator('.word-chip', { hasText: 'spoiler' }).waitFor();
+    await addEmote(reader.page, code);
+    await reader.page.locator('.pp-banner.ok', { hasText: 'Emote added.' }).waitFor();
+    await reader.page.getByRole('dialog').getByRole('button', { name: 'Close' }).click();
+
+    const applied = () => messageRow(reader.page, 'no ******* here').locator(`img.chat-emote[alt="${code}"]`);
+    await applied().waitFor();
+    await reader.page.reload();
+    await openRoom(reader.page, room);
+    await applied().waitFor();
   });
 });

@@ -1,6 +1,6 @@
 import { randomBytes } from 'node:crypto';
 import { chromium, type Browser, type Page } from 'playwright-core';
-import { afterAll, beforeAll, inject } from 'vitest';
+import { afterAll, beforeAll, expect, inject } from 'vitest';
 import { installFakeDesktop } from './fakeDesktop';
 
 const CHROMIUM_FLAGS = [
@@ -47,7 +47,7 @@ export function newUser(): TestUser {
 /** A fresh window of the interface (its own local storage) with the fake desktop. */
 export async function openApp(
   browser: Browser,
-  opts: { pendingDeepLink?: string; fakeClock?: boolean; appVersion?: string } = {},
+  opts: { pendingDeepLink?: string; fakeClock?: boolean; appVersion?: string; appUrl?: string } = {},
 ): Promise<Page> {
   const context = await browser.newContext();
   const page = await context.newPage();
@@ -55,7 +55,7 @@ export async function openApp(
   // The clock is faked before the page's timers exist, so a test can move time for them.
   if (opts.fakeClock) await page.clock.install();
   await page.addInitScript(installFakeDesktop, { pendingDeepLink: opts.pendingDeepLink ?? null, appVersion: opts.appVersion ?? '0.6.2' });
-  await page.goto(inject('appUrl'));
+  await page.goto(opts.appUrl ?? inject('appUrl'));
   return page;
 }
 
@@ -160,4 +160,19 @@ export async function recoveryLink(email: string): Promise<string> {
   const location = res.headers.get('location');
   if (!location?.startsWith('vorlane:')) throw new Error(`recovery link answered ${res.status} ${location}`);
   return location;
+}
+
+/** Opens the settings dialog from the bar, or from its "More" menu, and waits until it has loaded. */
+export async function openSettings(page: Page, from: 'bar' | 'more' = 'bar'): Promise<void> {
+  if (from === 'more') {
+    // With the chat panel open the 1280 px window's address row folds Settings into its "⋯" menu.
+    await page.locator('.bar-row.fit-middle').waitFor();
+    await page.getByRole('button', { name: 'More' }).click();
+    await page.getByRole('menu', { name: 'More' }).getByRole('menuitem', { name: 'Settings' }).click();
+  } else {
+    await page.getByRole('button', { name: 'Settings' }).click();
+  }
+  await page.locator('.set-modal').waitFor();
+  // Loading ends when the fields are enabled again.
+  await expect.poll(() => page.getByLabel('Default landing page').isEnabled()).toBe(true);
 }

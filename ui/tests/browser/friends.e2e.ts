@@ -1,7 +1,8 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { menuAction, newRoom, openRoom, send, verifiedUser } from './chatFixtures';
-import { browserPerFile, expectBrowserVisible, nativeCalls } from './fixtures';
+import { menuAction, newRoom, openRoom, send } from './chatFixtures';
+import { operatorSql, sqlText } from './accountFixtures';
+import { browserPerFile, expectBrowserVisible, nativeCalls, signedUpUser, type TestUser } from './fixtures';
 
 const browser = browserPerFile();
 
@@ -18,11 +19,24 @@ async function closeDialog(page: Page): Promise<void> {
 
 const friendRow = (page: Page, name: string) => page.locator('.friend-row', { hasText: name });
 
+/**
+ * Waits until the backend holds what the user just chose: a check box shows the click at once and
+ * saves behind it, and a reload right after the click would cancel a save still on its way.
+ */
+async function stored(what: 'friends' | 'allow_joins' | 'allow_invites', a: TestUser, b?: TestUser): Promise<void> {
+  const sql =
+    what === 'friends'
+      ? `select count(*) from public.friendships f join auth.users ua on ua.id = f.requester_id join auth.users ub on ub.id = f.addressee_id
+         where f.status = 'accepted' and ua.email = ${sqlText(a.email)} and ub.email = ${sqlText(b?.email ?? '')}`
+      : `select count(*) from public.join_perms p join auth.users u on u.id = p.user_id where p.${what} and u.email = ${sqlText(a.email)}`;
+  await expect.poll(() => operatorSql(sql)).toBe('1');
+}
+
 describe('friends', () => {
   it('a friend request from the chat, presence, and an invitation that takes the friend to the inviter’s page', async () => {
     const room = newRoom();
-    const ann = await verifiedUser(browser());
-    const bob = await verifiedUser(browser());
+    const ann = await signedUpUser(browser());
+    const bob = await signedUpUser(browser());
     await openRoom(ann.page, room);
     await openRoom(bob.page, room);
     await send(bob.page, 'hello from bob');
@@ -37,6 +51,7 @@ describe('friends', () => {
     await friendRow(bob.page, ann.user.profileName).waitFor();
     // Bob lets friends invite him.
     await bob.page.getByLabel('Allow friends to invite me (pull me to their page)').check();
+    await stored('allow_invites', bob.user);
     await closeDialog(bob.page);
 
     // Ann goes "Away"; Bob sees it on a fresh load of his Friends tab.
@@ -61,8 +76,13 @@ describe('friends', () => {
     });
 
     await openFriendsTab(ann.page);
+    // Bob lets friends invite him, not join him: asking to join is refused, and shown as a failure.
+    await friendRow(ann.page, bob.user.profileName).getByRole('button', { name: 'Ask to join' }).click();
+    await ann.page.locator('.pp-banner.err', { hasText: "They aren't accepting join requests right now." }).waitFor();
+    expect(await ann.page.locator('.pp-banner.ok').count()).toBe(0);
     await friendRow(ann.page, bob.user.profileName).getByRole('button', { name: 'Invite' }).click();
     await ann.page.locator('.pp-banner.ok', { hasText: `Invite sent to ${bob.user.profileName}.` }).waitFor();
+    expect(await ann.page.locator('.pp-banner.err').count()).toBe(0);
 
     // Bob's bell counts the invitation; the dialog shows Ann's stored name and hides the browser.
     await bob.page.locator('.notif-bell .notif-badge', { hasText: '1' }).waitFor();
@@ -80,10 +100,10 @@ describe('friends', () => {
     await expect.poll(async () => (await bob.page.locator('.notif-badge').count())).toBe(0);
   });
 
-  it('a join request from the chat menu: denied, then confirmed, which takes the requester to the friend’s page', async () => {
+  it('a join request from the chat menu: refused while not allowed, denied, then confirmed, which takes the requester to the friend’s page', async () => {
     const room = newRoom();
-    const ann = await verifiedUser(browser());
-    const bob = await verifiedUser(browser());
+    const ann = await signedUpUser(browser());
+    const bob = await signedUpUser(browser());
     await openRoom(ann.page, room);
     await openRoom(bob.page, room);
     await send(bob.page, 'bob is here');
@@ -100,17 +120,23 @@ describe('friends', () => {
       .getByRole('button', { name: 'Confirm' })
       .click();
     await bob.page.getByText('Nothing new.').waitFor();
+    await stored('friends', ann.user, bob.user);
     await closeDialog(bob.page);
-
-    await openFriendsTab(ann.page);
-    await ann.page.getByLabel('Allow friends to join me (come to my page)').check();
-    await closeDialog(ann.page);
 
     for (const { page } of [ann, bob]) {
       await page.reload();
       await page.locator('.notif-bell[data-pair="ready"]').waitFor();
       await openRoom(page, room);
     }
+    // Ann does not let friends join her yet: the request is refused, and shown as a failure.
+    await menuAction(bob.page, 'ann is here', 'Request to join them');
+    await bob.page.locator('.chat-error', { hasText: "They aren't accepting join requests right now." }).waitFor();
+    expect(await bob.page.getByText(`Join request sent to ${ann.user.profileName}.`).count()).toBe(0);
+
+    await openFriendsTab(ann.page);
+    await ann.page.getByLabel('Allow friends to join me (come to my page)').check();
+    await stored('allow_joins', ann.user);
+    await closeDialog(ann.page);
     await ann.page.evaluate(() => {
       (window as unknown as { __fakeDesktop: { room: { url: string } } }).__fakeDesktop.room.url = 'https://ann.example/here';
     });

@@ -103,6 +103,16 @@ describe('direct messages, magnet groups and the private room', () => {
     await bob.page.locator('.notif-item', { hasText: `${ann.user.profileName} would like you to join them.` }).waitFor();
   });
 
+  it('a private message with nobody to carry it to is not shown as sent', async () => {
+    const { page } = await signedUpUser(browser());
+    await openRoom(page, newRoom());
+    await page.locator('.tray-head').getByRole('button', { name: 'Private' }).click();
+    await sendPrivate(page, 'hello, anyone?');
+    await page.locator('.private-room .chat-error', { hasText: 'Private messages go to your friends only; add a friend first.' }).waitFor();
+    expect(await privateBubble(page, 'hello, anyone?').count()).toBe(0);
+    expect(await page.getByLabel('Private message').inputValue()).toBe('hello, anyone?');
+  });
+
   it('a private message reaches a friend in the same room and not a friend on another page', async () => {
     const [ann, bob] = await friends();
     const room = newRoom();

@@ -1,22 +1,8 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { browserPerFile, expectBrowserVisible, mainScreen, nativeCalls, signedUpUser } from './fixtures';
+import { browserPerFile, expectBrowserVisible, mainScreen, nativeCalls, openSettings, signedUpUser } from './fixtures';
 
 const browser = browserPerFile();
-
-async function openSettings(page: Page, from: 'bar' | 'more' = 'bar'): Promise<void> {
-  if (from === 'more') {
-    // With the chat panel open the 1280 px window's address row folds Settings into its "⋯" menu.
-    await page.locator('.bar-row.fit-middle').waitFor();
-    await page.getByRole('button', { name: 'More' }).click();
-    await page.getByRole('menu', { name: 'More' }).getByRole('menuitem', { name: 'Settings' }).click();
-  } else {
-    await page.getByRole('button', { name: 'Settings' }).click();
-  }
-  await page.locator('.set-modal').waitFor();
-  // Loading ends when the fields are enabled again.
-  await expect.poll(() => page.getByLabel('Default landing page').isEnabled()).toBe(true);
-}
 
 const callsSince = async (page: Page, from: number) => (await nativeCalls(page)).slice(from);
 
@@ -56,6 +42,22 @@ describe('settings dialog', () => {
     expect(await page.getByLabel('Default landing page').inputValue()).toBe('https://start.example/home');
     expect(await page.getByLabel('Open the chat tray automatically').isChecked()).toBe(true);
     expect(await page.getByLabel('Clicking a trending site opens a new tab').isChecked()).toBe(false);
+  });
+
+  it('refuses a landing page that is not a web address: nothing saved, no success shown', async () => {
+    const { page } = await signedUpUser(browser());
+    await openSettings(page);
+    const writes: string[] = [];
+    page.on('request', (r) => {
+      if (r.url().endsWith('/rpc/set_my_setting')) writes.push(String(r.postDataJSON()?.p_value));
+    });
+    const field = page.getByLabel('Default landing page');
+    await field.fill('not a url');
+    await field.press('Enter');
+    await page.locator('.pp-banner.err', { hasText: 'Enter a web address, such as https://example.com/.' }).waitFor();
+    expect(await page.locator('.pp-banner.ok').count()).toBe(0);
+    expect(await field.inputValue()).toBe('not a url');
+    expect(writes).toEqual([]);
   });
 
   it('shows a refused save in the error banner and keeps what the user did', async () => {

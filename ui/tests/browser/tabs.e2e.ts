@@ -1,5 +1,6 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
+import { operatorSql, sqlText } from './accountFixtures';
 import {
   browserPerFile,
   emitNative,
@@ -128,6 +129,48 @@ describe('tab strip', () => {
     await signIn(page, user.email, user.password);
     await mainScreen(page, user);
     await expect.poll(() => tabTitles(page)).toEqual(['landing.example', 'kept.test']);
+  });
+
+  it('keeps saving 300 tabs with long addresses: what fits is stored, the active tab kept, the user told once', async () => {
+    const user = newUser();
+    const page = await openApp(browser());
+    await signUp(page, user);
+    await page.evaluate(() => {
+      for (let i = 0; i < 299; i++) window.dispatchEvent(new KeyboardEvent('keydown', { code: 'KeyT', key: 't', ctrlKey: true }));
+    });
+    await expect.poll(() => page.locator('.tab-strip .tab').count()).toBe(300);
+    const ids = await page.locator('.tab-strip .tab').evaluateAll((tabs) => tabs.map((t) => t.getAttribute('data-tab-id') ?? ''));
+    const active = await page.locator('.tab.active').getAttribute('data-tab-id');
+    const url = (i: number) => `https://site${i}.example/${'long-path/'.repeat(40)}`;
+    const saved = savedActive(page, active ?? '');
+    await page.evaluate(
+      ([tabIds, urls]) => {
+        const desktop = (window as unknown as { __fakeDesktop: { emit(e: string, p: unknown): void } }).__fakeDesktop;
+        tabIds.forEach((id, i) => desktop.emit('tab-navigated', { tab_id: id, url: urls[i] }));
+      },
+      [ids, ids.map((_, i) => url(i))] as const,
+    );
+    await saved;
+    await page.locator('.toast', { hasText: 'Too many open tabs to save them all' }).waitFor();
+
+    const stored = async () =>
+      JSON.parse(
+        await operatorSql(
+          `select s.value from public.user_settings s join auth.users u on u.id = s.user_id
+           where u.email = ${sqlText(user.email)} and s.key = 'tabs.list'`,
+        ),
+      ) as Array<{ id: string; url: string }>;
+    const list = await stored();
+    expect(new TextEncoder().encode(JSON.stringify(list)).length).toBeLessThanOrEqual(65_536);
+    expect(list.length).toBeGreaterThan(100);
+    expect(list.length).toBeLessThan(300);
+    expect(list.find((t) => t.id === active)?.url).toBe(url(299));
+
+    // A later change is saved as well (300 tabs are too narrow to click).
+    const first = savedActive(page, 'initial');
+    await page.keyboard.press('Control+1');
+    await first;
+    expect((await stored())[0]).toMatchObject({ id: 'initial', url: url(0) });
   });
 
   it('acts once per shortcut press, from the shell and from the page itself', async () => {

@@ -1,4 +1,5 @@
 // The browser chrome in the real program: pages from the fixture server on 127.0.0.1 in real tabs.
+import { createServer } from 'node:http';
 import { afterEach, describe, expect, inject, it } from 'vitest';
 import { DOWNLOAD_PATH } from './fixturePages';
 import { clickText, enterAddress, fixtureOrigin, requested, roomTitle, roomTitleChanges, signedInProgram } from './programUser';
@@ -24,7 +25,45 @@ async function closeProgram(s: Session): Promise<void> {
     .toBe('ended');
 }
 
+/** A page server on the IPv6 loopback address, which logs the paths asked of it. */
+async function ipv6Pages(): Promise<{ origin: string; paths: string[]; close(): Promise<void> }> {
+  const paths: string[] = [];
+  const server = createServer((req, res) => {
+    paths.push(req.url ?? '/');
+    res.writeHead(200, { 'content-type': 'text/html; charset=utf-8', 'cache-control': 'no-store' });
+    res.end('<!doctype html><title>v6</title><p>v6</p>');
+  });
+  await new Promise<void>((ok) => server.listen(0, '::1', ok));
+  const addr = server.address();
+  return {
+    origin: `[::1]:${typeof addr === 'object' && addr ? addr.port : 0}`,
+    paths,
+    close: () => new Promise<void>((done) => server.close(() => done())),
+  };
+}
+
 describe('browser chrome in the program', () => {
+  it('opens a typed address on this machine over http: localhost, 127.0.0.1 and [::1] with their ports', async () => {
+    const port = new URL(fixtureOrigin()).port;
+    const v6 = await ipv6Pages();
+    try {
+      const { s } = await signedInProgram((started) => sessions.push(started));
+      const cases = [
+        { typed: `127.0.0.1:${port}/loopback-ip.html`, loaded: async () => (await requested()).includes('/loopback-ip.html') },
+        { typed: `localhost:${port}/loopback-name.html`, loaded: async () => (await requested()).includes('/loopback-name.html') },
+        { typed: `${v6.origin}/loopback-v6.html`, loaded: async () => v6.paths.includes('/loopback-v6.html') },
+      ];
+      for (const { typed, loaded } of cases) {
+        await enterAddress(s, typed);
+        await expect.poll(loaded, { timeout: 20_000 }).toBe(true);
+        expect(await s.until(`return document.querySelector('.address').value === ${JSON.stringify(`http://${typed}`)} || null`), typed).toBe(true);
+      }
+      await closeProgram(s);
+    } finally {
+      await v6.close();
+    }
+  });
+
   it('opens a typed address in the active tab, the room dot follows the active tab, a download shows its notice', async () => {
     const origin = fixtureOrigin();
     const { s } = await signedInProgram((started) => sessions.push(started));

@@ -23,6 +23,9 @@ declare module 'vitest' {
     fixtureOrigin: string;
     /** The first tab's page and the default landing page the program was built with. */
     landingPage: string;
+    /** The local backend the program was built against. */
+    backendUrl: string;
+    backendKey: string;
   }
 }
 
@@ -87,6 +90,8 @@ export default async function setup(project: TestProject) {
     project.provide('display', desktop.env.DISPLAY ?? '');
     project.provide('fixtureOrigin', pages.origin);
     project.provide('landingPage', pages.landingPage);
+    project.provide('backendUrl', backend.url);
+    project.provide('backendKey', backend.key);
   } catch (e) {
     await teardown();
     throw e;
