@@ -1,7 +1,7 @@
 // Starts a real local backend in a temporary data folder for one test file, and makes real
 // supabase-js clients for it.
 import { execFile } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { promisify } from 'node:util';
@@ -30,9 +30,20 @@ export interface Backend {
   stop(): Promise<void>;
 }
 
-export async function startBackend(): Promise<Backend> {
+/** VORLANE_TEST_WORKERS=N runs every suite against a cluster of N workers. */
+const defaultWorkers = (): number => Number(process.env.VORLANE_TEST_WORKERS ?? 1);
+
+export interface BackendOptions {
+  /** Serving processes (default 1, or VORLANE_TEST_WORKERS; a cluster where the test is about one). */
+  workers?: number;
+  /** Overrides of the default limits, written to the data folder's limits.json. */
+  limits?: Record<string, unknown>;
+}
+
+export async function startBackend(opts: BackendOptions = {}): Promise<Backend> {
   const dataDir = mkdtempSync(join(tmpdir(), 'vorlane-backend-'));
-  const { stdout } = await run(BIN, ['start', '--data', dataDir, '--port', '0']);
+  if (opts.limits) writeFileSync(join(dataDir, 'limits.json'), JSON.stringify(opts.limits));
+  const { stdout } = await run(BIN, ['start', '--data', dataDir, '--port', '0', '--workers', String(opts.workers ?? defaultWorkers())]);
   const url = /^VORLANE_BACKEND_URL=(.+)$/m.exec(stdout)![1]!;
   const key = /^VORLANE_BACKEND_KEY=(.+)$/m.exec(stdout)![1]!;
   const secrets = JSON.parse(readFileSync(join(dataDir, 'secrets.json'), 'utf8')) as Secrets;
