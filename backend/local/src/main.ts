@@ -72,7 +72,7 @@ async function main(): Promise<void> {
   }
   const primary = new Primary({
     ...opts,
-    workerArgs: (port) => ['--data', opts.dataDir, '--port', String(port), '--workers', String(opts.workers)],
+    workerArgs: ['--data', opts.dataDir, '--port', String(opts.port), '--workers', String(opts.workers)],
   });
   onStopSignal(supervise(opts.dataDir, () => primary.stop()));
   await primary.start();

@@ -4,7 +4,7 @@ import type { IncomingMessage, ServerResponse } from 'node:http';
 import type { Duplex } from 'node:stream';
 import { WebSocketServer } from 'ws';
 import { apikeyOf, checkApikey, resolveCaller } from '../caller.ts';
-import { JSON_BODY_LIMIT, REALTIME_FRAME_LIMIT, REALTIME_TOPIC_LIMIT } from '../constants.ts';
+import { JSON_BODY_LIMIT, REALTIME_FRAME_LIMIT, REALTIME_TOPIC_LIMIT, WORKER_HEADER } from '../constants.ts';
 import type { Ctx } from '../context.ts';
 import { callerError, plainError, TOO_MANY_REQUESTS } from '../errors.ts';
 import { isObject, readJson, send } from '../http.ts';
@@ -18,6 +18,7 @@ export const BROADCAST_PATH = '/realtime/v1/api/broadcast';
 
 export function realtimeUpgrade(ctx: Ctx): (req: IncomingMessage, socket: Duplex, head: Buffer) => void {
   const wss = new WebSocketServer({ noServer: true, maxPayload: REALTIME_FRAME_LIMIT });
+  wss.on('headers', (headers) => headers.push(`${WORKER_HEADER}: ${process.pid}`));
   return (req, socket, head) => {
     const url = new URL(req.url ?? '/', 'http://localhost');
     const refuse = (status: number, text: string): void => {

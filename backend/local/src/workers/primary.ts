@@ -12,8 +12,8 @@ export interface PrimaryOptions {
   dataDir: string;
   port: number;
   workers: number;
-  /** The worker's command-line arguments for a given port. */
-  workerArgs(port: number): string[];
+  /** The workers' command-line arguments. */
+  workerArgs: string[];
 }
 
 const RESTART_DELAY_MS = { first: 100, max: 5000 };
@@ -48,14 +48,15 @@ export class Primary {
   constructor(private readonly opts: PrimaryOptions) {
     this.limits = new LimitState(loadLimits(opts.dataDir));
     this.port = opts.port;
+    cluster.setupPrimary({ args: opts.workerArgs });
   }
 
   start(): Promise<void> {
     return new Promise((resolve, reject) => {
       const listening = new Set<number>();
       cluster.on('listening', (worker, address) => {
-        if (this.ready) return this.saveState();
         this.port = address.port;
+        if (this.ready) return this.saveState();
         listening.add(worker.id);
         if (listening.size < this.opts.workers) return;
         this.ready = true;
@@ -84,8 +85,8 @@ export class Primary {
 
   private fork(): void {
     if (this.stopping) return;
-    // After the first start, replacements take the port the cluster already listens on.
-    cluster.setupPrimary({ args: this.opts.workerArgs(this.port) });
+    // Replacements ask for the port as first given: while any worker listens, a request for port 0
+    // too is answered with the port the others share.
     const worker = cluster.fork();
     const outbox = new Outbox<ToWorker>((b) => {
       if (worker.isConnected()) worker.send(b);
