@@ -66,6 +66,8 @@ export const REPLAY_MARGIN_MS = 30_000;
 export const REALTIME_KEEP_ROWS = '10 minutes';
 /** Sockets written to in one go before the fan-out lets the event loop serve others. */
 export const REALTIME_FANOUT_SLICE = 1000;
+/** Frames of one socket received and not yet handled at which the socket is read no further. */
+export const REALTIME_FRAMES_WAITING = 64;
 /** A socket with this much unsent is not reading: it is closed rather than buffered without end. */
 export const REALTIME_SLOW_SOCKET_BYTES = 16 * 1024 * 1024;
 export const PHOENIX_TOPIC = 'phoenix';

@@ -6,7 +6,8 @@ import type { Duplex } from 'node:stream';
 import type WebSocket from 'ws';
 import { callerFromToken, type Caller } from '../caller.ts';
 import {
-  PHOENIX_TOPIC, REALTIME_PAYLOAD_LIMIT, REALTIME_SLOW_SOCKET_BYTES, REALTIME_TOPIC_LIMIT, REALTIME_TOPIC_PREFIX,
+  PHOENIX_TOPIC, REALTIME_FRAMES_WAITING, REALTIME_PAYLOAD_LIMIT, REALTIME_SLOW_SOCKET_BYTES, REALTIME_TOPIC_LIMIT,
+  REALTIME_TOPIC_PREFIX,
 } from '../constants.ts';
 import type { Ctx } from '../context.ts';
 import { realtimeFailureReason, realtimeTokenReason, resourceFailure } from '../errors.ts';
@@ -32,6 +33,8 @@ export class Connection implements Subscriber {
   /** Accounts this socket counts as an open connection of. */
   private readonly accounts = new Set<string>();
   private closed = false;
+  /** Frames received and not yet handled. */
+  private waiting = 0;
 
   constructor(
     private readonly ctx: Ctx,
@@ -43,8 +46,12 @@ export class Connection implements Subscriber {
     private readonly address: string,
   ) {
     ws.on('message', (data: Buffer, isBinary: boolean) => {
+      // A client that sends faster than its frames are handled waits: the socket is read no further.
+      if (++this.waiting === REALTIME_FRAMES_WAITING) socket.pause();
       this.queue = this.queue.then(() => this.onFrame(data, isBinary)).catch((e: unknown) => {
         console.error('realtime frame failed:', e instanceof Error ? e.message : e);
+      }).finally(() => {
+        if (--this.waiting === REALTIME_FRAMES_WAITING / 2 && socket.isPaused()) socket.resume();
       });
     });
     ws.on('close', () => this.dropAll());
