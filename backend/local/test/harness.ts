@@ -46,7 +46,14 @@ export interface BackendOptions {
 export async function startBackend(opts: BackendOptions = {}): Promise<Backend> {
   const dataDir = mkdtempSync(join(tmpdir(), 'vorlane-backend-'));
   if (opts.limits) writeFileSync(join(dataDir, 'limits.json'), JSON.stringify(opts.limits));
-  const { stdout } = await run(BIN, ['start', '--data', dataDir, '--port', '0', '--workers', String(opts.workers ?? defaultWorkers())]);
+  let stdout: string;
+  try {
+    ({ stdout } = await run(BIN, ['start', '--data', dataDir, '--port', '0', '--workers', String(opts.workers ?? defaultWorkers())]));
+  } catch (e) {
+    await run(BIN, ['stop', '--data', dataDir]).catch(() => undefined);
+    rmSync(dataDir, { recursive: true, force: true });
+    throw e;
+  }
   const url = /^VORLANE_BACKEND_URL=(.+)$/m.exec(stdout)![1]!;
   const key = /^VORLANE_BACKEND_KEY=(.+)$/m.exec(stdout)![1]!;
   const secrets = JSON.parse(readFileSync(join(dataDir, 'secrets.json'), 'utf8')) as Secrets;
