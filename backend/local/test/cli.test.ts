@@ -209,3 +209,10 @@ test('as root, a folder whose database lives outside it can be moved and copied'
   const fourth = await start(moved);
   assert.equal(await signsIn(fourth, 'copyonly'), false);
 });
+
+test('a limits.json the server cannot use stops the start, naming the file and the fault', async () => {
+  const dataDir = folder();
+  writeFileSync(join(dataDir, 'limits.json'), JSON.stringify({ rest: { account: { burst: 'many' } } }));
+  await assert.rejects(run(BIN, ['start', '--data', dataDir, '--port', '0', '--workers', '2']),
+    (e: { code: number; stderr: string }) => e.code === 1 && /limits\.json: "rest\.account" must be/.test(e.stderr));
+});

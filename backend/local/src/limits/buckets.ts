@@ -15,11 +15,19 @@ export interface Want {
   n: number;
 }
 
-export type Verdict = { ok: true } | { ok: false; retryAfterS: number };
+/** A want the buckets could not give: its index among the wants, and how long until they could. */
+export interface Short {
+  i: number;
+  ms: number;
+}
+
+export type Verdict = { ok: true } | { ok: false; retryAfterS: number; short: Short[] };
 
 const OK: Verdict = { ok: true };
 const SWEEP_AT = 10_000;
 const SWEEP_EVERY_MS = 10_000;
+/** Retry-After of a bucket that never refills. */
+const NEVER_S = 3600;
 
 export class TokenBuckets {
   /** Level at `at`; `fullAt` is when the bucket is full again, after which it may be forgotten. */
@@ -28,20 +36,15 @@ export class TokenBuckets {
 
   /** Takes the tokens of every want, or none when any bucket is short; then says how long to wait. */
   take(wants: readonly Want[], nowMs: number): Verdict {
-    let waitS = 0;
-    const levels = wants.map((w) => {
-      const tokens = this.level(w.key, w.rate, nowMs);
-      if (tokens < w.n) {
-        const missing = Math.min(w.n, w.rate.burst) - tokens;
-        waitS = Math.max(waitS, w.rate.perSecond > 0 ? Math.ceil(missing / w.rate.perSecond) : 3600);
-      }
-      return tokens;
-    });
-    if (waitS > 0) return { ok: false, retryAfterS: Math.max(1, waitS) };
+    const levels = wants.map((w) => this.level(w.key, w.rate, nowMs));
+    const short = wants.flatMap((w, i) => (levels[i]! >= w.n ? [] : [{ i, ms: refillMs(w.rate, Math.min(w.n, w.rate.burst) - levels[i]!) }]));
+    if (short.length > 0) {
+      const waitS = Math.ceil(Math.max(...short.map((x) => x.ms)) / 1000);
+      return { ok: false, retryAfterS: Math.min(NEVER_S, Math.max(1, waitS)), short };
+    }
     wants.forEach((w, i) => {
       const tokens = levels[i]! - w.n;
-      const refillMs = w.rate.perSecond > 0 ? ((w.rate.burst - tokens) / w.rate.perSecond) * 1000 : Infinity;
-      this.buckets.set(w.key, { tokens, at: nowMs, fullAt: nowMs + refillMs });
+      this.buckets.set(w.key, { tokens, at: nowMs, fullAt: nowMs + refillMs(w.rate, w.rate.burst - tokens) });
     });
     if (this.buckets.size > SWEEP_AT && nowMs - this.sweptAt > SWEEP_EVERY_MS) this.sweep(nowMs);
     return OK;
@@ -60,6 +63,12 @@ export class TokenBuckets {
   }
 }
 
+/** Milliseconds until the rate has added `tokens`. */
+function refillMs(rate: Rate, tokens: number): number {
+  if (tokens <= 0) return 0;
+  return rate.perSecond > 0 ? (tokens / rate.perSecond) * 1000 : Infinity;
+}
+
 export class Counts {
   private readonly held = new Map<string, number>();
 
@@ -75,9 +84,5 @@ export class Counts {
     const n = this.held.get(key) ?? 0;
     if (n <= 1) this.held.delete(key);
     else this.held.set(key, n - 1);
-  }
-
-  count(key: string): number {
-    return this.held.get(key) ?? 0;
   }
 }

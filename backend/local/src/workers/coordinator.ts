@@ -51,7 +51,7 @@ export interface Coordinator {
   relay(b: RelayedBroadcast): void;
 }
 
-const keyOf = (c: RateCheck | CapCheck): string => `${c.limit}|${c.scope}|${c.id}`;
+export const keyOf = (c: RateCheck | CapCheck): string => `${c.limit}|${c.scope}|${c.id}`;
 
 /** The counters and their settings; a check whose limit has no value for its scope always passes. */
 export class LimitState {
@@ -60,18 +60,20 @@ export class LimitState {
 
   constructor(private readonly settings: LimitSettings, private readonly clock: () => number = Date.now) {}
 
+  /** A refusal's `short` indexes into `checks`. */
   take(checks: readonly RateCheck[]): Verdict {
-    const wants = checks.flatMap((c) => {
+    const limited = checks.flatMap((c, i) => {
       const rate = this.settings.rates[c.limit][c.scope];
-      return rate ? [{ key: keyOf(c), rate, n: c.n ?? 1 }] : [];
+      return rate ? [{ i, want: { key: keyOf(c), rate, n: c.n ?? 1 } }] : [];
     });
-    return this.buckets.take(wants, this.clock());
+    const v = this.buckets.take(limited.map((l) => l.want), this.clock());
+    return v.ok ? v : { ...v, short: v.short.map((s) => ({ i: limited[s.i]!.i, ms: s.ms })) };
   }
 
   acquire(check: CapCheck): Verdict {
     const cap = this.settings.caps[check.limit][check.scope];
     if (!cap || this.counts.acquire(keyOf(check), cap.max)) return { ok: true };
-    return { ok: false, retryAfterS: LIMIT_CAP_RETRY_S };
+    return { ok: false, retryAfterS: LIMIT_CAP_RETRY_S, short: [] };
   }
 
   release(check: CapCheck): void {

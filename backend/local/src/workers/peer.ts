@@ -1,12 +1,17 @@
 // A worker's side of the cluster: limit checks and session changes are asked of the primary, and
 // what other workers publish arrives from it.
 import { isBatch, Outbox, type Batch, type ToPrimary, type ToWorker } from './messages.ts';
-import type { CapCheck, Coordinator, PeerEvents, RateCheck, RelayedBroadcast, SessionChange, Verdict } from './coordinator.ts';
+import type { Short } from '../limits/buckets.ts';
+import { keyOf, type CapCheck, type Coordinator, type PeerEvents, type RateCheck, type RelayedBroadcast, type SessionChange, type Verdict } from './coordinator.ts';
+
+const SHORT_MEMO_MAX = 10_000;
 
 export class PeerCoordinator implements Coordinator {
   private nextId = 1;
   private readonly verdicts = new Map<number, (v: Verdict) => void>();
   private readonly sessionWaits = new Map<number, () => void>();
+  /** Buckets known to be short of a token, until when (epoch ms). */
+  private readonly shortUntil = new Map<string, number>();
   private readonly outbox = new Outbox<ToPrimary>((b) => {
     if (process.connected) process.send!(b);
   });
@@ -47,8 +52,30 @@ export class PeerCoordinator implements Coordinator {
     });
   }
 
-  take(checks: RateCheck[]): Promise<Verdict> {
-    return this.ask((id) => ({ k: 'take', id, checks }));
+  /**
+   * A bucket that was short of a token stays short until the time the primary gave: no one but the
+   * refill adds tokens. Until then its checks are refused here, so a flood costs the primary nothing.
+   */
+  async take(checks: RateCheck[]): Promise<Verdict> {
+    const now = Date.now();
+    for (const c of checks) {
+      const until = this.shortUntil.get(keyOf(c));
+      if (until === undefined) continue;
+      if (until > now) return { ok: false, retryAfterS: Math.max(1, Math.ceil((until - now) / 1000)), short: [] };
+      this.shortUntil.delete(keyOf(c));
+    }
+    const v = await this.ask((id) => ({ k: 'take', id, checks }));
+    if (!v.ok) this.remember(checks, v.short);
+    return v;
+  }
+
+  private remember(checks: RateCheck[], short: Short[]): void {
+    const now = Date.now();
+    if (this.shortUntil.size > SHORT_MEMO_MAX) {
+      for (const [k, until] of this.shortUntil) if (until <= now) this.shortUntil.delete(k);
+    }
+    // Only a one-token check tells when any check of its bucket can pass.
+    for (const s of short) if ((checks[s.i]!.n ?? 1) === 1 && Number.isFinite(s.ms)) this.shortUntil.set(keyOf(checks[s.i]!), now + s.ms);
   }
 
   acquire(check: CapCheck): Promise<Verdict> {
