@@ -14,6 +14,8 @@ import { loadOrCreateSecrets } from './secrets.ts';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const HEALTH_TIMEOUT_MS = 5000;
+// Every worker loads the TypeScript toolchain as it starts: on a loaded machine that takes a while.
+const SERVER_START_MS = 60_000;
 
 interface ServerState {
   pid: number;
@@ -130,7 +132,7 @@ async function launch(dataDir: string, port: number, workers: number | undefined
   const ok = await waitFor(async () => {
     const s = readState(dataDir);
     return s !== null && (last = await health(s.port)).answered && last.ok;
-  }, () => exited, 30_000);
+  }, () => exited, SERVER_START_MS);
   if (!ok) {
     if (!exited) child.kill('SIGTERM');
     const why = last.answered ? `it answers: ${last.message}` : `${join(dataDir, DATA.serverLog)} says:\n${tail(join(dataDir, DATA.serverLog))}`;

@@ -47,7 +47,7 @@ test('restart keeps keys, accounts and applied migrations; stop ends the server,
     for (const p of [pid, ...workers, pgPid]) assert.equal(processAlive(p), false);
     assert.equal(existsSync(join(dataDir, 'server.json')), false);
 
-    const second = (await run(BIN, ['start', '--data', dataDir, '--port', '0'])).stdout;
+    const second = (await run(BIN, ['start', '--data', dataDir, '--port', '0', '--workers', '1'])).stdout;
     assert.equal(/KEY=(.+)/.exec(second)![1], key);
     assert.equal(await appliedCount(dataDir), applied);
     const again = await createClient(/URL=(.+)/.exec(second)![1]!, key, opts).auth.signInWithPassword({ email: 'restart@example.test', password: 'password123' });
