@@ -11,15 +11,17 @@ import { Connection } from '../src/realtime/connection.ts';
 
 test('a socket whose frames wait to be handled is paused, and read again once they are', async () => {
   const sent: string[] = [];
-  const ws = Object.assign(new EventEmitter(), { OPEN: 1, readyState: 1, send: (t: string) => void sent.push(t) });
-  const socket = { paused: false, pause() { this.paused = true; }, resume() { this.paused = false; }, isPaused() { return this.paused; } };
-  new Connection({} as Ctx, ws as unknown as WebSocket, socket as unknown as Duplex, '2.0.0', 'key', '127.0.0.1');
+  const ws = Object.assign(new EventEmitter(), {
+    OPEN: 1, readyState: 1, isPaused: false,
+    send: (t: string) => void sent.push(t), pause() { this.isPaused = true; }, resume() { this.isPaused = false; },
+  });
+  new Connection({} as Ctx, ws as unknown as WebSocket, {} as Duplex, '2.0.0', 'key', '127.0.0.1');
   const heartbeat = (i: number): Buffer => Buffer.from(JSON.stringify([null, String(i), 'phoenix', 'heartbeat', {}]));
   for (let i = 0; i < REALTIME_FRAMES_WAITING - 1; i++) ws.emit('message', heartbeat(i), false);
-  assert.equal(socket.paused, false);
+  assert.equal(ws.isPaused, false);
   ws.emit('message', heartbeat(REALTIME_FRAMES_WAITING), false);
-  assert.equal(socket.paused, true, 'paused with a full queue');
+  assert.equal(ws.isPaused, true, 'paused with a full queue');
   for (let i = 0; i < 200 && sent.length < REALTIME_FRAMES_WAITING; i++) await new Promise((r) => setImmediate(r));
   assert.equal(sent.length, REALTIME_FRAMES_WAITING, 'every frame answered');
-  assert.equal(socket.paused, false, 'read again');
+  assert.equal(ws.isPaused, false, 'read again');
 });

@@ -47,11 +47,11 @@ export class Connection implements Subscriber {
   ) {
     ws.on('message', (data: Buffer, isBinary: boolean) => {
       // A client that sends faster than its frames are handled waits: the socket is read no further.
-      if (++this.waiting === REALTIME_FRAMES_WAITING) socket.pause();
+      if (++this.waiting === REALTIME_FRAMES_WAITING) ws.pause();
       this.queue = this.queue.then(() => this.onFrame(data, isBinary)).catch((e: unknown) => {
         console.error('realtime frame failed:', e instanceof Error ? e.message : e);
       }).finally(() => {
-        if (--this.waiting === REALTIME_FRAMES_WAITING / 2 && socket.isPaused()) socket.resume();
+        if (--this.waiting === REALTIME_FRAMES_WAITING / 2 && ws.isPaused) ws.resume();
       });
     });
     ws.on('close', () => this.dropAll());
