@@ -64,6 +64,8 @@ export const LISTEN_RETRY_MS = [100, 200, 400, 800, 1000] as const;
 // and how long broadcast rows are kept.
 export const REPLAY_MARGIN_MS = 30_000;
 export const REALTIME_KEEP_ROWS = '10 minutes';
+/** A topic's sockets are written this many ms apart at the least; what comes meanwhile goes out together. */
+export const REALTIME_BATCH_MS = 10;
 /** Sockets written to in one go before the fan-out lets the event loop serve others. */
 export const REALTIME_FANOUT_SLICE = 1000;
 /** Frames of one socket received and not yet handled at which the socket is read no further. */

@@ -5,6 +5,7 @@ import type { EventEmitter } from 'node:events';
 import { createRequire } from 'node:module';
 import { test } from 'node:test';
 import { ANON } from '../src/caller.ts';
+import { REALTIME_BATCH_MS } from '../src/constants.ts';
 import type { Vsn } from '../src/realtime/codec.ts';
 import { textFrame } from '../src/realtime/fanout.ts';
 import { Hub, type Subscription } from '../src/realtime/registry.ts';
@@ -106,6 +107,26 @@ test('a subscriber that leaves before its batch is written gets nothing; the eve
   assert.equal(many[0]!.texts.length, 0);
   assert.ok(many.slice(1).every((s) => s.texts.length === 1));
   assert.ok(writtenWhenOtherWorkRan > 0 && writtenWhenOtherWorkRan < many.length - 1, `other work ran after ${writtenWhenOtherWorkRan} writes`);
+});
+
+test('broadcasts queued right after a write wait for the batch window and go out together', async () => {
+  const hub = new Hub();
+  const s = socket(hub, '2.0.0');
+  const at: number[] = [];
+  const write = s.write.bind(s);
+  s.write = (frames: Buffer) => {
+    at.push(performance.now());
+    write(frames);
+  };
+  subscribe(hub, s);
+  hub.fanout('room', 'msg', { n: 1 });
+  await hub.drained();
+  hub.fanout('room', 'msg', { n: 2 });
+  hub.fanout('room', 'msg', { n: 3 });
+  await hub.drained();
+  assert.deepEqual(payloads(s.texts), [{ n: 1 }, { n: 2 }, { n: 3 }]);
+  assert.equal(at.length, 2);
+  assert.ok(at[1]! - at[0]! >= REALTIME_BATCH_MS, `a window apart (${at[1]! - at[0]!} ms)`);
 });
 
 test('publish delivers here and hands the broadcast to the other processes', async () => {

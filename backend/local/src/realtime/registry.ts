@@ -1,8 +1,10 @@
-// Who listens on which topic, and the fan-out to them. A broadcast is queued on its topic; once per
-// turn of the event loop the topic's queue is framed once per protocol and written to each
-// subscriber as one buffer, in slices that leave the event loop free between them.
+// Who listens on which topic, and the fan-out to them. A broadcast is queued on its topic; the
+// topic's queue is framed once per protocol and written to each subscriber as one buffer, in slices
+// that leave the event loop free between them. A topic's batches are a batch window apart: a
+// broadcast that finds the topic idle for longer goes out at once, and under a stream of them each
+// socket gets one write per window instead of one per broadcast.
 import type { Caller } from '../caller.ts';
-import { REALTIME_FANOUT_SLICE, REALTIME_TOPIC_PREFIX } from '../constants.ts';
+import { REALTIME_BATCH_MS, REALTIME_FANOUT_SLICE, REALTIME_TOPIC_PREFIX } from '../constants.ts';
 import type { RelayedBroadcast } from '../workers/coordinator.ts';
 import { encode, type Vsn } from './codec.ts';
 import { textFrame } from './fanout.ts';
@@ -41,6 +43,8 @@ interface Topic {
   subs: Map<Subscription, number>;
   queue: Queued[];
   draining: boolean;
+  /** When the last batch was written (performance.now()). */
+  writtenAt: number;
 }
 
 export class Hub {
@@ -54,7 +58,7 @@ export class Hub {
 
   add(sub: Subscription): void {
     let t = this.topics.get(sub.topic);
-    if (!t) this.topics.set(sub.topic, (t = { name: sub.topic, subs: new Map(), queue: [], draining: false }));
+    if (!t) this.topics.set(sub.topic, (t = { name: sub.topic, subs: new Map(), queue: [], draining: false, writtenAt: -Infinity }));
     t.subs.set(sub, this.seq);
   }
 
@@ -102,9 +106,12 @@ export class Hub {
   private async drain(t: Topic): Promise<void> {
     try {
       while (t.queue.length > 0) {
+        // Timers run off the event loop's own clock, which may be behind: wait until the window is over.
+        for (let wait; (wait = t.writtenAt + REALTIME_BATCH_MS - performance.now()) > 0;) await new Promise((r) => setTimeout(r, wait));
         const batch = t.queue;
         t.queue = [];
         await this.deliver(t, batch);
+        t.writtenAt = performance.now();
       }
     } finally {
       t.draining = false;
