@@ -43,6 +43,21 @@ test('forgetting idle buckets keeps the ones still refilling', () => {
   assert.equal(b.take([{ key: 'slow', rate: slow, n: 1 }], 20_000).ok, false);
 });
 
+test('spare tokens come out of the bucket, never beyond its share of what is left, and go back when unspent', () => {
+  const b = new TokenBuckets();
+  const big: Rate = { burst: 100, perSecond: 0 };
+  const want = { key: 'k', rate: big, n: 1 };
+  assert.deepEqual(b.take([want], 0, 4), { ok: true, spare: [24] });
+  assert.deepEqual(b.take([want], 0, 4), { ok: true, spare: [18] });
+  // 100 - 1 - 24 - 1 - 18 = 56 left; the spare ones go back.
+  b.giveBack({ ...want, n: 42 }, 0);
+  assert.equal(b.take([{ ...want, n: 98 }], 0).ok, true);
+  assert.equal(b.take([want], 0).ok, false);
+  // A bucket with little left gives no spare: a small limit stays exact however many ask.
+  const small = new TokenBuckets();
+  assert.deepEqual(small.take([{ key: 'k', rate: { burst: 6, perSecond: 0 }, n: 1 }], 0, 6), { ok: true });
+});
+
 test('counts hold up to their cap and give back', () => {
   const c = new Counts();
   assert.deepEqual([c.acquire('k', 2), c.acquire('k', 2), c.acquire('k', 2)], [true, true, false]);

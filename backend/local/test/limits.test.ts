@@ -201,3 +201,31 @@ describe('per address (anonymous callers)', () => {
     for (const s of [held[1] as WebSocket, again]) s.close();
   });
 });
+
+describe('spare tokens of busy accounts, across workers', () => {
+  let b: Backend;
+  before(async () => {
+    b = await startBackend({ workers: WORKERS, limits: { rest: { account: { burst: 60, perSecond: NO_REFILL } } } });
+  });
+  after(async () => b?.stop());
+
+  test('an account never gets more than its limit over all workers, and what one worker held unspent reaches the others', async () => {
+    const user = await newUser(b);
+    const call = () => freshRequest(b, '/rest/v1/rpc/my_settings', { method: 'POST', token: user.accessToken, body: {} });
+    let served = 0;
+    const workers = new Set<number>();
+    for (let i = 0; i < 90; i++) {
+      const r = await call();
+      workers.add(r.worker);
+      if (r.status === 200) served++;
+    }
+    assert.equal(workers.size, WORKERS);
+    assert.ok(served <= 60, `${served} served`);
+    // Tokens a worker was handed and did not spend go back after a while; then all 60 are used.
+    await eventually(async () => {
+      if ((await call()).status === 200) served++;
+      return served === 60 ? true : undefined;
+    }, 'the rest of the limit', 15_000);
+    for (let i = 0; i < 2 * WORKERS; i++) assert.equal((await call()).status, 429);
+  });
+});

@@ -21,9 +21,15 @@ export interface Short {
   ms: number;
 }
 
-export type Verdict = { ok: true } | { ok: false; retryAfterS: number; short: Short[] };
+/**
+ * A granted take may come with `spare`: further tokens per want, taken from the buckets as well,
+ * for the asker to spend on its own later calls.
+ */
+export type Verdict = { ok: true; spare?: number[] } | { ok: false; retryAfterS: number; short: Short[] };
 
 const OK: Verdict = { ok: true };
+/** Spare tokens handed out with one take at the most. */
+const SPARE_MAX = 64;
 const SWEEP_AT = 10_000;
 const SWEEP_EVERY_MS = 10_000;
 /** Retry-After of a bucket that never refills. */
@@ -34,20 +40,31 @@ export class TokenBuckets {
   private readonly buckets = new Map<string, { tokens: number; at: number; fullAt: number }>();
   private sweptAt = 0;
 
-  /** Takes the tokens of every want, or none when any bucket is short; then says how long to wait. */
-  take(wants: readonly Want[], nowMs: number): Verdict {
+  /**
+   * Takes the tokens of every want, or none when any bucket is short; then says how long to wait.
+   * With `spread` > 0, each granted want also takes up to 1/spread of what its bucket has left as
+   * spare tokens: askers that share a bucket `spread / 2` ways leave each other at least half of it.
+   */
+  take(wants: readonly Want[], nowMs: number, spread = 0): Verdict {
     const levels = wants.map((w) => this.level(w.key, w.rate, nowMs));
     const short = wants.flatMap((w, i) => (levels[i]! >= w.n ? [] : [{ i, ms: refillMs(w.rate, Math.min(w.n, w.rate.burst) - levels[i]!) }]));
     if (short.length > 0) {
       const waitS = Math.ceil(Math.max(...short.map((x) => x.ms)) / 1000);
       return { ok: false, retryAfterS: Math.min(NEVER_S, Math.max(1, waitS)), short };
     }
-    wants.forEach((w, i) => {
-      const tokens = levels[i]! - w.n;
-      this.buckets.set(w.key, { tokens, at: nowMs, fullAt: nowMs + refillMs(w.rate, w.rate.burst - tokens) });
-    });
+    const spare = wants.map((w, i) => (spread > 0 ? Math.min(SPARE_MAX, Math.floor((levels[i]! - w.n) / spread)) : 0));
+    wants.forEach((w, i) => this.set(w, levels[i]! - w.n - spare[i]!, nowMs));
     if (this.buckets.size > SWEEP_AT && nowMs - this.sweptAt > SWEEP_EVERY_MS) this.sweep(nowMs);
-    return OK;
+    return spare.some((n) => n > 0) ? { ok: true, spare } : OK;
+  }
+
+  /** Puts back spare tokens that were not spent (never above the burst). */
+  giveBack(w: Want, nowMs: number): void {
+    this.set(w, Math.min(w.rate.burst, this.level(w.key, w.rate, nowMs) + w.n), nowMs);
+  }
+
+  private set(w: Want, tokens: number, nowMs: number): void {
+    this.buckets.set(w.key, { tokens, at: nowMs, fullAt: nowMs + refillMs(w.rate, w.rate.burst - tokens) });
   }
 
   private level(key: string, rate: Rate, nowMs: number): number {

@@ -60,14 +60,24 @@ export class LimitState {
 
   constructor(private readonly settings: LimitSettings, private readonly clock: () => number = Date.now) {}
 
-  /** A refusal's `short` indexes into `checks`. */
-  take(checks: readonly RateCheck[]): Verdict {
+  /** `short` and `spare` index into `checks`; `spread` as TokenBuckets.take. */
+  take(checks: readonly RateCheck[], spread = 0): Verdict {
     const limited = checks.flatMap((c, i) => {
       const rate = this.settings.rates[c.limit][c.scope];
       return rate ? [{ i, want: { key: keyOf(c), rate, n: c.n ?? 1 } }] : [];
     });
-    const v = this.buckets.take(limited.map((l) => l.want), this.clock());
-    return v.ok ? v : { ...v, short: v.short.map((s) => ({ i: limited[s.i]!.i, ms: s.ms })) };
+    const v = this.buckets.take(limited.map((l) => l.want), this.clock(), spread);
+    if (!v.ok) return { ...v, short: v.short.map((s) => ({ i: limited[s.i]!.i, ms: s.ms })) };
+    if (!v.spare) return v;
+    const spare = checks.map(() => 0);
+    limited.forEach((l, j) => (spare[l.i] = v.spare![j]!));
+    return { ok: true, spare };
+  }
+
+  /** Puts back `n` spare tokens of the check's bucket that were not spent. */
+  giveBack(check: RateCheck, n: number): void {
+    const rate = this.settings.rates[check.limit][check.scope];
+    if (rate) this.buckets.giveBack({ key: keyOf(check), rate, n }, this.clock());
   }
 
   acquire(check: CapCheck): Verdict {

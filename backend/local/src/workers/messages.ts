@@ -4,6 +4,8 @@ import type { CapCheck, RateCheck, RelayedBroadcast, SessionChange, Verdict } fr
 
 export type ToPrimary =
   | { k: 'take'; id: number; checks: RateCheck[] }
+  /** Spare tokens of a granted take that this worker did not spend. */
+  | { k: 'give-back'; check: RateCheck; n: number }
   | { k: 'acquire'; id: number; check: CapCheck }
   | { k: 'release'; check: CapCheck }
   /** A change made by this worker; answered with `sessions-done` once every other worker applied it. */

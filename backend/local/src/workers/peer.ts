@@ -1,10 +1,15 @@
-// A worker's side of the cluster: limit checks and session changes are asked of the primary, and
-// what other workers publish arrives from it.
-import { isBatch, Outbox, type Batch, type ToPrimary, type ToWorker } from './messages.ts';
+// A worker's side of the cluster: limit checks go to the primary, which keeps the counters (the
+// worker keeps the spare tokens it was given and the refusals it was told of); session changes go
+// through the primary to every other worker; what other workers publish arrives from it.
 import type { Short } from '../limits/buckets.ts';
-import { keyOf, type CapCheck, type Coordinator, type PeerEvents, type RateCheck, type RelayedBroadcast, type SessionChange, type Verdict } from './coordinator.ts';
+import {
+  keyOf, type CapCheck, type Coordinator, type PeerEvents, type RateCheck, type RelayedBroadcast, type SessionChange, type Verdict,
+} from './coordinator.ts';
+import { isBatch, Outbox, type Batch, type ToPrimary, type ToWorker } from './messages.ts';
 
 const SHORT_MEMO_MAX = 10_000;
+/** Spare tokens not spent this long after they came are given back. */
+const SPARE_LIFE_MS = 1000;
 
 export class PeerCoordinator implements Coordinator {
   private nextId = 1;
@@ -12,11 +17,14 @@ export class PeerCoordinator implements Coordinator {
   private readonly sessionWaits = new Map<number, () => void>();
   /** Buckets known to be short of a token, until when (epoch ms). */
   private readonly shortUntil = new Map<string, number>();
+  /** Spare tokens of buckets, to spend until `until` (epoch ms). */
+  private readonly spare = new Map<string, { check: RateCheck; n: number; until: number }>();
   private readonly outbox = new Outbox<ToPrimary>((b) => {
     if (process.connected) process.send!(b);
   });
 
   constructor(private readonly events: PeerEvents) {
+    setInterval(() => this.giveBackIdle(), SPARE_LIFE_MS).unref();
     process.on('message', (m: unknown) => {
       if (isBatch<ToWorker>(m)) this.receive(m);
     });
@@ -53,11 +61,17 @@ export class PeerCoordinator implements Coordinator {
   }
 
   /**
-   * A bucket that was short of a token stays short until the time the primary gave: no one but the
-   * refill adds tokens. Until then its checks are refused here, so a flood costs the primary nothing.
+   * Spare tokens the primary handed out with an earlier take are spent here first. A bucket that was
+   * short of a token stays short until the time the primary gave (only the refill adds tokens):
+   * until then its checks are refused here, so a flood costs the primary nothing.
    */
   async take(checks: RateCheck[]): Promise<Verdict> {
     const now = Date.now();
+    const mine = checks.map((c) => this.spare.get(keyOf(c)));
+    if (checks.length > 0 && checks.every((c, i) => (mine[i]?.n ?? 0) >= (c.n ?? 1))) {
+      checks.forEach((c, i) => (mine[i]!.n -= c.n ?? 1));
+      return { ok: true };
+    }
     for (const c of checks) {
       const until = this.shortUntil.get(keyOf(c));
       if (until === undefined) continue;
@@ -66,7 +80,29 @@ export class PeerCoordinator implements Coordinator {
     }
     const v = await this.ask((id) => ({ k: 'take', id, checks }));
     if (!v.ok) this.remember(checks, v.short);
+    else v.spare?.forEach((n, i) => n > 0 && this.keep(checks[i]!, n));
     return v;
+  }
+
+  private keep(check: RateCheck, n: number): void {
+    const until = Date.now() + SPARE_LIFE_MS;
+    const mine = this.spare.get(keyOf(check));
+    if (mine) {
+      mine.n += n;
+      mine.until = until;
+    } else {
+      this.spare.set(keyOf(check), { check: { limit: check.limit, scope: check.scope, id: check.id }, n, until });
+    }
+  }
+
+  /** Spare tokens unspent for a while go back, so that the other workers may have them. */
+  private giveBackIdle(): void {
+    const now = Date.now();
+    for (const [key, mine] of this.spare) {
+      if (mine.until > now) continue;
+      if (mine.n > 0) this.outbox.push({ k: 'give-back', check: mine.check, n: mine.n });
+      this.spare.delete(key);
+    }
   }
 
   private remember(checks: RateCheck[], short: Short[]): void {

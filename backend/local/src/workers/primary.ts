@@ -20,6 +20,12 @@ const RESTART_DELAY_MS = { first: 100, max: 5000 };
 /** A worker that served this long resets the restart delay. */
 const STEADY_MS = 10_000;
 const STOP_GRACE_MS = 10_000;
+/**
+ * A granted take hands the worker spare tokens of its buckets, up to 1/(SPARE_SPREAD x workers) of
+ * what is left, so most calls of a busy account are counted in its worker without a message here,
+ * while the other workers keep most of the bucket. A bucket with little left gives none.
+ */
+const SPARE_SPREAD = 2;
 
 interface Member {
   worker: Worker;
@@ -107,7 +113,10 @@ export class Primary {
     for (const m of batch.vorlane) {
       switch (m.k) {
         case 'take':
-          from.outbox.push({ k: 'verdict', id: m.id, verdict: this.limits.take(m.checks) });
+          from.outbox.push({ k: 'verdict', id: m.id, verdict: this.limits.take(m.checks, SPARE_SPREAD * this.opts.workers) });
+          break;
+        case 'give-back':
+          this.limits.giveBack(m.check, m.n);
           break;
         case 'acquire': {
           const verdict = this.limits.acquire(m.check);
