@@ -1,15 +1,19 @@
 // Load generators for the benchmarks, each on a thread of its own so that the load is not held to
 // one core: realtime sockets that time every delivery, clients that call an rpc or run a raw query
 // in a closed loop, and a flooder that sends as fast as the server takes it.
+import { Agent, request as httpRequest } from 'node:http';
 import { isMainThread, parentPort, Worker, workerData } from 'node:worker_threads';
-import { createClient } from '@supabase/supabase-js';
 import pg from 'pg';
 import WebSocket from 'ws';
 
 export type Task =
   /** `sockets` realtime sockets joined to `topic`, with the tokens in turn; deliveries carry {t}. */
   | { kind: 'listen'; wsUrl: string; topic: string; tokens: string[]; sockets: number }
-  /** `clients` supabase-js clients calling `fn` back to back, with the tokens in turn. */
+  /**
+   * `clients` keep-alive HTTP connections calling `fn` back to back, with the tokens in turn: the
+   * request supabase-js sends, from a client light enough that the server, not the load, is measured
+   * (Node's fetch costs several times node:http's processor time per call).
+   */
   | { kind: 'rpc'; url: string; key: string; tokens: string[]; clients: number; fn: string }
   /** `clients` pg connections running `sql` with `values` back to back. */
   | { kind: 'query'; connection: pg.ClientConfig; sql: string; values: unknown[]; clients: number }
@@ -87,6 +91,27 @@ async function closedLoops(loops: number, ms: number, call: (i: number) => Promi
   return { done: true, calls, refused };
 }
 
+/** POSTs of an rpc over keep-alive connections; a call answers whether it got a 2xx. */
+function rpcCaller(base: string, key: string, fn: string, sockets: number): { call(token: string, body: string): Promise<boolean>; close(): void } {
+  const agent = new Agent({ keepAlive: true, maxSockets: sockets });
+  const url = `${base}/rest/v1/rpc/${fn}`;
+  return {
+    call: (token, body) => new Promise((resolve, reject) => {
+      const headers = {
+        apikey: key, authorization: `Bearer ${token}`, 'content-type': 'application/json', 'content-profile': 'public',
+        'content-length': String(Buffer.byteLength(body)),
+      };
+      const req = httpRequest(url, { method: 'POST', agent, headers }, (res) => {
+        res.resume();
+        res.on('end', () => resolve(res.statusCode! >= 200 && res.statusCode! < 300));
+      });
+      req.on('error', reject);
+      req.end(body);
+    }),
+    close: () => agent.destroy(),
+  };
+}
+
 function joinSocket(wsUrl: string, topic: string, token: string, onBroadcast: (data: WebSocket.RawData) => void): Promise<WebSocket> {
   return new Promise((resolve, reject) => {
     const ws = new WebSocket(wsUrl);
@@ -139,11 +164,9 @@ async function runThread(task: Task): Promise<void> {
       reply({ latencies: out, last }, [out.buffer]);
     };
   } else if (task.kind === 'rpc') {
-    const clients = Array.from({ length: task.clients }, (_, i) => createClient(task.url, task.key, {
-      accessToken: async () => task.tokens[i % task.tokens.length]!,
-      realtime: { transport: WebSocket as never },
-    }));
-    run = (ms) => closedLoops(task.clients, ms, async (i) => !(await clients[i]!.rpc(task.fn)).error);
+    const rpc = rpcCaller(task.url, task.key, task.fn, task.clients);
+    closers.push(rpc.close);
+    run = (ms) => closedLoops(task.clients, ms, (i) => rpc.call(task.tokens[i % task.tokens.length]!, '{}'));
   } else if (task.kind === 'query') {
     const conns = Array.from({ length: task.clients }, () => new pg.Client(task.connection));
     await Promise.all(conns.map((c) => c.connect()));
@@ -153,7 +176,8 @@ async function runThread(task: Task): Promise<void> {
       return true;
     });
   } else {
-    const headers = { apikey: task.key, authorization: `Bearer ${task.token}`, 'content-type': 'application/json' };
+    const rpc = rpcCaller(task.url, task.key, 'fetch_recent_messages', task.rpcLoops);
+    closers.push(rpc.close);
     const sockets = await Promise.all(Array.from({ length: task.sockets }, () => joinSocket(task.wsUrl, task.topic, task.token, () => undefined)));
     closers.push(() => sockets.forEach((s) => s.terminate()));
     const frame = JSON.stringify(['join', '1', `realtime:${task.topic}`, 'broadcast', { type: 'broadcast', event: 'msg', payload: { flood: true } }]);
@@ -171,11 +195,7 @@ async function runThread(task: Task): Promise<void> {
           await new Promise((r) => setImmediate(r));
         }
       });
-      const [calls] = await Promise.all([closedLoops(task.rpcLoops, ms, async () => {
-        const res = await fetch(`${task.url}/rest/v1/rpc/fetch_recent_messages`, { method: 'POST', headers, body });
-        await res.arrayBuffer();
-        return res.ok;
-      }), ...pumps]);
+      const [calls] = await Promise.all([closedLoops(task.rpcLoops, ms, () => rpc.call(task.token, body)), ...pumps]);
       return { ...calls, broadcasts };
     };
   }

@@ -4,17 +4,20 @@
 //     per second and latency p50/p99, on one worker per core and on a single worker.
 //  2. An rpc round trip through supabase-js beside the same read as a raw parameterised query, with
 //     the same SQL work as one transaction over pg and a no-op HTTP route as further baselines.
-//  3. rpc throughput of concurrent supabase-js clients beside the throughput of as many raw queries
-//     over pg, in alternating phases; on one worker per core and on a single worker.
+//  3. rpc throughput of concurrent clients (the request supabase-js sends, over keep-alive node:http
+//     connections) beside the throughput of as many raw queries over pg, in alternating phases, with
+//     each side's processor time per call; on one worker per core and on a single worker.
 // The limits are raised for the load (their checks still run on every call).
 // Usage: npm run bench [-- --workers 8 --clients 2000 --rate 200 --seconds 10 --calls 2000
-//                          --concurrency 32 --phase-seconds 4 --rounds 3 --threads 4]
+//                          --concurrency 32 --phase-seconds 4 --rounds 3 --threads 4
+//                          --parts fanout,latency,throughput]
 import { createHash } from 'node:crypto';
 import { availableParallelism } from 'node:os';
 import { parseArgs } from 'node:util';
 import pg from 'pg';
 import { connectionConfig } from '../src/db.ts';
 import { newUser, startBackend, type Backend, type TestUser } from '../test/harness.ts';
+import { CpuMeter, perCall, type Cpu } from './cpu.ts';
 import { LoadThread, type Report, type Task } from './load.ts';
 
 const { values } = parseArgs({
@@ -25,8 +28,10 @@ const { values } = parseArgs({
     seconds: { type: 'string', default: '10' }, calls: { type: 'string', default: '2000' },
     concurrency: { type: 'string', default: '32' }, 'phase-seconds': { type: 'string', default: '4' },
     rounds: { type: 'string', default: '3' }, threads: { type: 'string', default: '4' },
+    parts: { type: 'string', default: 'fanout,latency,throughput' },
   },
 });
+const PARTS = new Set(values.parts.split(','));
 const WORKERS = Number(values.workers);
 const CLIENTS = Number(values.clients);
 const RATE = Number(values.rate);
@@ -82,6 +87,7 @@ async function tearDown(s: Setup): Promise<void> {
 }
 
 interface FanOut {
+  cpu: Cpu;
   delivered: number;
   expected: number;
   perSecond: number;
@@ -98,6 +104,8 @@ async function fanOut(s: Setup): Promise<FanOut> {
   const publisher = new pg.Client(connectionConfig(s.b.dataDir, 'postgres'));
   await publisher.connect();
   const total = RATE * SECONDS;
+  const meter = new CpuMeter(s.b.dataDir);
+  const cpu = meter.now();
   const started = now();
   for (let i = 0; i < total; i++) {
     const wait = started + (i * 1000) / RATE - now();
@@ -127,15 +135,17 @@ async function fanOut(s: Setup): Promise<FanOut> {
     off += c.length;
   }
   all.sort();
+  const used = meter.since(cpu);
   await publisher.end();
   await Promise.all(listeners.map((l) => l.stop()));
   // Deliveries over the time they took: from the first publish to the last delivery.
-  return { delivered, expected, perSecond: delivered / ((lastDelivery - started) / 1000), p50: quantile(all, 0.5), p99: quantile(all, 0.99), max: all[all.length - 1] ?? NaN };
+  return { cpu: used, delivered, expected, perSecond: delivered / ((lastDelivery - started) / 1000), p50: quantile(all, 0.5), p99: quantile(all, 0.99), max: all[all.length - 1] ?? NaN };
 }
 
 function printFanOut(label: string, f: FanOut): void {
   console.log(`  ${label}: ${perS(f.perSecond)} deliveries, p50 ${ms(f.p50)}, p99 ${ms(f.p99)}, max ${ms(f.max)}` +
     ` (${f.delivered} of ${f.expected}${f.delivered < f.expected ? `, ${f.expected - f.delivered} missing` : ''})`);
+  console.log(`    per delivery: ${perCall(f.cpu, f.delivered)}`);
 }
 
 /** 2. Median round trips, every candidate once per round in turn so that all meet the same load. */
@@ -190,6 +200,8 @@ interface Throughput {
   rpc: number;
   raw: number;
   refused: number;
+  rpcCpu: string;
+  rawCpu: string;
 }
 
 /** 3. Calls per second of CONCURRENCY closed loops, rpc and raw query phases in turn; medians. */
@@ -201,55 +213,65 @@ async function throughput(s: Setup): Promise<Throughput> {
     kind: 'query', connection: connectionConfig(s.b.dataDir, 'postgres'), clients,
     sql: 'select key, value from public.user_settings where user_id = $1 order by key', values: [s.users[0]!.id],
   })));
-  const phase = async (load: LoadThread[], ms: number): Promise<{ perSecond: number; refused: number }> => {
+  const meter = new CpuMeter(s.b.dataDir);
+  const phase = async (load: LoadThread[], ms: number): Promise<{ calls: number; refused: number; cpu: Cpu }> => {
+    const cpu = meter.now();
     const done = (await Promise.all(load.map((l) => l.send({ cmd: 'run', ms })))) as Extract<Report, { done: true }>[];
-    return { perSecond: done.reduce((n, d) => n + d.calls, 0) / (ms / 1000), refused: done.reduce((n, d) => n + d.refused, 0) };
+    return { calls: done.reduce((n, d) => n + d.calls, 0), refused: done.reduce((n, d) => n + d.refused, 0), cpu: meter.since(cpu) };
   };
   await phase(rpcs, 1000);
   await phase(raws, 1000);
-  const rpc: number[] = [];
-  const raw: number[] = [];
-  let refused = 0;
+  const runs = { rpc: [] as Awaited<ReturnType<typeof phase>>[], raw: [] as Awaited<ReturnType<typeof phase>>[] };
   for (let r = 0; r < ROUNDS; r++) {
-    const p = await phase(rpcs, PHASE_MS);
-    rpc.push(p.perSecond);
-    refused += p.refused;
-    raw.push((await phase(raws, PHASE_MS)).perSecond);
+    runs.rpc.push(await phase(rpcs, PHASE_MS));
+    runs.raw.push(await phase(raws, PHASE_MS));
   }
   await Promise.all([...rpcs, ...raws].map((l) => l.stop()));
-  return { rpc: median(rpc), raw: median(raw), refused };
+  const rate = (k: 'rpc' | 'raw'): number => median(runs[k].map((p) => p.calls / (PHASE_MS / 1000)));
+  const cpuPerCall = (k: 'rpc' | 'raw'): string => {
+    const sum = (f: keyof Cpu): number => runs[k].reduce((n, p) => n + p.cpu[f], 0);
+    return perCall({ load: sum('load'), server: sum('server'), database: sum('database') }, runs[k].reduce((n, p) => n + p.calls, 0));
+  };
+  return {
+    rpc: rate('rpc'), raw: rate('raw'), refused: runs.rpc.reduce((n, p) => n + p.refused, 0),
+    rpcCpu: cpuPerCall('rpc'), rawCpu: cpuPerCall('raw'),
+  };
 }
 
 function printThroughput(label: string, t: Throughput): void {
   console.log(`  ${label}: rpc ${perS(t.rpc)}, raw query ${perS(t.raw)}; rpc / raw = 1/${(t.raw / t.rpc).toFixed(1)}` +
     ` (goal: at least 1/${1 / GOAL.rpcPerRaw}: ${t.rpc / t.raw >= GOAL.rpcPerRaw ? 'met' : 'not met'})${t.refused ? `; ${t.refused} failed calls` : ''}`);
+  console.log(`    per rpc: ${t.rpcCpu}`);
+  console.log(`    per raw query: ${t.rawCpu}`);
 }
 
-const single = await setUp(1);
-let fanSingle: FanOut;
-let tputSingle: Throughput;
-try {
-  fanSingle = await fanOut(single);
-  tputSingle = await throughput(single);
-} finally {
-  await tearDown(single);
+/** Runs the chosen parts on one backend; the single-worker one runs only what is compared. */
+async function measure(workers: number, parts: Set<string>): Promise<{ fan?: FanOut; tput?: Throughput }> {
+  const s = await setUp(workers);
+  try {
+    const fan = parts.has('fanout') ? await fanOut(s) : undefined;
+    if (parts.has('latency')) await rpcLatency(s);
+    const tput = parts.has('throughput') ? await throughput(s) : undefined;
+    return { fan, tput };
+  } finally {
+    await tearDown(s);
+  }
 }
-const cluster = await setUp(WORKERS);
-try {
-  const fan = await fanOut(cluster);
+
+const single = await measure(1, new Set([...PARTS].filter((p) => p !== 'latency')));
+const cluster = await measure(WORKERS, PARTS);
+if (cluster.fan && single.fan) {
   console.log(`realtime: ${CLIENTS} sockets on one room topic over ${THREADS} load threads, ${RATE} msg/s for ${SECONDS} s from realtime.send`);
-  printFanOut(`${WORKERS} workers`, fan);
-  printFanOut('1 worker ', fanSingle);
-  console.log(`  ${WORKERS} workers / 1 worker = ${x(fan.perSecond / fanSingle.perSecond)} deliveries/s;` +
-    ` goal ${perS(GOAL.deliveries)} with p99 under ${GOAL.p99Ms} ms: ${fan.perSecond >= GOAL.deliveries && fan.p99 < GOAL.p99Ms ? 'met' : 'not met'}` +
-    ` (${x(fan.perSecond / GOAL.deliveries)} of the rate)`);
-  await rpcLatency(cluster);
-  const tput = await throughput(cluster);
-  console.log(`rpc throughput: ${CONCURRENCY} concurrent clients (supabase-js, my_settings) beside ${CONCURRENCY} raw queries over pg, ` +
+  printFanOut(`${WORKERS} workers`, cluster.fan);
+  printFanOut('1 worker ', single.fan);
+  console.log(`  ${WORKERS} workers / 1 worker = ${x(cluster.fan.perSecond / single.fan.perSecond)} deliveries/s;` +
+    ` goal ${perS(GOAL.deliveries)} with p99 under ${GOAL.p99Ms} ms: ${cluster.fan.perSecond >= GOAL.deliveries && cluster.fan.p99 < GOAL.p99Ms ? 'met' : 'not met'}` +
+    ` (${x(cluster.fan.perSecond / GOAL.deliveries)} of the rate)`);
+}
+if (cluster.tput && single.tput) {
+  console.log(`rpc throughput: ${CONCURRENCY} concurrent clients (my_settings over keep-alive HTTP) beside ${CONCURRENCY} raw queries over pg, ` +
     `medians of ${ROUNDS} alternating ${PHASE_MS / 1000} s phases:`);
-  printThroughput(`${WORKERS} workers`, tput);
-  printThroughput('1 worker ', tputSingle);
-  console.log(`  ${WORKERS} workers / 1 worker = ${x(tput.rpc / tputSingle.rpc)} rpc/s`);
-} finally {
-  await tearDown(cluster);
+  printThroughput(`${WORKERS} workers`, cluster.tput);
+  printThroughput('1 worker ', single.tput);
+  console.log(`  ${WORKERS} workers / 1 worker = ${x(cluster.tput.rpc / single.tput.rpc)} rpc/s`);
 }
