@@ -13,7 +13,8 @@ const room = createHash('sha256').update('https://example.test/replay').digest('
 const topic = `vorlane:room:${room}`;
 
 before(async () => {
-  b = await startBackend();
+  // On two workers, as the server runs by default: each has a LISTEN connection of its own.
+  b = await startBackend({ workers: 2 });
   [alice, bob] = [await newUser(b, 'Alice'), await newUser(b, 'Bob')];
 });
 after(async () => {
@@ -31,10 +32,11 @@ interface Listener {
   listening: Date;
 }
 
-async function listener(): Promise<Listener | undefined> {
+/** The server's LISTEN connections (one per serving process). */
+async function listeners(): Promise<Listener[]> {
   const { rows } = await b.sql.query<Listener>(
     `select pid, query_start as listening from pg_stat_activity where query = 'listen realtime_broadcast'`);
-  return rows[0];
+  return rows;
 }
 
 let serial = 0;
@@ -56,7 +58,8 @@ test('rows stored while the LISTEN connection was down are published when it is 
   const before = await store(b.sql, 'before');
   for (const j of clients) await received(j, before);
 
-  const old = (await listener())!;
+  const old = await listeners();
+  assert.ok(old.length > 0);
   const db = await b.sql.connect();
   let gap: string[];
   let gapEnd: Date;
@@ -64,7 +67,7 @@ test('rows stored while the LISTEN connection was down are published when it is 
     // The server cannot listen again until the role may log in again: the rows stored meanwhile
     // are announced to nobody.
     await db.query('alter role postgres nologin');
-    await db.query('select pg_terminate_backend($1, 5000)', [old.pid]);
+    await db.query('select pg_terminate_backend(pid, 5000) from unnest($1::int[]) pid', [old.map((l) => l.pid)]);
     gap = [await store(db, 'gap'), await store(db, 'gap'), await store(db, 'gap')];
     gapEnd = (await db.query<{ t: Date }>('select clock_timestamp() as t')).rows[0]!.t;
   } finally {
@@ -72,10 +75,10 @@ test('rows stored while the LISTEN connection was down are published when it is 
     db.release();
   }
   const back = await eventually(async () => {
-    const l = await listener();
-    return l && l.pid !== old.pid ? l : undefined;
+    const now = await listeners();
+    return now.length === old.length && now.every((l) => !old.some((o) => o.pid === l.pid)) ? now : undefined;
   }, 'the server listening again', 30_000);
-  assert.ok(back.listening > gapEnd, 'the gap rows were stored before the server listened again');
+  for (const l of back) assert.ok(l.listening > gapEnd, 'the gap rows were stored before the server listened again');
 
   const later = [await store(b.sql, 'after'), await store(b.sql, 'after')];
   for (const j of clients) {
