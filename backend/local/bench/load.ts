@@ -96,7 +96,7 @@ function rpcCaller(base: string, key: string, fn: string, sockets: number): { ca
   const agent = new Agent({ keepAlive: true, maxSockets: sockets });
   const url = `${base}/rest/v1/rpc/${fn}`;
   return {
-    call: (token, body) => new Promise((resolve, reject) => {
+    call: (token, body) => new Promise((resolve) => {
       const headers = {
         apikey: key, authorization: `Bearer ${token}`, 'content-type': 'application/json', 'content-profile': 'public',
         'content-length': String(Buffer.byteLength(body)),
@@ -105,7 +105,8 @@ function rpcCaller(base: string, key: string, fn: string, sockets: number): { ca
         res.resume();
         res.on('end', () => resolve(res.statusCode! >= 200 && res.statusCode! < 300));
       });
-      req.on('error', reject);
+      // A kept-alive connection the server closed while idle can fail the call that reuses it: a failed call.
+      req.on('error', () => resolve(false));
       req.end(body);
     }),
     close: () => agent.destroy(),
