@@ -1,86 +1,162 @@
-// Benchmark of the local backend, against baselines measured in the same run:
-//  1. 100 realtime clients joined to one room topic while the database publishes at a steady
-//     rate (realtime.send, as the chat procedures do): delivery latency p50/p99 and deliveries/s.
+// Benchmark of the local backend, each figure beside a baseline measured in the same run:
+//  1. Realtime fan-out: sockets joined to one room topic (spread over load threads) while the
+//     database publishes at a steady rate (realtime.send, as the chat procedures do): deliveries
+//     per second and latency p50/p99, on one worker per core and on a single worker.
 //  2. An rpc round trip through supabase-js beside the same read as a raw parameterised query, with
 //     the same SQL work as one transaction over pg and a no-op HTTP route as further baselines.
-// Usage: npm run bench [-- --clients 100 --rate 50 --seconds 10 --calls 2000]
+//  3. rpc throughput of concurrent clients (the request supabase-js sends, over keep-alive node:http
+//     connections) beside the throughput of as many raw queries over pg, in alternating phases, with
+//     each side's processor time per call; on one worker per core and on a single worker.
+// The limits are raised for the load (their checks still run on every call).
+// Usage: npm run bench [-- --workers 8 --clients 2000 --rate 200 --seconds 10 --calls 2000
+//                          --concurrency 32 --phase-seconds 4 --rounds 3 --threads 4
+//                          --parts fanout,latency,throughput]
 import { createHash } from 'node:crypto';
+import { availableParallelism } from 'node:os';
 import { parseArgs } from 'node:util';
 import pg from 'pg';
-import WebSocket from 'ws';
 import { connectionConfig } from '../src/db.ts';
-import { newUser, startBackend } from '../test/harness.ts';
+import { newUser, startBackend, type Backend, type TestUser } from '../test/harness.ts';
+import { CpuMeter, perCall, type Cpu } from './cpu.ts';
+import { LoadThread, type Report, type Task } from './load.ts';
 
 const { values } = parseArgs({
   args: process.argv.slice(2).filter((a) => a !== '--'),
   options: {
-    clients: { type: 'string', default: '100' }, rate: { type: 'string', default: '50' },
+    workers: { type: 'string', default: String(availableParallelism()) },
+    clients: { type: 'string', default: '2000' }, rate: { type: 'string', default: '200' },
     seconds: { type: 'string', default: '10' }, calls: { type: 'string', default: '2000' },
+    concurrency: { type: 'string', default: '32' }, 'phase-seconds': { type: 'string', default: '4' },
+    rounds: { type: 'string', default: '3' }, threads: { type: 'string', default: '4' },
+    parts: { type: 'string', default: 'fanout,latency,throughput' },
   },
 });
+const PARTS = new Set(values.parts.split(','));
+const WORKERS = Number(values.workers);
 const CLIENTS = Number(values.clients);
 const RATE = Number(values.rate);
 const SECONDS = Number(values.seconds);
 const CALLS = Number(values.calls);
+const CONCURRENCY = Number(values.concurrency);
+const PHASE_MS = Number(values['phase-seconds']) * 1000;
+const ROUNDS = Number(values.rounds);
+const THREADS = Number(values.threads);
+const GOAL = { deliveries: 400_000, p99Ms: 50, rpcPerRaw: 1 / 4 };
+const USERS = 40;
+const LOAD_LIMITS = {
+  rest: { account: { burst: 1e9, perSecond: 1e9 } },
+  joins: { account: { burst: 1e9, perSecond: 1e9 } },
+  connections: { account: { max: 1e9 }, address: { max: 1e9 } },
+};
 
 const now = (): number => performance.timeOrigin + performance.now();
-const quantile = (sorted: number[], q: number): number => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))]!;
+const quantile = (sorted: ArrayLike<number>, q: number): number => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))] ?? NaN;
 const ms = (v: number): string => `${v.toFixed(2)} ms`;
+const perS = (v: number): string => `${Math.round(v).toLocaleString('en-US')}/s`;
+const x = (v: number): string => `${v.toFixed(2)} x`;
+const median = (xs: number[]): number => quantile(xs.slice().sort((a, b) => a - b), 0.5);
+const topic = `vorlane:room:${createHash('sha256').update('https://bench.example/').digest('hex')}`;
 
-const b = await startBackend();
-try {
-  const room = createHash('sha256').update('https://bench.example/').digest('hex');
-  const topic = `vorlane:room:${room}`;
-  const users = await Promise.all(Array.from({ length: 10 }, (_, i) => newUser(b, `Bench${i}`)));
+/** Splits `total` into `parts` near-equal shares. */
+const shares = (total: number, parts: number): number[] =>
+  Array.from({ length: parts }, (_, i) => Math.floor(total / parts) + (i < total % parts ? 1 : 0));
 
-  // 1. Realtime fan-out.
-  const latencies: number[] = [];
-  const sockets = await Promise.all(Array.from({ length: CLIENTS }, (_, i) => new Promise<WebSocket>((resolve, reject) => {
-    const ws = new WebSocket(`${b.url.replace('http', 'ws')}/realtime/v1/websocket?apikey=${b.key}&vsn=2.0.0`);
-    ws.on('message', (data) => {
-      const [, ref, , event, payload] = JSON.parse(String(data)) as [unknown, string, string, string, { payload?: { t?: number }; status?: string }];
-      if (event === 'broadcast' && typeof payload.payload?.t === 'number') latencies.push(now() - payload.payload.t);
-      else if (event === 'phx_reply' && ref === 'join') {
-        if (payload.status === 'ok') resolve(ws);
-        else reject(new Error('join refused'));
-      }
-    });
-    ws.once('open', () => ws.send(JSON.stringify(['join', 'join', `realtime:${topic}`, 'phx_join',
-      { config: { private: true, broadcast: { self: false } }, access_token: users[i % users.length]!.accessToken }])));
-    ws.once('error', reject);
-  })));
+async function threads(tasks: Task[]): Promise<LoadThread[]> {
+  const all = tasks.map((t) => new LoadThread(t));
+  await Promise.all(all.map((t) => t.next()));
+  return all;
+}
 
-  const publisher = new pg.Client(connectionConfig(b.dataDir, 'postgres'));
+interface Setup {
+  b: Backend;
+  users: TestUser[];
+  workers: number;
+}
+
+async function setUp(workers: number): Promise<Setup> {
+  const b = await startBackend({ workers, limits: LOAD_LIMITS });
+  const users: TestUser[] = [];
+  for (let i = 0; i < USERS; i += 10) users.push(...(await Promise.all(Array.from({ length: 10 }, (_, j) => newUser(b, `Bench${i + j}`)))));
+  await users[0]!.client.rpc('set_my_setting', { p_key: 'landing_page', p_value: 'https://bench.example/' });
+  return { b, users, workers };
+}
+
+async function tearDown(s: Setup): Promise<void> {
+  for (const u of s.users) u.client.realtime.disconnect();
+  await s.b.stop();
+}
+
+interface FanOut {
+  cpu: Cpu;
+  delivered: number;
+  expected: number;
+  perSecond: number;
+  p50: number;
+  p99: number;
+  max: number;
+}
+
+/** 1. Deliveries of database broadcasts to every socket of one topic. */
+async function fanOut(s: Setup): Promise<FanOut> {
+  const wsUrl = `${s.b.url.replace('http', 'ws')}/realtime/v1/websocket?apikey=${s.b.key}&vsn=2.0.0`;
+  const tokens = s.users.map((u) => u.accessToken);
+  const listeners = await threads(shares(CLIENTS, THREADS).map((sockets) => ({ kind: 'listen', wsUrl, topic, tokens, sockets })));
+  const publisher = new pg.Client(connectionConfig(s.b.dataDir, 'postgres'));
   await publisher.connect();
   const total = RATE * SECONDS;
+  const meter = new CpuMeter(s.b.dataDir);
+  const cpu = meter.now();
   const started = now();
   for (let i = 0; i < total; i++) {
-    const due = started + (i * 1000) / RATE;
-    const wait = due - now();
+    const wait = started + (i * 1000) / RATE - now();
     if (wait > 0) await new Promise((r) => setTimeout(r, wait));
     await publisher.query(`select realtime.send(jsonb_build_object('t', $1::float8, 'i', $2::int), 'msg', $3, true)`, [now(), i, topic]);
   }
   const expected = total * CLIENTS;
-  const deadline = now() + 10_000;
-  while (latencies.length < expected && now() < deadline) await new Promise((r) => setTimeout(r, 20));
-  const elapsed = (now() - started) / 1000;
-  latencies.sort((x, y) => x - y);
-  console.log(`realtime: ${CLIENTS} clients on one room topic, ${RATE} msg/s for ${SECONDS} s from realtime.send`);
-  console.log(`  delivered ${latencies.length} of ${expected} (${expected - latencies.length} missing)`);
-  console.log(`  latency p50 ${ms(quantile(latencies, 0.5))}, p99 ${ms(quantile(latencies, 0.99))}, max ${ms(latencies.at(-1) ?? 0)}`);
-  console.log(`  ${(latencies.length / elapsed).toFixed(0)} deliveries/s (${RATE} msg/s published)`);
-  for (const ws of sockets) ws.close();
+  const collected: Float64Array[] = [];
+  let delivered = 0;
+  let lastAt = now();
+  let lastDelivery = started;
+  // Collect until every delivery came or none came for two seconds.
+  for (;;) {
+    const reports = (await Promise.all(listeners.map((l) => l.send({ cmd: 'report' })))) as Extract<Report, { latencies: Float64Array }>[];
+    lastDelivery = Math.max(lastDelivery, ...reports.map((r) => r.last));
+    const got = reports.reduce((n, r) => n + r.latencies.length, 0);
+    collected.push(...reports.map((r) => r.latencies));
+    delivered += got;
+    if (got > 0) lastAt = now();
+    if (delivered >= expected || now() - lastAt > 2000) break;
+    await new Promise((r) => setTimeout(r, 200));
+  }
+  const all = new Float64Array(delivered);
+  let off = 0;
+  for (const c of collected) {
+    all.set(c, off);
+    off += c.length;
+  }
+  all.sort();
+  const used = meter.since(cpu);
+  await publisher.end();
+  await Promise.all(listeners.map((l) => l.stop()));
+  // Deliveries over the time they took: from the first publish to the last delivery.
+  return { cpu: used, delivered, expected, perSecond: delivered / ((lastDelivery - started) / 1000), p50: quantile(all, 0.5), p99: quantile(all, 0.99), max: all[all.length - 1] ?? NaN };
+}
 
-  // 2. rpc round trip against raw queries over pg from this process. Every candidate runs once per
-  //    round, in turn, so all of them meet the same machine load.
-  const u = users[0]!;
-  await u.client.rpc('set_my_setting', { p_key: 'landing_page', p_value: 'https://bench.example/' });
-  const raw = new pg.Client(connectionConfig(b.dataDir, 'postgres'));
+function printFanOut(label: string, f: FanOut): void {
+  console.log(`  ${label}: ${perS(f.perSecond)} deliveries, p50 ${ms(f.p50)}, p99 ${ms(f.p99)}, max ${ms(f.max)}` +
+    ` (${f.delivered} of ${f.expected}${f.delivered < f.expected ? `, ${f.expected - f.delivered} missing` : ''})`);
+  console.log(`    per delivery: ${perCall(f.cpu, f.delivered)}`);
+}
+
+/** 2. Median round trips, every candidate once per round in turn so that all meet the same load. */
+async function rpcLatency(s: Setup): Promise<void> {
+  const u = s.users[0]!;
+  const raw = new pg.Client(connectionConfig(s.b.dataDir, 'postgres'));
   // The same SQL work as a request, written the way the server writes it: one pipelined transaction.
-  const tx = new pg.Client({ ...connectionConfig(b.dataDir, 'authenticator'), pipeline: true });
+  const tx = new pg.Client({ ...connectionConfig(s.b.dataDir, 'authenticator'), pipeline: true });
   await Promise.all([raw.connect(), tx.connect()]);
   const claims = JSON.stringify({ sub: u.id, role: 'authenticated' });
-  const rpcHeaders = { apikey: b.key, authorization: `Bearer ${u.accessToken}`, 'content-type': 'application/json' };
+  const rpcHeaders = { apikey: s.b.key, authorization: `Bearer ${u.accessToken}`, 'content-type': 'application/json' };
   const candidates: Record<string, () => Promise<unknown>> = {
     rpc: async () => {
       const { error } = await u.client.rpc('my_settings');
@@ -93,33 +169,109 @@ try {
       tx.query({ name: 'call', text: 'select key, value from public.my_settings()' }),
       tx.query('commit'),
     ]),
-    fetchRpc: async () => (await fetch(`${b.url}/rest/v1/rpc/my_settings`, { method: 'POST', body: '{}', headers: rpcHeaders })).text(),
+    fetchRpc: async () => (await fetch(`${s.b.url}/rest/v1/rpc/my_settings`, { method: 'POST', body: '{}', headers: rpcHeaders })).text(),
     // The rpc's own request (method, headers, body) to a route that does nothing (an unknown path
     // answers 404 at once; /health asks the database).
-    fetchNoop: async () => (await fetch(`${b.url}/no-such-route`, { method: 'POST', body: '{}', headers: rpcHeaders })).text(),
+    fetchNoop: async () => (await fetch(`${s.b.url}/no-such-route`, { method: 'POST', body: '{}', headers: rpcHeaders })).text(),
   };
   const samples = Object.fromEntries(Object.keys(candidates).map((k) => [k, [] as number[]]));
   for (let round = -200; round < CALLS; round++) {
     for (const [name, call] of Object.entries(candidates)) {
-      const s = now();
+      const t = now();
       await call();
-      if (round >= 0) samples[name]!.push(now() - s);
+      if (round >= 0) samples[name]!.push(now() - t);
     }
   }
-  const median = (name: string): number => quantile(samples[name]!.sort((x, y) => x - y), 0.5);
-  const [rpcM, rawM, txM, fetchRpcM, noopM] = ['rpc', 'raw', 'tx', 'fetchRpc', 'fetchNoop'].map(median) as [number, number, number, number, number];
-  const x = (v: number): string => `${v.toFixed(2)} x`;
-  console.log(`rpc my_settings through supabase-js, medians over ${CALLS} interleaved rounds:`);
+  const [rpcM, rawM, txM, fetchRpcM, noopM] = ['rpc', 'raw', 'tx', 'fetchRpc', 'fetchNoop'].map((k) => median(samples[k]!)) as
+    [number, number, number, number, number];
+  console.log(`rpc my_settings round trip through supabase-js, medians over ${CALLS} interleaved rounds (${s.workers} workers):`);
   console.log(`  rpc through supabase-js                              ${ms(rpcM)}`);
   console.log(`  raw parameterised query over pg (the procedure's read) ${ms(rawM)}`);
-  console.log(`  ratio rpc / raw = ${x(rpcM / rawM)} (goal: 2)`);
+  console.log(`  ratio rpc / raw = ${x(rpcM / rawM)}`);
   console.log('  baselines of the same run:');
   console.log(`    same SQL work over pg (one transaction as authenticated, claims set, my_settings()) ${ms(txM)}; rpc / it = ${x(rpcM / txM)}`);
   console.log(`    no-op HTTP route round trip (the same request to an unknown path over fetch) ${ms(noopM)} = ${x(noopM / rawM)} raw`);
   console.log(`    same rpc over plain fetch ${ms(fetchRpcM)}; rpc minus the no-op route (server and database time) ${ms(rpcM - noopM)}`);
   console.log(`  floor of any rpc = no-op route + same SQL work = ${ms(noopM + txM)} = ${x((noopM + txM) / rawM)} raw; rpc / floor = ${x(rpcM / (noopM + txM))}`);
-  await Promise.all([publisher.end(), raw.end(), tx.end()]);
-  for (const x of users) x.client.realtime.disconnect();
-} finally {
-  await b.stop();
+  await Promise.all([raw.end(), tx.end()]);
+}
+
+interface Throughput {
+  rpc: number;
+  raw: number;
+  refused: number;
+  rpcCpu: string;
+  rawCpu: string;
+}
+
+/** 3. Calls per second of CONCURRENCY closed loops, rpc and raw query phases in turn; medians. */
+async function throughput(s: Setup): Promise<Throughput> {
+  const tokens = s.users.map((u) => u.accessToken);
+  const per = shares(CONCURRENCY, THREADS);
+  const rpcs = await threads(per.map((clients) => ({ kind: 'rpc', url: s.b.url, key: s.b.key, tokens, clients, fn: 'my_settings' })));
+  const raws = await threads(per.map((clients) => ({
+    kind: 'query', connection: connectionConfig(s.b.dataDir, 'postgres'), clients,
+    sql: 'select key, value from public.user_settings where user_id = $1 order by key', values: [s.users[0]!.id],
+  })));
+  const meter = new CpuMeter(s.b.dataDir);
+  const phase = async (load: LoadThread[], ms: number): Promise<{ calls: number; refused: number; cpu: Cpu }> => {
+    const cpu = meter.now();
+    const done = (await Promise.all(load.map((l) => l.send({ cmd: 'run', ms })))) as Extract<Report, { done: true }>[];
+    return { calls: done.reduce((n, d) => n + d.calls, 0), refused: done.reduce((n, d) => n + d.refused, 0), cpu: meter.since(cpu) };
+  };
+  await phase(rpcs, 1000);
+  await phase(raws, 1000);
+  const runs = { rpc: [] as Awaited<ReturnType<typeof phase>>[], raw: [] as Awaited<ReturnType<typeof phase>>[] };
+  for (let r = 0; r < ROUNDS; r++) {
+    runs.rpc.push(await phase(rpcs, PHASE_MS));
+    runs.raw.push(await phase(raws, PHASE_MS));
+  }
+  await Promise.all([...rpcs, ...raws].map((l) => l.stop()));
+  const rate = (k: 'rpc' | 'raw'): number => median(runs[k].map((p) => p.calls / (PHASE_MS / 1000)));
+  const cpuPerCall = (k: 'rpc' | 'raw'): string => {
+    const sum = (f: keyof Cpu): number => runs[k].reduce((n, p) => n + p.cpu[f], 0);
+    return perCall({ load: sum('load'), server: sum('server'), database: sum('database') }, runs[k].reduce((n, p) => n + p.calls, 0));
+  };
+  return {
+    rpc: rate('rpc'), raw: rate('raw'), refused: runs.rpc.reduce((n, p) => n + p.refused, 0),
+    rpcCpu: cpuPerCall('rpc'), rawCpu: cpuPerCall('raw'),
+  };
+}
+
+function printThroughput(label: string, t: Throughput): void {
+  console.log(`  ${label}: rpc ${perS(t.rpc)}, raw query ${perS(t.raw)}; rpc / raw = 1/${(t.raw / t.rpc).toFixed(1)}` +
+    ` (goal: at least 1/${1 / GOAL.rpcPerRaw}: ${t.rpc / t.raw >= GOAL.rpcPerRaw ? 'met' : 'not met'})${t.refused ? `; ${t.refused} failed calls` : ''}`);
+  console.log(`    per rpc: ${t.rpcCpu}`);
+  console.log(`    per raw query: ${t.rawCpu}`);
+}
+
+/** Runs the chosen parts on one backend; the single-worker one runs only what is compared. */
+async function measure(workers: number, parts: Set<string>): Promise<{ fan?: FanOut; tput?: Throughput }> {
+  const s = await setUp(workers);
+  try {
+    const fan = parts.has('fanout') ? await fanOut(s) : undefined;
+    if (parts.has('latency')) await rpcLatency(s);
+    const tput = parts.has('throughput') ? await throughput(s) : undefined;
+    return { fan, tput };
+  } finally {
+    await tearDown(s);
+  }
+}
+
+const single = await measure(1, new Set([...PARTS].filter((p) => p !== 'latency')));
+const cluster = await measure(WORKERS, PARTS);
+if (cluster.fan && single.fan) {
+  console.log(`realtime: ${CLIENTS} sockets on one room topic over ${THREADS} load threads, ${RATE} msg/s for ${SECONDS} s from realtime.send`);
+  printFanOut(`${WORKERS} workers`, cluster.fan);
+  printFanOut('1 worker ', single.fan);
+  console.log(`  ${WORKERS} workers / 1 worker = ${x(cluster.fan.perSecond / single.fan.perSecond)} deliveries/s;` +
+    ` goal ${perS(GOAL.deliveries)} with p99 under ${GOAL.p99Ms} ms: ${cluster.fan.perSecond >= GOAL.deliveries && cluster.fan.p99 < GOAL.p99Ms ? 'met' : 'not met'}` +
+    ` (${x(cluster.fan.perSecond / GOAL.deliveries)} of the rate)`);
+}
+if (cluster.tput && single.tput) {
+  console.log(`rpc throughput: ${CONCURRENCY} concurrent clients (my_settings over keep-alive HTTP) beside ${CONCURRENCY} raw queries over pg, ` +
+    `medians of ${ROUNDS} alternating ${PHASE_MS / 1000} s phases:`);
+  printThroughput(`${WORKERS} workers`, cluster.tput);
+  printThroughput('1 worker ', single.tput);
+  console.log(`  ${WORKERS} workers / 1 worker = ${x(cluster.tput.rpc / single.tput.rpc)} rpc/s`);
 }

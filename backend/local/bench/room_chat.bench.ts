@@ -4,20 +4,32 @@
 // Baselines measured in the same run, interleaved with the messages: a raw pg_notify -> LISTEN round
 // trip over pg, a broadcast published by the database without the rpc (realtime.send), and a
 // one-row write committed over pg (what every durable commit waits for: the WAL flush).
-// Usage: npm run bench:chat [-- --messages 500 --rate 20]
+// The messages go in blocks, quiet and flooded in turn: during a flooded block one other account
+// sends rpc calls and broadcasts as fast as the server takes them, from a thread of its own, under
+// the default limits; the figure is the other users' p99 flooded against quiet.
+// Usage: npm run bench:chat [-- --messages 500 --rate 20 --blocks 4 --workers 8]
 import { createHash, randomBytes } from 'node:crypto';
+import { availableParallelism } from 'node:os';
 import { parseArgs } from 'node:util';
 import type { RealtimeChannel } from '@supabase/supabase-js';
 import pg from 'pg';
 import { connectionConfig } from '../src/db.ts';
 import { newUser, startBackend, type TestUser } from '../test/harness.ts';
+import { LoadThread, type Report } from './load.ts';
 
 const { values } = parseArgs({
   args: process.argv.slice(2).filter((a) => a !== '--'),
-  options: { messages: { type: 'string', default: '500' }, rate: { type: 'string', default: '20' } },
+  options: {
+    messages: { type: 'string', default: '500' }, rate: { type: 'string', default: '20' },
+    blocks: { type: 'string', default: '4' }, workers: { type: 'string', default: String(availableParallelism()) },
+  },
 });
 const MESSAGES = Number(values.messages);
 const RATE = Number(values.rate);
+const BLOCKS = Number(values.blocks);
+const WORKERS = Number(values.workers);
+const GOAL_FLOOD_RATIO = 1.5;
+const FLOOD = { rpcLoops: 64, sockets: 8 };
 // send_message refuses a sixth message of one account within 10 seconds; stay well under it.
 const SEND_LIMIT = { max: 5, windowS: 10 };
 const GOAL_P99_MS = 50;
@@ -50,7 +62,8 @@ async function inBatches<T, R>(items: T[], width: number, fn: (item: T) => Promi
   return out;
 }
 
-const b = await startBackend();
+// Every limit at its default, but for the many sender accounts this run signs up from one address.
+const b = await startBackend({ workers: WORKERS, limits: { sign_ups: { address: { burst: 1e6, perSecond: 1e6 } } } });
 try {
   const roomHash = createHash('sha256').update('https://bench.example/chat').digest('hex');
   const topic = `vorlane:room:${roomHash}`;
@@ -66,7 +79,7 @@ try {
   const senders = await inBatches(Array.from({ length: senderCount }, (_, i) => i), 10, (i) => newUser(b, `Sender${i}`));
 
   const sentAt = new Map<number, number>();
-  const chat: number[] = [];
+  const chat = new Map<number, number>();
   const viaDatabase: number[] = [];
   const probeAt = new Map<number, number>();
   await join(receiver, topic, (event, payload) => {
@@ -74,7 +87,7 @@ try {
     if (event === 'msg' && typeof payload.content === 'string') {
       const m = /^bench (\w+) (\d+)$/.exec(payload.content);
       const start = m && m[1] === run ? sentAt.get(Number(m[2])) : undefined;
-      if (start !== undefined) chat.push(t - start);
+      if (start !== undefined) chat.set(Number(m![2]), t - start);
     } else if (event === 'probe' && payload.run === run && typeof payload.i === 'number') {
       const start = probeAt.get(payload.i);
       if (start !== undefined) viaDatabase.push(t - start);
@@ -97,20 +110,32 @@ try {
   await publisher.query('create table public.bench_commit_probe (i int not null)');
   const commits: number[] = [];
 
-  const rpc: number[] = [];
+  const flooder = await newUser(b, 'Flooder');
+  const flood = new LoadThread({
+    kind: 'flood', url: b.url, key: b.key, wsUrl: `${b.url.replace('http', 'ws')}/realtime/v1/websocket?apikey=${b.key}&vsn=2.0.0`,
+    token: flooder.accessToken, topic, ...FLOOD,
+  });
+  await flood.next();
+  const floodRuns: Promise<Report>[] = [];
+
+  const rpc = new Map<number, number>();
   const failures = new Map<string, number>();
   const pending: Promise<void>[] = [];
   const period = 1000 / RATE;
+  const perBlock = Math.ceil(MESSAGES / BLOCKS);
+  /** Odd blocks are flooded. */
+  const flooded = (i: number): boolean => Math.floor(i / perBlock) % 2 === 1;
   const started = now();
   for (let i = 0; i < MESSAGES; i++) {
     await sleepUntil(started + i * period);
+    if (i % perBlock === 0 && flooded(i)) floodRuns.push(flood.send({ cmd: 'run', ms: Math.min(perBlock, MESSAGES - i) * period }));
     const sender = senders[i % senders.length]!;
     sentAt.set(i, now());
     pending.push((async () => {
       const s = now();
       const { error } = await sender.client
         .rpc('send_message', { p_room_hash: roomHash, p_content: `bench ${run} ${i}`, p_reply_to: null }).single();
-      rpc.push(now() - s);
+      rpc.set(i, now() - s);
       if (error) failures.set(error.message, (failures.get(error.message) ?? 0) + 1);
     })());
     // The baselines, half a period later.
@@ -124,26 +149,44 @@ try {
     pending.push(writer.query('insert into public.bench_commit_probe (i) values ($1)', [i]).then(() => void commits.push(now() - c)));
   }
   await Promise.all(pending);
+  const floods = (await Promise.all(floodRuns)) as Extract<Report, { done: true }>[];
+  await flood.stop();
   const deadline = now() + 10_000;
-  while ((chat.length + [...failures.values()].reduce((x, y) => x + y, 0) < MESSAGES || viaDatabase.length < MESSAGES || notify.length < MESSAGES) &&
+  while ((chat.size + [...failures.values()].reduce((x, y) => x + y, 0) < MESSAGES || viaDatabase.length < MESSAGES || notify.length < MESSAGES) &&
     now() < deadline) {
     await new Promise((r) => setTimeout(r, 20));
   }
+  const split = (samples: Map<number, number>, f: boolean): number[] => [...samples].filter(([i]) => flooded(i) === f).map(([, v]) => v);
+  const count = (f: boolean): number => Array.from({ length: MESSAGES }, (_, i) => i).filter((i) => flooded(i) === f).length;
 
-  console.log(`room chat: ${MESSAGES} messages at ${RATE} msg/s from ${senders.length} sender accounts to one receiver, all joined to ${topic.slice(0, 22)}…`);
-  console.log(summary('send_message -> msg broadcast received', chat, MESSAGES));
-  console.log(summary('send_message rpc round trip (sender)  ', rpc, MESSAGES));
+  console.log(`room chat: ${MESSAGES} messages at ${RATE} msg/s from ${senders.length} sender accounts to one receiver, all joined to ${topic.slice(0, 22)}…` +
+    ` (${WORKERS} workers)`);
+  console.log(summary('send_message -> msg broadcast received', [...chat.values()], MESSAGES));
+  console.log(summary('send_message rpc round trip (sender)  ', [...rpc.values()], MESSAGES));
   for (const [message, n] of failures) console.log(`  refused sends: ${n} x "${message}"`);
+  console.log(`  in ${BLOCKS} blocks of ${perBlock}, quiet and flooded in turn; while flooded, one account sends ${FLOOD.rpcLoops} rpc loops` +
+    ` (fetch_recent_messages) and broadcasts over ${FLOOD.sockets} sockets as fast as it can:`);
+  const [quiet, noisy] = [split(chat, false), split(chat, true)];
+  console.log(summary('  quiet:   send_message -> msg received  ', quiet, count(false)));
+  console.log(summary('  flooded: send_message -> msg received  ', noisy, count(true)));
+  console.log(summary('  quiet:   rpc round trip                ', split(rpc, false), count(false)));
+  console.log(summary('  flooded: rpc round trip                ', split(rpc, true), count(true)));
+  const floodS = floods.length * perBlock * period / 1000;
+  const sum = (k: 'calls' | 'refused' | 'broadcasts'): number => floods.reduce((n, f) => n + (f[k] ?? 0), 0);
+  console.log(`  the flood: ${Math.round(sum('calls') / floodS)} rpc calls/s (${Math.round((sum('calls') - sum('refused')) / floodS)}/s answered 2xx, ` +
+    `the rest refused), ${Math.round(sum('broadcasts') / floodS)} broadcast frames/s`);
+  const ratio = quantile(noisy.sort((x, y) => x - y), 0.99) / quantile(quiet.sort((x, y) => x - y), 0.99);
+  console.log(`  flooded p99 / quiet p99 = ${ratio.toFixed(2)} x (goal: at most ${GOAL_FLOOD_RATIO}: ${ratio <= GOAL_FLOOD_RATIO ? 'met' : 'not met'})`);
   console.log('  baselines of the same run, interleaved:');
   console.log(summary('  pg_notify -> LISTEN over pg                  ', notify, MESSAGES));
   console.log(summary('  realtime.send by the database -> received    ', viaDatabase, MESSAGES));
   console.log(summary('  one-row write committed over pg (WAL flush)  ', commits, MESSAGES));
-  const p99 = quantile(chat.slice().sort((x, y) => x - y), 0.99);
+  const p99 = quantile([...chat.values()].sort((x, y) => x - y), 0.99);
   const base = quantile(notify.slice().sort((x, y) => x - y), 0.99);
   console.log(`  p99 ${ms(p99)} (goal: under ${GOAL_P99_MS} ms: ${p99 < GOAL_P99_MS ? 'met' : 'not met'}); p99 / pg_notify p99 = ${(p99 / base).toFixed(1)} x`);
 
   await Promise.all([listener.end(), notifier.end(), publisher.end(), writer.end()]);
-  for (const u of [receiver, ...senders]) {
+  for (const u of [receiver, flooder, ...senders]) {
     await u.client.removeAllChannels();
     u.client.realtime.disconnect();
   }

@@ -21,7 +21,7 @@ declare
   _day date;
   _name text;
 begin
-  -- One keeper at a time (every server process looks after them).
+  -- One keeper at a time (a server keeps them from one process; another one on the folder waits).
   perform pg_advisory_xact_lock(hashtext('local_backend.message_partitions'));
   for _day in select generate_series(_from, _from + (_days - 1), interval '1 day')::date loop
     _name := 'messages_' || to_char(_day, 'YYYY_MM_DD');

@@ -3,8 +3,8 @@
 import { createHash, createHmac, randomBytes, randomInt, randomUUID } from 'node:crypto';
 import type { IncomingMessage, ServerResponse } from 'node:http';
 import {
-  ACCESS_TOKEN_TTL_S, BCRYPT_COST, EMAIL_SENDS, GOTRUE_API_VERSION, JSON_BODY_LIMIT, MIN_PASSWORD_LENGTH, OTP_ATTEMPTS,
-  OTP_LENGTH, OTP_TTL_S, PASSWORD_ATTEMPTS, REDIRECT_SCHEME, SITE_URL, USER_METADATA_LIMIT,
+  ACCESS_TOKEN_TTL_S, BCRYPT_COST, GOTRUE_API_VERSION, JSON_BODY_LIMIT, MIN_PASSWORD_LENGTH, OTP_LENGTH, OTP_TTL_S,
+  REDIRECT_SCHEME, SITE_URL, USER_METADATA_LIMIT,
 } from './constants.ts';
 import { bearerOf, checkApikey, apikeyOf } from './caller.ts';
 import type { Ctx } from './context.ts';
@@ -12,8 +12,9 @@ import { inTransaction, type Client } from './db.ts';
 import { ApiError, authError, callerError, isPgError, resourceFailure } from './errors.ts';
 import { isObject, readJson, send, sendJson } from './http.ts';
 import { signJwt, verifyJwt, type Claims } from './jwt.ts';
+import type { SessionChange } from './workers/coordinator.ts';
 import { sendMail } from './outbox.ts';
-import { RateLimiter } from './ratelimit.ts';
+import { addressOf } from './limits/index.ts';
 
 interface UserRow {
   id: string;
@@ -36,9 +37,6 @@ const USER_COLUMNS = `id, aud, role, email, email_confirmed_at, recovery_sent_at
   last_sign_in_at, raw_app_meta_data, raw_user_meta_data, created_at, updated_at, banned_until`;
 
 const EMAIL_RE = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;
-const emailSends = new RateLimiter(EMAIL_SENDS.max, EMAIL_SENDS.windowMs);
-const otpAttempts = new RateLimiter(OTP_ATTEMPTS.max, OTP_ATTEMPTS.windowMs);
-const passwordAttempts = new RateLimiter(PASSWORD_ATTEMPTS.max, PASSWORD_ATTEMPTS.windowMs);
 
 const iso = (d: Date | null): string | null => (d ? d.toISOString() : null);
 const sha256 = (s: string): string => createHash('sha256').update(s).digest('hex');
@@ -53,11 +51,8 @@ function userJson(u: UserRow): Record<string, unknown> {
   };
 }
 
-/** Changes to the in-memory session set, applied only once their transaction committed. */
-interface SessionEffects {
-  added: string[];
-  ended: string[];
-}
+/** Changes to the in-memory session sets, applied only once their transaction committed. */
+type SessionEffects = SessionChange;
 
 function normaliseEmail(v: unknown): string {
   if (typeof v !== 'string' || v.trim().length > 255 || !EMAIL_RE.test(v.trim())) {
@@ -77,8 +72,12 @@ function checkPassword(v: unknown): string {
   return v;
 }
 
-function takeEmailSend(email: string): void {
-  if (!emailSends.take(email)) throw authError(429, 'over_email_send_rate_limit', 'email rate limit exceeded');
+/** Counts one e-mail to the address; GoTrue's own refusal when it has had too many. */
+async function takeEmailSend(ctx: Ctx, email: string): Promise<void> {
+  const v = await ctx.limits.allows({ scope: 'account', id: email }, ['emails']);
+  if (!v.ok) {
+    throw new ApiError(429, { code: 'over_email_send_rate_limit', message: 'email rate limit exceeded' }, { 'retry-after': String(v.retryAfterS) });
+  }
 }
 
 async function body(req: IncomingMessage): Promise<Record<string, unknown>> {
@@ -134,9 +133,7 @@ async function startSession(ctx: Ctx, c: Client, userId: string, fx: SessionEffe
 async function withSessions<T>(ctx: Ctx, fn: (c: Client, fx: SessionEffects) => Promise<T>): Promise<T> {
   const fx: SessionEffects = { added: [], ended: [] };
   const result = await inTransaction(ctx.pools.admin, (c) => fn(c, fx));
-  ctx.sessions.remove(fx.ended);
-  ctx.hub.endSessions(fx.ended);
-  for (const id of fx.added) ctx.sessions.add(id);
+  if (fx.added.length || fx.ended.length) await ctx.coordinator.changeSessions(fx);
   return result;
 }
 
@@ -153,6 +150,7 @@ function redirectTarget(requested: string | null): string {
 // --- handlers ---
 
 async function signup(ctx: Ctx, req: IncomingMessage, res: ServerResponse): Promise<void> {
+  await ctx.limits.charge('auth', { scope: 'address', id: addressOf(req) }, ['sign_ups']);
   const b = await body(req);
   const email = normaliseEmail(b.email);
   const password = checkPassword(b.password);
@@ -180,11 +178,13 @@ async function signup(ctx: Ctx, req: IncomingMessage, res: ServerResponse): Prom
   sendJson(res, 200, session);
 }
 
-async function passwordGrant(ctx: Ctx, b: Record<string, unknown>): Promise<Record<string, unknown>> {
+async function passwordGrant(ctx: Ctx, req: IncomingMessage, b: Record<string, unknown>): Promise<Record<string, unknown>> {
   const email = typeof b.email === 'string' ? b.email.trim().toLowerCase() : '';
   const password = typeof b.password === 'string' ? b.password : '';
   if (!email || !password) throw authError(400, 'invalid_credentials', 'Invalid login credentials');
-  if (!passwordAttempts.take(email)) throw authError(429, 'over_request_rate_limit', 'Request rate limit reached');
+  await ctx.limits.chargeAll('auth', [
+    { limit: 'sign_ins', scope: 'account', id: email }, { limit: 'sign_ins', scope: 'address', id: addressOf(req) },
+  ]);
   return withSessions(ctx, async (c, fx) => {
     const r = await c.query<{ id: string; banned: boolean }>(
       `select id, coalesce(banned_until > now(), false) as banned from auth.users
@@ -218,7 +218,7 @@ async function refreshGrant(ctx: Ctx, b: Record<string, unknown>): Promise<Recor
 async function tokenRoute(ctx: Ctx, req: IncomingMessage, res: ServerResponse, query: URLSearchParams): Promise<void> {
   const b = await body(req);
   const grant = query.get('grant_type');
-  if (grant === 'password') return sendJson(res, 200, await passwordGrant(ctx, b));
+  if (grant === 'password') return sendJson(res, 200, await passwordGrant(ctx, req, b));
   if (grant === 'refresh_token') return sendJson(res, 200, await refreshGrant(ctx, b));
   throw authError(400, 'unsupported_grant_type', 'unsupported_grant_type');
 }
@@ -273,7 +273,7 @@ async function requestEmailChange(ctx: Ctx, c: Client, user: UserRow, email: str
   if (email === user.email.toLowerCase()) return;
   const taken = await c.query('select 1 from auth.users where lower(email) = $1', [email]);
   if (taken.rowCount) throw authError(422, 'email_exists', 'A user with this email address has already been registered');
-  takeEmailSend(email);
+  await takeEmailSend(ctx, email);
   const token = randomBytes(24).toString('base64url');
   await c.query(
     `insert into auth.one_time_tokens (user_id, token_type, token_hash, relates_to) values ($1, 'email_change_token_new', $2, $3)
@@ -301,7 +301,7 @@ async function logout(ctx: Ctx, req: IncomingMessage, res: ServerResponse, query
 async function recover(ctx: Ctx, req: IncomingMessage, res: ServerResponse): Promise<void> {
   const b = await body(req);
   const email = normaliseEmail(b.email);
-  takeEmailSend(email);
+  await takeEmailSend(ctx, email);
   await inTransaction(ctx.pools.admin, async (c) => {
     const r = await c.query<{ id: string }>('select id from auth.users where lower(email) = $1 and deleted_at is null', [email]);
     const user = r.rows[0];
@@ -337,7 +337,7 @@ async function verifyPost(ctx: Ctx, req: IncomingMessage, res: ServerResponse): 
   if (b.type !== 'recovery') throw authError(400, 'validation_failed', 'Verify requires a verification type');
   const email = normaliseEmail(b.email);
   const code = typeof b.token === 'string' ? b.token.trim() : '';
-  if (!otpAttempts.take(email)) throw authError(429, 'over_request_rate_limit', 'Request rate limit reached');
+  await ctx.limits.charge('auth', { scope: 'account', id: email }, ['recovery_codes']);
   if (!/^\d{6,10}$/.test(code)) throw OTP_INVALID();
   const session = await withSessions(ctx, async (c, fx) => {
     const t = await consumeToken(c, 'recovery_token', sha256(codeToken(ctx, email, code)));

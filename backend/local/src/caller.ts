@@ -4,6 +4,7 @@ import type pg from 'pg';
 import { header } from './http.ts';
 import { verifyJwtCached, type Claims } from './jwt.ts';
 import type { Secrets } from './secrets.ts';
+import type { SessionChange } from './workers/coordinator.ts';
 
 export type Role = 'anon' | 'authenticated' | 'service_role';
 
@@ -23,22 +24,37 @@ export const ANON: Caller = { role: 'anon', claims: { role: 'anon' }, userId: nu
 const SERVICE: Caller = { role: 'service_role', claims: { role: 'service_role' }, userId: null, sessionId: null, token: null };
 
 /**
- * Sessions that still exist. This server is the only writer of auth.sessions, so the set is exact;
- * auth endpoints still read the table itself.
+ * Sessions that still exist. This server is the only writer of auth.sessions and every change
+ * reaches every serving process before its request is answered, so the set is exact; auth
+ * endpoints still read the table itself.
  */
 export class LiveSessions {
   private readonly ids = new Set<string>();
+  /** Changes that came while the table was read, applied after it in their order. */
+  private early: SessionChange[] | null = null;
 
   async load(admin: pg.Pool): Promise<void> {
-    const r = await admin.query<{ id: string }>('select id from auth.sessions');
-    for (const row of r.rows) this.ids.add(row.id);
+    this.early = [];
+    try {
+      const r = await admin.query<{ id: string }>('select id from auth.sessions');
+      for (const row of r.rows) this.ids.add(row.id);
+      for (const change of this.early) this.applyNow(change);
+    } finally {
+      this.early = null;
+    }
   }
-  add(id: string): void {
-    this.ids.add(id);
+
+  /** Ended sessions go first, so a change that both ends and starts sessions leaves the new ones. */
+  apply(change: SessionChange): void {
+    if (this.early) this.early.push(change);
+    else this.applyNow(change);
   }
-  remove(ids: Iterable<string>): void {
-    for (const id of ids) this.ids.delete(id);
+
+  private applyNow(change: SessionChange): void {
+    for (const id of change.ended) this.ids.delete(id);
+    for (const id of change.added) this.ids.add(id);
   }
+
   has(id: string): boolean {
     return this.ids.has(id);
   }

@@ -1,4 +1,4 @@
-// local-backend start|stop --data DIR [--port N]
+// local-backend start|stop --data DIR [--port N] [--workers N]
 import { spawn } from 'node:child_process';
 import { closeSync, mkdirSync, openSync, readFileSync, rmSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
@@ -6,7 +6,7 @@ import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import pg from 'pg';
 import { clusterRunning, initCluster, startCluster, stopCluster } from './cluster.ts';
-import { DATA, DEFAULT_PORT, HOST, PG_SUPERUSER } from './constants.ts';
+import { DATA, DEFAULT_PORT, HOST, MAX_WORKERS, PG_SUPERUSER } from './constants.ts';
 import { connectionConfig } from './db.ts';
 import { isPgError } from './errors.ts';
 import { migrate, sqlFiles } from './migrate.ts';
@@ -15,6 +15,8 @@ import { loadOrCreateSecrets } from './secrets.ts';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const HEALTH_TIMEOUT_MS = 5000;
+// Every worker loads the TypeScript toolchain as it starts: on a loaded machine that takes a while.
+const SERVER_START_MS = 60_000;
 
 interface ServerState {
   pid: number;
@@ -114,7 +116,7 @@ async function checkRunning(dataDir: string, s: ServerState, port: number): Prom
   if (!ok) throw new Error(`the server on port ${s.port} does not serve: ${last.answered ? last.message : 'it stopped answering'}`);
 }
 
-async function launch(dataDir: string, port: number): Promise<void> {
+async function launch(dataDir: string, port: number, workers: number | undefined): Promise<void> {
   if (initCluster(dataDir)) console.error(`created a PostgreSQL cluster in ${join(dataDir, DATA.cluster)}`);
   const startedHere = !clusterRunning(dataDir);
   await startCluster(dataDir);
@@ -126,7 +128,8 @@ async function launch(dataDir: string, port: number): Promise<void> {
   await applySql(dataDir).catch(giveUp);
   rmSync(join(dataDir, DATA.serverState), { force: true });
   const log = openSync(join(dataDir, DATA.serverLog), 'a');
-  const child = spawn(process.execPath, ['--import', 'tsx', join(here, 'main.ts'), '--data', dataDir, '--port', String(port)], {
+  const args = ['--data', dataDir, '--port', String(port), ...(workers === undefined ? [] : ['--workers', String(workers)])];
+  const child = spawn(process.execPath, ['--import', 'tsx', join(here, 'main.ts'), ...args], {
     cwd: resolve(here, '..'), detached: true, stdio: ['ignore', log, log],
   });
   closeSync(log);
@@ -137,7 +140,7 @@ async function launch(dataDir: string, port: number): Promise<void> {
   const ok = await waitFor(async () => {
     const s = readState(dataDir);
     return s !== null && (last = await health(s.port)).answered && last.ok;
-  }, () => exited, 30_000);
+  }, () => exited, SERVER_START_MS);
   if (!ok) {
     if (!exited) child.kill('SIGTERM');
     const why = last.answered ? `it answers: ${last.message}` : `${join(dataDir, DATA.serverLog)} says:\n${tail(join(dataDir, DATA.serverLog))}`;
@@ -145,12 +148,12 @@ async function launch(dataDir: string, port: number): Promise<void> {
   }
 }
 
-async function start(dataDir: string, port: number): Promise<void> {
+async function start(dataDir: string, port: number, workers: number | undefined): Promise<void> {
   mkdirSync(dataDir, { recursive: true });
   const secrets = loadOrCreateSecrets(dataDir);
   const running = runningServer(dataDir);
   if (running) await checkRunning(dataDir, running, port);
-  else await launch(dataDir, port);
+  else await launch(dataDir, port, workers);
   const state = readState(dataDir)!;
   process.stdout.write(`VORLANE_BACKEND_URL=http://${HOST}:${state.port}\nVORLANE_BACKEND_KEY=${secrets.publishableKey}\n`);
 }
@@ -167,15 +170,19 @@ async function stop(dataDir: string): Promise<void> {
 
 async function main(): Promise<void> {
   const { values, positionals } = parseArgs({
-    allowPositionals: true, options: { data: { type: 'string' }, port: { type: 'string' } },
+    allowPositionals: true, options: { data: { type: 'string' }, port: { type: 'string' }, workers: { type: 'string' } },
   });
   const command = positionals[0];
-  const usage = 'usage: local-backend start --data DIR [--port N] | stop --data DIR';
+  const usage = 'usage: local-backend start --data DIR [--port N] [--workers N] | stop --data DIR';
   if (!values.data || (command !== 'start' && command !== 'stop')) throw new Error(usage);
   const port = values.port === undefined ? DEFAULT_PORT : Number(values.port);
   if (!Number.isInteger(port) || port < 0 || port > 65535) throw new Error(`invalid port ${values.port}\n${usage}`);
+  const workers = values.workers === undefined ? undefined : Number(values.workers);
+  if (workers !== undefined && !(Number.isInteger(workers) && workers >= 1 && workers <= MAX_WORKERS)) {
+    throw new Error(`invalid worker count ${values.workers} (1 to ${MAX_WORKERS})\n${usage}`);
+  }
   const dataDir = resolve(values.data);
-  if (command === 'start') await start(dataDir, port);
+  if (command === 'start') await start(dataDir, port, workers);
   else await stop(dataDir);
 }
 

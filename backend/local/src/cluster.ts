@@ -10,7 +10,7 @@ import {
   writeFileSync,
 } from 'node:fs';
 import { dirname, isAbsolute, join } from 'node:path';
-import { DATA, PG_BIN, PG_PORT, PG_SUPERUSER, PG_SYSTEM_USER } from './constants.ts';
+import { DATA, PG_BIN, PG_MAX_CONNECTIONS, PG_PORT, PG_SUPERUSER, PG_SYSTEM_USER } from './constants.ts';
 import { processAlive } from './process.ts';
 
 const isRoot = (): boolean => process.getuid?.() === 0;
@@ -304,7 +304,7 @@ export async function startCluster(dataDir: string): Promise<void> {
   prepareStart(dataDir);
   const p = clusterPaths(dataDir);
   const from = sizeOf(p.log);
-  const r = await pgRunAsync('pg_ctl', ['-D', p.cluster, '-l', p.log, '-w', '-t', '60', 'start']);
+  const r = await pgRunAsync('pg_ctl', ['-D', p.cluster, '-l', p.log, '-w', '-t', '60', '-o', `-c max_connections=${PG_MAX_CONNECTIONS}`, 'start']);
   // Another start (the server's supervisor, or `local-backend start`) may have won the race.
   if (r.status === 0 || clusterRunning(dataDir)) return;
   const logged = linesSince(p.log, from);

@@ -14,6 +14,14 @@ export const DB_CONNECT_TIMEOUT_MS = 5000;
 // The server checks its postmaster this often, and waits this long between failed restarts.
 export const SUPERVISE_POLL_MS = 500;
 export const SUPERVISE_BACKOFF_MS = [500, 1000, 2000, 4000, 8000, 15_000, 30_000] as const;
+// Room for every serving process's pools (db.ts poolSizes) and LISTEN connection, up to
+// MAX_WORKERS of them, plus tools and tests beside them.
+export const PG_MAX_CONNECTIONS = 400;
+export const PG_POOL_BUDGET = { user: 128, admin: 32 } as const;
+
+// Serving processes: one per core by default, at most this many. Responses name the one that answered.
+export const MAX_WORKERS = 64;
+export const WORKER_HEADER = 'x-local-backend-worker';
 
 // Data folder layout.
 export const DATA = {
@@ -24,6 +32,7 @@ export const DATA = {
   serverState: 'server.json',
   secrets: 'secrets.json',
   objects: 'objects',
+  limits: 'limits.json',
 } as const;
 
 // Auth.
@@ -31,11 +40,8 @@ export const ACCESS_TOKEN_TTL_S = 3600;
 export const MIN_PASSWORD_LENGTH = 8;
 export const BCRYPT_COST = 10;
 export const USER_METADATA_LIMIT = 16 * 1024;
-export const PASSWORD_ATTEMPTS = { max: 30, windowMs: 5 * 60_000 };
 export const OTP_LENGTH = 6;
 export const OTP_TTL_S = 3600;
-export const OTP_ATTEMPTS = { max: 10, windowMs: 10 * 60_000 };
-export const EMAIL_SENDS = { max: 5, windowMs: 10 * 60_000 };
 export const SITE_URL = 'vorlane://auth-callback';
 export const REDIRECT_SCHEME = 'vorlane:';
 export const GOTRUE_API_VERSION = '2024-01-01';
@@ -61,10 +67,23 @@ export const LISTEN_RETRY_MS = [100, 200, 400, 800, 1000] as const;
 // and how long broadcast rows are kept.
 export const REPLAY_MARGIN_MS = 30_000;
 export const REALTIME_KEEP_ROWS = '10 minutes';
-export const REALTIME_SENDS_PER_SECOND = 20;
+/** A topic's sockets are written this many ms apart at the least; what comes meanwhile goes out together. */
+export const REALTIME_BATCH_MS = 10;
+/** Sockets written to in one go before the fan-out lets the event loop serve others. */
+export const REALTIME_FANOUT_SLICE = 1000;
+/** Frames of one socket received and not yet handled at which the socket is read no further. */
+export const REALTIME_FRAMES_WAITING = 64;
+/** A socket with this much unsent is not reading: it is closed rather than buffered without end. */
+export const REALTIME_SLOW_SOCKET_BYTES = 16 * 1024 * 1024;
 export const PHOENIX_TOPIC = 'phoenix';
 // Day partitions of realtime.messages made ahead of time.
 export const PARTITION_DAYS_AHEAD = 2;
+
+// Limits (their values: limits/settings.ts and the data folder's limits.json).
+/** Procedures that tell whether a name exists; they count against `name_checks` too. */
+export const NAME_CHECK_FUNCTIONS: readonly string[] = ['name_available', 'name_problem'];
+/** Retry-After of a refused socket: an account or address at its cap waits for one of its own to close. */
+export const LIMIT_CAP_RETRY_S = 5;
 
 // Functions.
 export const VERIFICATION_COOLDOWN_S = 60;

@@ -2,8 +2,10 @@
 import type { Catalog } from './catalog.ts';
 import type { LiveSessions } from './caller.ts';
 import type { Pools } from './db.ts';
+import type { Limits } from './limits/index.ts';
 import type { Hub } from './realtime/registry.ts';
 import type { Secrets } from './secrets.ts';
+import type { Coordinator } from './workers/coordinator.ts';
 
 export interface Ctx {
   dataDir: string;
@@ -14,4 +16,7 @@ export interface Ctx {
   sessions: LiveSessions;
   catalog: Catalog;
   hub: Hub;
+  /** What this process shares with the other serving processes (counters, sessions, broadcasts). */
+  coordinator: Coordinator;
+  limits: Limits;
 }

@@ -2,7 +2,7 @@
 // that runs a statement as the caller's role with its verified claims set, so row security decides.
 import pg from 'pg';
 import { clusterPaths } from './cluster.ts';
-import { DB_CONNECT_TIMEOUT_MS, PG_PORT, PG_REQUEST_ROLE, PG_SUPERUSER } from './constants.ts';
+import { DB_CONNECT_TIMEOUT_MS, PG_POOL_BUDGET, PG_PORT, PG_REQUEST_ROLE, PG_SUPERUSER } from './constants.ts';
 import type { Caller } from './caller.ts';
 import { runSeries, type Statement } from './series.ts';
 
@@ -29,16 +29,26 @@ export function connectionConfig(dataDir: string, user: string): pg.PoolConfig {
  * breaks while idle is dropped by the pool. Both also emit 'error', which would end the process
  * without a listener; the supervisor logs why the database went away.
  */
-function survivable(pool: pg.Pool): pg.Pool {
+export function survivable(pool: pg.Pool): pg.Pool {
   pool.on('connect', (client) => client.on('error', () => undefined));
   pool.on('error', () => undefined);
   return pool;
 }
 
-export function openPools(dataDir: string): Pools {
+/**
+ * Pool sizes of one serving process when `processes` share the database: together they stay well
+ * inside PostgreSQL's max_connections (constants.ts), and one process alone keeps 20 of each.
+ */
+export function poolSizes(processes: number): { admin: number; user: number } {
+  const share = (total: number): number => Math.min(20, Math.max(2, Math.floor(total / processes)));
+  return { admin: share(PG_POOL_BUDGET.admin), user: share(PG_POOL_BUDGET.user) };
+}
+
+export function openPools(dataDir: string, processes = 1): Pools {
+  const size = poolSizes(processes);
   return {
-    admin: survivable(new pg.Pool(connectionConfig(dataDir, PG_SUPERUSER))),
-    user: survivable(new pg.Pool(connectionConfig(dataDir, PG_REQUEST_ROLE))),
+    admin: survivable(new pg.Pool({ ...connectionConfig(dataDir, PG_SUPERUSER), max: size.admin })),
+    user: survivable(new pg.Pool({ ...connectionConfig(dataDir, PG_REQUEST_ROLE), max: size.user })),
   };
 }
 

@@ -165,6 +165,19 @@ export function tooLargeError(area: Area): ApiError {
   }
 }
 
+export const TOO_MANY_REQUESTS = 'Too many requests — try again in a moment.';
+
+/** A call over one of its limits, in the area's shape, with the wait in Retry-After. */
+export function tooManyRequests(area: Area, retryAfterS: number): ApiError {
+  const headers = { 'retry-after': String(retryAfterS) };
+  switch (area) {
+    case 'auth': return new ApiError(429, { code: 'over_request_rate_limit', message: 'Request rate limit reached' }, headers);
+    case 'rest': return new ApiError(429, { code: 'over_request_rate_limit', details: null, hint: null, message: TOO_MANY_REQUESTS }, headers);
+    case 'storage': return new ApiError(429, { statusCode: '429', error: 'too_many_requests', message: TOO_MANY_REQUESTS }, headers);
+    default: return new ApiError(429, { message: TOO_MANY_REQUESTS }, headers);
+  }
+}
+
 /** A refused API key or bearer token, in the area's shape. */
 export function callerError(area: Area, reason: CallerFailure): ApiError {
   if (reason === 'no_apikey') {

@@ -1,57 +1,84 @@
-// The server process: one HTTP + WebSocket listener on 127.0.0.1 for a started data folder.
-import { writeFileSync, renameSync } from 'node:fs';
-import { join, resolve } from 'node:path';
+// The server: `--workers 1` serves from this process; more start a cluster whose primary forks
+// that many serving workers on the one port and coordinates them.
+import cluster from 'node:cluster';
+import { availableParallelism } from 'node:os';
+import { resolve } from 'node:path';
 import { parseArgs } from 'node:util';
-import { Catalog } from './catalog.ts';
-import { LiveSessions } from './caller.ts';
-import { DATA, DEFAULT_PORT, HOST } from './constants.ts';
-import type { Ctx } from './context.ts';
-import { openPools } from './db.ts';
-import { DatabaseBroadcasts } from './realtime/database.ts';
-import { Hub } from './realtime/registry.ts';
-import { loadOrCreateSecrets } from './secrets.ts';
-import { createApiServer } from './server.ts';
+import { DEFAULT_PORT, HOST, MAX_WORKERS } from './constants.ts';
+import { loadLimits } from './limits/settings.ts';
+import { MessageUpkeep } from './realtime/upkeep.ts';
+import { serve, writeServerState, type Serving } from './serve.ts';
 import { ClusterSupervisor } from './supervisor.ts';
+import { LimitState, LocalCoordinator } from './workers/coordinator.ts';
+import { PeerCoordinator } from './workers/peer.ts';
+import { Primary } from './workers/primary.ts';
 
-async function main(): Promise<void> {
-  const { values } = parseArgs({ options: { data: { type: 'string' }, port: { type: 'string' } } });
-  if (!values.data) throw new Error('usage: main --data DIR [--port N]');
-  const dataDir = resolve(values.data);
-  const port = values.port === undefined ? DEFAULT_PORT : Number(values.port);
-  const pools = openPools(dataDir);
-  const sessions = new LiveSessions();
-  await sessions.load(pools.admin);
-  const catalog = new Catalog(pools.admin);
-  await catalog.load();
-  const ctx: Ctx = { dataDir, publicUrl: '', secrets: loadOrCreateSecrets(dataDir), pools, sessions, catalog, hub: new Hub() };
-  const broadcasts = new DatabaseBroadcasts(ctx);
-  await broadcasts.start();
+interface Options {
+  dataDir: string;
+  port: number;
+  workers: number;
+}
+
+function defaultWorkers(): number {
+  return Math.min(MAX_WORKERS, availableParallelism());
+}
+
+function options(): Options {
+  const { values } = parseArgs({ options: { data: { type: 'string' }, port: { type: 'string' }, workers: { type: 'string' } } });
+  if (!values.data) throw new Error('usage: main --data DIR [--port N] [--workers N]');
+  const workers = values.workers === undefined ? defaultWorkers() : Number(values.workers);
+  if (!Number.isInteger(workers) || workers < 1 || workers > MAX_WORKERS) throw new Error(`--workers must be 1 to ${MAX_WORKERS}`);
+  return { dataDir: resolve(values.data), port: values.port === undefined ? DEFAULT_PORT : Number(values.port), workers };
+}
+
+/**
+ * The process that answers for the data folder (the primary, or the only one) supervises its
+ * PostgreSQL and keeps realtime.messages; the returned stop ends supervision before `stop`, so
+ * nothing restarts the database of a server that stopped, and the upkeep after it.
+ */
+function supervise(dataDir: string, upkeep: MessageUpkeep, stop: () => Promise<void>): () => Promise<void> {
   const supervisor = new ClusterSupervisor(dataDir);
   supervisor.start();
-  const server = createApiServer(ctx);
-  await new Promise<void>((ok, fail) => {
-    server.once('error', fail);
-    server.listen(port, HOST, ok);
-  });
-  const address = server.address();
-  const actual = typeof address === 'object' && address ? address.port : port;
-  ctx.publicUrl = `http://${HOST}:${actual}`;
-  // Image addresses stored in profiles must point at this server's public storage.
-  await pools.admin.query(
-    `update public.app_settings set value = $1 where key = 'public_storage_origin'`, [ctx.publicUrl],
-  ).catch(() => undefined);
-  const state = join(dataDir, DATA.serverState);
-  writeFileSync(`${state}.tmp`, JSON.stringify({ pid: process.pid, port: actual }) + '\n');
-  renameSync(`${state}.tmp`, state);
-  console.log(`listening on ${ctx.publicUrl}`);
-  const stop = (): void => {
-    server.close();
-    server.closeAllConnections();
-    void supervisor.stop().then(() => broadcasts.stop()).then(() => Promise.all([pools.admin.end(), pools.user.end()]))
-      .finally(() => process.exit(0));
+  return () => supervisor.stop().then(stop).finally(() => upkeep.stop());
+}
+
+function onStopSignal(stop: () => Promise<void>): void {
+  let stopping = false;
+  const once = (): void => {
+    if (stopping) return;
+    stopping = true;
+    void stop().finally(() => process.exit(0));
   };
-  process.on('SIGTERM', stop);
-  process.on('SIGINT', stop);
+  process.on('SIGTERM', once);
+  process.on('SIGINT', once);
+  // A worker whose primary is gone stops too, so nothing keeps serving unsupervised.
+  if (cluster.isWorker) process.on('disconnect', once);
+}
+
+async function main(): Promise<void> {
+  const opts = options();
+  const processes = opts.workers;
+  if (cluster.isWorker) {
+    const serving = await serve({ ...opts, processes }, (events) => new PeerCoordinator(events));
+    onStopSignal(() => serving.stop());
+    return;
+  }
+  // Today's partitions exist before any process serves.
+  const upkeep = await MessageUpkeep.start(opts.dataDir);
+  if (opts.workers === 1) {
+    const limits = new LimitState(loadLimits(opts.dataDir));
+    const serving: Serving = await serve({ ...opts, processes }, (events) => new LocalCoordinator(limits, events));
+    writeServerState(opts.dataDir, { pid: process.pid, port: serving.port, workers: [process.pid] });
+    console.log(`listening on http://${HOST}:${serving.port}`);
+    onStopSignal(supervise(opts.dataDir, upkeep, () => serving.stop()));
+    return;
+  }
+  const primary = new Primary({
+    ...opts,
+    workerArgs: ['--data', opts.dataDir, '--port', String(opts.port), '--workers', String(opts.workers)],
+  });
+  onStopSignal(supervise(opts.dataDir, upkeep, () => primary.stop()));
+  await primary.start();
 }
 
 // A failure that escaped its request is logged; the server keeps serving the others.

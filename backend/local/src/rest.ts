@@ -3,11 +3,12 @@
 import type { IncomingMessage, ServerResponse } from 'node:http';
 import type { Caller } from './caller.ts';
 import { quoteIdent, type Fn, type Relation } from './catalog.ts';
-import { JSON_BODY_LIMIT } from './constants.ts';
+import { JSON_BODY_LIMIT, NAME_CHECK_FUNCTIONS } from './constants.ts';
 import type { Ctx } from './context.ts';
 import { statementAsCaller } from './db.ts';
 import { restError, type ApiError } from './errors.ts';
 import { header, isObject, readJson, send, sendJsonText } from './http.ts';
+import { addressOf, subjectOf } from './limits/index.ts';
 import { Params, column, limitClause, orderClause, selectList, whereClause } from './rest_query.ts';
 
 const OBJECT_TYPE = 'application/vnd.pgrst.object+json';
@@ -246,7 +247,10 @@ export async function handleRest(
 ): Promise<void> {
   checkProfile(req);
   const segs = path.split('/').filter(Boolean).map(decodeURIComponent);
-  if (segs.length === 2 && segs[0] === 'rpc') return rpc(ctx, caller, req, res, segs[1]!);
+  const rpcName = segs.length === 2 && segs[0] === 'rpc' ? segs[1]! : null;
+  await ctx.limits.charge('rest', subjectOf(caller, addressOf(req)),
+    rpcName !== null && NAME_CHECK_FUNCTIONS.includes(rpcName) ? ['rest', 'name_checks'] : ['rest']);
+  if (rpcName !== null) return rpc(ctx, caller, req, res, rpcName);
   if (segs.length !== 1) throw restError(404, 'PGRST125', 'Invalid path specified in request URL');
   const rel = await relationOf(ctx, segs[0]!);
   switch (req.method) {

@@ -3,7 +3,7 @@
 import { createServer, type IncomingMessage, type Server, type ServerResponse } from 'node:http';
 import { handleAuth } from './auth.ts';
 import { resolveCaller } from './caller.ts';
-import { CORS_ALLOW_HEADERS, CORS_ALLOW_METHODS } from './constants.ts';
+import { CORS_ALLOW_HEADERS, CORS_ALLOW_METHODS, WORKER_HEADER } from './constants.ts';
 import type { Ctx } from './context.ts';
 import { callerError, DATABASE_UNAVAILABLE, resourceFailure, toApiError, type Area } from './errors.ts';
 import { handleFunctions } from './functions.ts';
@@ -13,12 +13,15 @@ import { BROADCAST_PATH, handleBroadcastRoute, realtimeUpgrade } from './realtim
 import { handleRest } from './rest.ts';
 import { handleStorage } from './storage.ts';
 
+/** Which serving process answered: every response and socket upgrade names it. */
+const WORKER_PID = String(process.pid);
+
 function cors(res: ServerResponse): void {
   // Tokens travel in headers, never in cookies, so any origin may call (as on hosted projects).
   res.setHeader('access-control-allow-origin', '*');
   res.setHeader('access-control-allow-headers', CORS_ALLOW_HEADERS);
   res.setHeader('access-control-allow-methods', CORS_ALLOW_METHODS);
-  res.setHeader('access-control-expose-headers', 'content-range, x-supabase-api-version, x-relay-error');
+  res.setHeader('access-control-expose-headers', 'content-range, x-supabase-api-version, x-relay-error, retry-after');
   res.setHeader('access-control-max-age', '3600');
 }
 
@@ -83,6 +86,7 @@ export function createApiServer(ctx: Ctx): Server {
       sendJson(res, 421, { message: 'Host not allowed' });
       return;
     }
+    res.setHeader(WORKER_HEADER, WORKER_PID);
     // The outbox holds codes and links: no other origin may read it.
     if (!(req.url ?? '').startsWith('/outbox')) cors(res);
     if (req.method === 'OPTIONS') {

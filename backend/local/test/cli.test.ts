@@ -25,10 +25,10 @@ async function appliedCount(dataDir: string): Promise<number> {
   }
 }
 
-test('restart keeps keys, accounts and applied migrations; stop ends both processes', async () => {
+test('restart keeps keys, accounts and applied migrations; stop ends the server, its workers and PostgreSQL', async () => {
   const dataDir = mkdtempSync(join(tmpdir(), 'vorlane-backend-'));
   try {
-    const first = (await run(BIN, ['start', '--data', dataDir, '--port', '0'])).stdout;
+    const first = (await run(BIN, ['start', '--data', dataDir, '--port', '0', '--workers', '2'])).stdout;
     assert.match(first, /^VORLANE_BACKEND_URL=http:\/\/127\.0\.0\.1:\d+\nVORLANE_BACKEND_KEY=sb_publishable_\S+\n$/);
     assert.equal(statSync(join(dataDir, 'secrets.json')).mode & 0o777, 0o600);
     const key = /KEY=(.+)/.exec(first)![1]!;
@@ -40,15 +40,15 @@ test('restart keeps keys, accounts and applied migrations; stop ends both proces
     assert.equal(signUp.error, null);
     const applied = await appliedCount(dataDir);
     assert.ok(applied > 4);
-    const { pid } = JSON.parse(readFileSync(join(dataDir, 'server.json'), 'utf8')) as { pid: number };
+    const { pid, workers } = JSON.parse(readFileSync(join(dataDir, 'server.json'), 'utf8')) as { pid: number; workers: number[] };
+    assert.equal(workers.length, 2);
     const pgPid = Number(readFileSync(join(dataDir, 'pg', 'postmaster.pid'), 'utf8').split('\n')[0]);
 
     await run(BIN, ['stop', '--data', dataDir]);
-    assert.equal(processAlive(pid), false);
-    assert.equal(processAlive(pgPid), false);
+    for (const p of [pid, ...workers, pgPid]) assert.equal(processAlive(p), false);
     assert.equal(existsSync(join(dataDir, 'server.json')), false);
 
-    const second = (await run(BIN, ['start', '--data', dataDir, '--port', '0'])).stdout;
+    const second = (await run(BIN, ['start', '--data', dataDir, '--port', '0', '--workers', '1'])).stdout;
     assert.equal(/KEY=(.+)/.exec(second)![1], key);
     assert.equal(await appliedCount(dataDir), applied);
     const again = await createClient(/URL=(.+)/.exec(second)![1]!, key, opts).auth.signInWithPassword({ email: 'restart@example.test', password: 'password123' });
@@ -60,7 +60,8 @@ test('restart keeps keys, accounts and applied migrations; stop ends both proces
 });
 
 test('usage errors are clear and exit non-zero', async () => {
-  for (const args of [[], ['start'], ['launch', '--data', '/tmp/x'], ['start', '--data', '/tmp/x', '--port', 'http']]) {
+  for (const args of [[], ['start'], ['launch', '--data', '/tmp/x'], ['start', '--data', '/tmp/x', '--port', 'http'],
+    ['start', '--data', '/tmp/x', '--workers', '0']]) {
     await assert.rejects(run(BIN, args), (e: { code: number; stderr: string }) => e.code === 1 && /^local-backend: /.test(e.stderr), args.join(' '));
   }
 });
@@ -208,4 +209,11 @@ test('as root, a folder whose database lives outside it can be moved and copied'
   await run(BIN, ['stop', '--data', twin]);
   const fourth = await start(moved);
   assert.equal(await signsIn(fourth, 'copyonly'), false);
+});
+
+test('a limits.json the server cannot use stops the start, naming the file and the fault', async () => {
+  const dataDir = folder();
+  writeFileSync(join(dataDir, 'limits.json'), JSON.stringify({ rest: { account: { burst: 'many' } } }));
+  await assert.rejects(run(BIN, ['start', '--data', dataDir, '--port', '0', '--workers', '2']),
+    (e: { code: number; stderr: string }) => e.code === 1 && /limits\.json: "rest\.account" must be/.test(e.stderr));
 });

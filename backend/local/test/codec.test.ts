@@ -1,10 +1,8 @@
-// Frame codec against the pinned client's own serializer, and fan-out rules on in-memory subscribers.
+// Frame codec against the pinned client's own serializer.
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { test } from 'node:test';
-import { ANON } from '../src/caller.ts';
 import { decode, encode, type Vsn } from '../src/realtime/codec.ts';
-import { Hub, type Subscription } from '../src/realtime/registry.ts';
 
 type Encoded = ArrayBuffer | string;
 const require = createRequire(import.meta.url);
@@ -62,28 +60,4 @@ test('refuses frames that do not parse, with a reason', () => {
     assert.equal(d.ok, false, name);
     if (!d.ok) assert.ok(d.reason.length > 0, name);
   }
-});
-
-test('fan-out skips the sender unless it asked for its own broadcasts, encodes per protocol; ended sessions are closed', () => {
-  const hub = new Hub();
-  const sockets = (['2.0.0', '1.0.0', '2.0.0'] as Vsn[]).map((vsn) => ({
-    vsn, got: [] as string[], closed: 0,
-    sendText(t: string) { this.got.push(t); },
-    close(sub: Subscription) { this.closed++; hub.remove(sub); },
-  }));
-  const subs: Subscription[] = sockets.map((conn, i) => ({
-    conn, topic: 'room', joinRef: String(i), self: i === 2, ack: false, mayWrite: null,
-    caller: i === 1 ? { ...ANON, role: 'authenticated', sessionId: 's1' } : ANON,
-  }));
-  subs.forEach((s) => hub.add(s));
-  assert.equal(hub.fanout('room', 'msg', { a: 1 }, subs[0]), 2);
-  assert.equal(hub.fanout('room', 'msg', { a: 2 }, subs[2]), 3);
-  assert.deepEqual(sockets.map((s) => s.got.length), [1, 2, 2]);
-  assert.deepEqual(JSON.parse(sockets[1]!.got[0]!), { join_ref: null, ref: null, topic: 'realtime:room', event: 'broadcast', payload: { type: 'broadcast', event: 'msg', payload: { a: 1 } } });
-  hub.endSessions(['s1']);
-  assert.deepEqual(sockets.map((s) => s.closed), [0, 1, 0]);
-  assert.equal(hub.count('room'), 2);
-  subs.forEach((s) => hub.remove(s));
-  assert.equal(hub.count('room'), 0);
-  assert.equal(hub.fanout('room', 'msg', {}), 0);
 });

@@ -16,7 +16,9 @@ const room = createHash('sha256').update('https://example.test/outage').digest('
 const UNAVAILABLE = "The server's database is unavailable right now; try again in a few seconds.";
 
 before(async () => {
-  b = await startBackend();
+  // On two workers, as the server runs by default: the primary supervises, and every worker's
+  // connections must outlive the database.
+  b = await startBackend({ workers: 2 });
   users = [];
   for (let i = 0; i < 6; i++) users.push(await newUser(b, `Writer${i}`));
 });

@@ -1,7 +1,8 @@
 // Starts a real local backend in a temporary data folder for one test file, and makes real
 // supabase-js clients for it.
 import { execFile } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { request as httpRequest } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { promisify } from 'node:util';
@@ -9,6 +10,7 @@ import { createClient, type RealtimeChannel, type SupabaseClient } from '@supaba
 import pg from 'pg';
 import WebSocket from 'ws';
 import { clusterPaths } from '../src/cluster.ts';
+import { WORKER_HEADER } from '../src/constants.ts';
 import { connectionConfig } from '../src/db.ts';
 import type { Secrets } from '../src/secrets.ts';
 
@@ -22,6 +24,7 @@ export interface Backend {
   secrets: Secrets;
   /** The project owner's connection (`postgres`, no superuser), for fixtures the interface cannot make itself. */
   sql: pg.Pool;
+  /** A client of its own, with a realtime socket of its own. */
   client(): SupabaseClient;
   /** The server process, as its state file names it. */
   serverPid(): number;
@@ -30,9 +33,27 @@ export interface Backend {
   stop(): Promise<void>;
 }
 
-export async function startBackend(): Promise<Backend> {
+/** VORLANE_TEST_WORKERS=N runs every suite against a cluster of N workers. */
+const defaultWorkers = (): number => Number(process.env.VORLANE_TEST_WORKERS ?? 1);
+
+export interface BackendOptions {
+  /** Serving processes (default 1, or VORLANE_TEST_WORKERS; a cluster where the test is about one). */
+  workers?: number;
+  /** Overrides of the default limits, written to the data folder's limits.json. */
+  limits?: Record<string, unknown>;
+}
+
+export async function startBackend(opts: BackendOptions = {}): Promise<Backend> {
   const dataDir = mkdtempSync(join(tmpdir(), 'vorlane-backend-'));
-  const { stdout } = await run(BIN, ['start', '--data', dataDir, '--port', '0']);
+  if (opts.limits) writeFileSync(join(dataDir, 'limits.json'), JSON.stringify(opts.limits));
+  let stdout: string;
+  try {
+    ({ stdout } = await run(BIN, ['start', '--data', dataDir, '--port', '0', '--workers', String(opts.workers ?? defaultWorkers())]));
+  } catch (e) {
+    await run(BIN, ['stop', '--data', dataDir]).catch(() => undefined);
+    rmSync(dataDir, { recursive: true, force: true });
+    throw e;
+  }
   const url = /^VORLANE_BACKEND_URL=(.+)$/m.exec(stdout)![1]!;
   const key = /^VORLANE_BACKEND_KEY=(.+)$/m.exec(stdout)![1]!;
   const secrets = JSON.parse(readFileSync(join(dataDir, 'secrets.json'), 'utf8')) as Secrets;
@@ -43,16 +64,36 @@ export async function startBackend(): Promise<Backend> {
     url, key, dataDir, secrets, sql,
     serverPid: () => (JSON.parse(readFileSync(join(dataDir, 'server.json'), 'utf8')) as { pid: number }).pid,
     postmasterPid: () => Number(readFileSync(join(clusterPaths(dataDir).cluster, 'postmaster.pid'), 'utf8').split('\n')[0]),
-    client: () => createClient(url, key, {
-      auth: { persistSession: false, autoRefreshToken: false, detectSessionInUrl: false },
-      realtime: { transport: WebSocket as never },
-    }),
+    client: () => {
+      const client: SupabaseClient = createClient(url, key, {
+        auth: { persistSession: false, autoRefreshToken: false, detectSessionInUrl: false },
+        realtime: { transport: trackedTransport(() => client) as never },
+      });
+      return client;
+    },
     async stop() {
       await sql.end();
       await run(BIN, ['stop', '--data', dataDir]);
       rmSync(dataDir, { recursive: true, force: true });
     },
   };
+}
+
+const socketWorkers = new WeakMap<SupabaseClient, number>();
+
+/** ws as the realtime transport, noting which worker each socket of the client landed on. */
+function trackedTransport(client: () => SupabaseClient): new (address: string, protocols?: string | string[]) => WebSocket {
+  return class extends WebSocket {
+    constructor(address: string, protocols?: string | string[]) {
+      super(address, protocols);
+      this.once('upgrade', (res) => socketWorkers.set(client(), Number(res.headers[WORKER_HEADER])));
+    }
+  };
+}
+
+/** The pid of the worker that holds the client's realtime socket, once it is open. */
+export function workerOf(client: SupabaseClient): number | undefined {
+  return socketWorkers.get(client);
 }
 
 let counter = 0;
@@ -81,6 +122,14 @@ export async function newUser(b: Backend, name?: string): Promise<TestUser> {
     client, id: data.user!.id, email, password,
     accessToken: data.session.access_token, refreshToken: data.session.refresh_token,
   };
+}
+
+/** One more client in the user's session (another tab of the same sign-in), with its own socket. */
+export async function sameSession(b: Backend, user: TestUser): Promise<SupabaseClient> {
+  const client = b.client();
+  const { error } = await client.auth.setSession({ access_token: user.accessToken, refresh_token: user.refreshToken });
+  if (error) throw new Error(`setSession failed: ${error.message}`);
+  return client;
 }
 
 export interface Mail {
@@ -123,7 +172,10 @@ export interface Joined {
   statuses: string[];
 }
 
-/** Joins a private channel and records what it receives and every status it reports. */
+/**
+ * Joins a private channel and records what it receives and every status it reports; resolves at
+ * the first answer (joined, refused or timed out).
+ */
 export function joinChannel(client: SupabaseClient, topic: string, config: { ack?: boolean } = {}): Promise<Joined> {
   const inbox: Joined['inbox'] = [];
   const statuses: string[] = [];
@@ -136,5 +188,46 @@ export function joinChannel(client: SupabaseClient, topic: string, config: { ack
         resolve({ channel, status, error, inbox, statuses });
       }
     });
+  });
+}
+
+export const first = (j: Joined, event: string) =>
+  eventually(async () => j.inbox.find((m) => m.event === event), `${event} on ${j.channel.topic}`);
+
+/** Lets signed-in users join and send on topics under `prefix` (the app's own topics allow no client sends). */
+export async function openTestTopics(b: Backend, prefix: string): Promise<void> {
+  const like = `${prefix.replace(/[\\%_]/g, '\\$&')}%`;
+  await b.sql.query(`create policy "tests read ${prefix} topics" on realtime.messages for select to authenticated
+                     using (realtime.topic() like '${like}')`);
+  await b.sql.query(`create policy "tests send on ${prefix} topics" on realtime.messages for insert to authenticated
+                     with check (realtime.topic() like '${like}')`);
+}
+
+export interface RawAnswer {
+  status: number;
+  headers: Record<string, string | string[] | undefined>;
+  body: string;
+  /** The pid of the worker that answered. */
+  worker: number;
+}
+
+/** One request on a connection of its own, so that successive requests reach the workers in turn. */
+export function freshRequest(b: Backend, path: string, init: { method?: string; token?: string; body?: unknown } = {}): Promise<RawAnswer> {
+  const body = init.body === undefined ? undefined : JSON.stringify(init.body);
+  return new Promise((resolve, reject) => {
+    const req = httpRequest(`${b.url}${path}`, {
+      method: init.method ?? 'GET', agent: false,
+      headers: {
+        apikey: b.key, authorization: `Bearer ${init.token ?? b.key}`,
+        ...(body === undefined ? {} : { 'content-type': 'application/json', 'content-length': Buffer.byteLength(body) }),
+      },
+    }, (res) => {
+      let text = '';
+      res.setEncoding('utf8');
+      res.on('data', (d: string) => (text += d));
+      res.on('end', () => resolve({ status: res.statusCode!, headers: res.headers, body: text, worker: Number(res.headers[WORKER_HEADER]) }));
+    });
+    req.on('error', reject);
+    req.end(body);
   });
 }

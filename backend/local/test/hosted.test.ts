@@ -11,7 +11,8 @@ let alice: TestUser;
 let bob: TestUser;
 
 before(async () => {
-  b = await startBackend();
+  // On two workers: the primary keeps the partitions, and every worker serves as strictly.
+  b = await startBackend({ workers: 2 });
   [alice, bob] = [await newUser(b, 'Alice'), await newUser(b, 'Bob')];
 });
 after(async () => {

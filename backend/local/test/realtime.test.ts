@@ -5,7 +5,7 @@ import { createHash } from 'node:crypto';
 import { after, before, describe, test } from 'node:test';
 import type { SupabaseClient } from '@supabase/supabase-js';
 import WebSocket from 'ws';
-import { api, eventually, joinChannel as join, newUser, startBackend, type Backend, type Joined, type TestUser } from './harness.ts';
+import { api, eventually, first, joinChannel as join, newUser, startBackend, type Backend, type TestUser } from './harness.ts';
 
 let b: Backend;
 let alice: TestUser;
@@ -36,9 +36,6 @@ after(async () => {
   }
   await b?.stop();
 });
-
-const first = (j: Joined, event: string) =>
-  eventually(async () => j.inbox.find((m) => m.event === event), `${event} on ${j.channel.topic}`);
 
 describe('room topics', () => {
   test('signed-in users join; visitors are refused', async () => {

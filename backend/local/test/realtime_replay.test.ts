@@ -21,7 +21,8 @@ const topic = `vorlane:room:${room}`;
 process.env.TZ = 'Pacific/Kiritimati';
 
 before(async () => {
-  b = await startBackend();
+  // On two workers, as the server runs by default: each has a LISTEN connection of its own.
+  b = await startBackend({ workers: 2 });
   admin = new pg.Pool({ ...connectionConfig(b.dataDir, PG_SUPERUSER), max: 2 });
   [alice, bob] = [await newUser(b, 'Alice'), await newUser(b, 'Bob')];
 });
@@ -41,10 +42,11 @@ interface Listener {
   listening: Date;
 }
 
-async function listener(): Promise<Listener | undefined> {
+/** The server's LISTEN connections (one per serving process). */
+async function listeners(): Promise<Listener[]> {
   const { rows } = await admin.query<Listener>(
     `select pid, query_start as listening from pg_stat_activity where query = 'listen realtime_broadcast'`);
-  return rows[0];
+  return rows;
 }
 
 let serial = 0;
@@ -66,7 +68,8 @@ test('rows stored while the LISTEN connection was down are published when it is 
   const before = await store(b.sql, 'before');
   for (const j of clients) await received(j, before);
 
-  const old = (await listener())!;
+  const old = await listeners();
+  assert.ok(old.length > 0);
   const db = await admin.connect();
   let gap: string[];
   let gapEnd: Date;
@@ -74,7 +77,7 @@ test('rows stored while the LISTEN connection was down are published when it is 
     // The server cannot listen again until the role may log in again: the rows stored meanwhile
     // are announced to nobody.
     await db.query(`alter role ${PG_SUPERUSER} nologin`);
-    await db.query('select pg_terminate_backend($1, 5000)', [old.pid]);
+    await db.query('select pg_terminate_backend(pid, 5000) from unnest($1::int[]) pid', [old.map((l) => l.pid)]);
     gap = [await store(db, 'gap'), await store(db, 'gap'), await store(db, 'gap')];
     gapEnd = (await db.query<{ t: Date }>('select clock_timestamp() as t')).rows[0]!.t;
   } finally {
@@ -82,10 +85,10 @@ test('rows stored while the LISTEN connection was down are published when it is 
     db.release();
   }
   const back = await eventually(async () => {
-    const l = await listener();
-    return l && l.pid !== old.pid ? l : undefined;
+    const now = await listeners();
+    return now.length === old.length && now.every((l) => !old.some((o) => o.pid === l.pid)) ? now : undefined;
   }, 'the server listening again', 30_000);
-  assert.ok(back.listening > gapEnd, 'the gap rows were stored before the server listened again');
+  for (const l of back) assert.ok(l.listening > gapEnd, 'the gap rows were stored before the server listened again');
 
   const later = [await store(b.sql, 'after'), await store(b.sql, 'after')];
   for (const j of clients) {

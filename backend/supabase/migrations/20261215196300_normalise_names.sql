@@ -6,8 +6,14 @@
 -- Existing rows are kept as they are: the key indexes are not unique, so rows that already share a
 -- key (or hold characters now refused) do not stop this migration, and the rules apply to every name
 -- written from now on. A user keeps such a name until they change it.
-create index profiles_display_name_keys_idx on private.profiles using gin (private.name_keys(display_name));
-create index profiles_account_name_keys_idx on private.profiles using gin (private.name_keys(account_name));
+--
+-- Every name write looks its keys up, so the indexes keep no pending list: with GIN's fast update,
+-- each lookup also scans up to 4 MB of unmerged entries, and a sign-up took 30 ms instead of 0.6 ms
+-- once a few thousand accounts existed.
+create index profiles_display_name_keys_idx on private.profiles using gin (private.name_keys(display_name))
+  with (fastupdate = off);
+create index profiles_account_name_keys_idx on private.profiles using gin (private.name_keys(account_name))
+  with (fastupdate = off);
 
 -- The name rule: trimmed, 2 to 32 UTF-16 units, and no hidden characters. Every check of a new
 -- name (the profile trigger, the sign-up pre-check) goes through it.

@@ -39,7 +39,8 @@ export interface Backend {
 
 export function startBackend(dataDir: string, port: number): Promise<Backend> {
   return new Promise((ok, fail) => {
-    const child = spawn(backendBin, ['start', '--data', dataDir, '--port', String(port)], {
+    // Two workers: the interface meets a cluster, as it does in use, without one process per core per suite.
+    const child = spawn(backendBin, ['start', '--data', dataDir, '--port', String(port), '--workers', '2'], {
       stdio: ['ignore', 'pipe', 'pipe'],
     });
     let out = '';

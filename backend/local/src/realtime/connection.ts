@@ -1,46 +1,74 @@
 // One realtime WebSocket: joins, leaves, token updates, heartbeats and client broadcasts. Frames
-// of a socket are handled one after another, so a broadcast never overtakes its own join.
+// of a socket are handled one after another, so a broadcast never overtakes its own join. Joins,
+// token updates and broadcasts count against the caller's limits, over all of its sockets; the
+// socket counts as one of the account's open connections from its first join as that account.
+import type { Duplex } from 'node:stream';
 import type WebSocket from 'ws';
 import { callerFromToken, type Caller } from '../caller.ts';
 import {
-  PHOENIX_TOPIC, REALTIME_PAYLOAD_LIMIT, REALTIME_SENDS_PER_SECOND, REALTIME_TOPIC_LIMIT, REALTIME_TOPIC_PREFIX,
+  PHOENIX_TOPIC, REALTIME_FRAMES_WAITING, REALTIME_PAYLOAD_LIMIT, REALTIME_SLOW_SOCKET_BYTES, REALTIME_TOPIC_LIMIT,
+  REALTIME_TOPIC_PREFIX,
 } from '../constants.ts';
 import type { Ctx } from '../context.ts';
 import { realtimeFailureReason, realtimeTokenReason, resourceFailure } from '../errors.ts';
-import { RateLimiter } from '../ratelimit.ts';
+import { subjectOf } from '../limits/index.ts';
+import type { CapCheck } from '../workers/coordinator.ts';
 import { mayRead, mayWrite } from './authorize.ts';
 import { decode, encode, type Frame, type Vsn } from './codec.ts';
 import type { Subscriber, Subscription } from './registry.ts';
 
 type Reply = { status: 'ok' | 'error'; response: Record<string, unknown> };
 
+/** Why a join, token update or broadcast over one of the caller's limits is refused. */
+const OVER: Record<'joins' | 'broadcasts' | 'connections', string> = {
+  joins: 'Too many joins per second',
+  broadcasts: 'Too many messages per second',
+  connections: 'Too many connections for this account',
+};
+
 export class Connection implements Subscriber {
   private readonly subs = new Map<string, Subscription>();
   private queue: Promise<void> = Promise.resolve();
   private token: string | undefined;
-  private readonly sends = new RateLimiter(REALTIME_SENDS_PER_SECOND, 1000);
+  /** Accounts this socket counts as an open connection of. */
+  private readonly accounts = new Set<string>();
+  private closed = false;
+  /** Frames received and not yet handled. */
+  private waiting = 0;
 
   constructor(
     private readonly ctx: Ctx,
     private readonly ws: WebSocket,
+    /** The upgraded socket itself: fan-out writes its already framed bytes there directly. */
+    private readonly socket: Duplex,
     readonly vsn: Vsn,
     private readonly apikey: string,
+    private readonly address: string,
   ) {
     ws.on('message', (data: Buffer, isBinary: boolean) => {
+      // A client that sends faster than its frames are handled waits: the socket is read no further.
+      if (++this.waiting === REALTIME_FRAMES_WAITING) ws.pause();
       this.queue = this.queue.then(() => this.onFrame(data, isBinary)).catch((e: unknown) => {
         console.error('realtime frame failed:', e instanceof Error ? e.message : e);
+      }).finally(() => {
+        if (--this.waiting === REALTIME_FRAMES_WAITING / 2 && ws.isPaused) ws.resume();
       });
     });
     ws.on('close', () => this.dropAll());
     ws.on('error', () => this.dropAll());
   }
 
-  sendText(text: string): void {
-    if (this.ws.readyState === this.ws.OPEN) this.ws.send(text);
+  write(frames: Buffer): void {
+    if (this.ws.readyState !== this.ws.OPEN) return;
+    if (this.socket.writableLength > REALTIME_SLOW_SOCKET_BYTES) {
+      this.ws.terminate();
+      return;
+    }
+    this.socket.write(frames);
   }
 
   private push(f: Frame): void {
-    this.sendText(encode(f, this.vsn));
+    if (this.ws.readyState === this.ws.OPEN) this.ws.send(encode(f, this.vsn));
   }
 
   private reply(f: Frame, reply: Reply): void {
@@ -60,6 +88,31 @@ export class Connection implements Subscriber {
   private dropAll(): void {
     for (const sub of this.subs.values()) this.ctx.hub.remove(sub);
     this.subs.clear();
+    if (this.closed) return;
+    this.closed = true;
+    for (const id of this.accounts) this.ctx.coordinator.release(this.accountCap(id));
+    this.accounts.clear();
+  }
+
+  private accountCap(id: string): CapCheck {
+    return { limit: 'connections', scope: 'account', id };
+  }
+
+  /** Takes one of the caller's `limit`; the refusal reason when it has none left. */
+  private async over(caller: Caller, limit: 'joins' | 'broadcasts'): Promise<string | null> {
+    const v = await this.ctx.limits.allows(subjectOf(caller, this.address), [limit]);
+    return v.ok ? null : OVER[limit];
+  }
+
+  /** Counts this socket as one of the account's open connections, once; false at the account's cap. */
+  private async countFor(caller: Caller): Promise<boolean> {
+    const id = caller.role === 'authenticated' ? caller.userId : null;
+    if (!id || this.accounts.has(id)) return true;
+    const v = await this.ctx.coordinator.acquire(this.accountCap(id));
+    if (!v.ok) return false;
+    if (this.closed) this.ctx.coordinator.release(this.accountCap(id));
+    else this.accounts.add(id);
+    return true;
   }
 
   private async onFrame(data: Buffer, isBinary: boolean): Promise<void> {
@@ -106,6 +159,9 @@ export class Connection implements Subscriber {
     if (typeof f.payload.access_token === 'string') this.token = f.payload.access_token;
     const who = this.resolve(this.token);
     if (!who.ok) return this.refuse(f, who.reason);
+    const over = await this.over(who.caller, 'joins');
+    if (over) return this.refuse(f, over);
+    if (!(await this.countFor(who.caller))) return this.refuse(f, OVER.connections);
     if (!(await mayRead(this.ctx.pools, who.caller, topic))) {
       return this.refuse(f, `Unauthorized: You do not have permissions to read from this Channel topic: ${topic}`);
     }
@@ -134,6 +190,12 @@ export class Connection implements Subscriber {
     const who = this.resolve(token);
     if (!who.ok) {
       this.refuse(f, who.reason);
+      return this.close(sub);
+    }
+    const over = await this.over(who.caller, 'joins');
+    if (over) return this.refuse(f, over);
+    if (!(await this.countFor(who.caller))) {
+      this.refuse(f, OVER.connections);
       return this.close(sub);
     }
     this.token = token;
@@ -178,13 +240,14 @@ export class Connection implements Subscriber {
       answer({ status: 'error', response: { reason: realtimeTokenReason('expired') } });
       return this.close(sub);
     }
-    if (!this.sends.take('send')) return answer({ status: 'error', response: { reason: 'Too many messages per second' } });
+    const over = await this.over(sub.caller, 'broadcasts');
+    if (over) return answer({ status: 'error', response: { reason: over } });
     // Asked at the channel's first send and kept until the next token, never per message.
     sub.mayWrite ??= await mayWrite(this.ctx.pools, sub.caller, topic);
     if (!sub.mayWrite) {
       return answer({ status: 'error', response: { reason: `Unauthorized: You do not have permissions to write to this Channel topic: ${topic}` } });
     }
-    this.ctx.hub.fanout(topic, event, f.payload.payload ?? {}, sub);
+    this.ctx.hub.publish(topic, event, f.payload.payload ?? {}, sub);
     answer({ status: 'ok', response: {} });
   }
 }

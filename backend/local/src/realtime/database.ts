@@ -4,9 +4,7 @@
 // back, the rows stored since the last announcement it received are published from the table, and
 // each row is published once, whichever way it arrives.
 import pg from 'pg';
-import {
-  LISTEN_RETRY_MS, PARTITION_DAYS_AHEAD, PG_SUPERUSER, REALTIME_KEEP_ROWS, REALTIME_NOTIFY_CHANNEL, REPLAY_MARGIN_MS,
-} from '../constants.ts';
+import { LISTEN_RETRY_MS, PG_SUPERUSER, REALTIME_NOTIFY_CHANNEL, REPLAY_MARGIN_MS } from '../constants.ts';
 import type { Ctx } from '../context.ts';
 import { connectionConfig } from '../db.ts';
 
@@ -17,21 +15,10 @@ interface Row {
   payload?: unknown;
 }
 
-/**
- * The day partitions of realtime.messages: from yesterday to PARTITION_DAYS_AHEAD days ahead (UTC),
- * so a send right after midnight always has its day; older days are dropped.
- */
-async function keepMessagePartitions(ctx: Ctx): Promise<void> {
-  await ctx.pools.admin.query(
-    `select local_backend.make_message_partitions(current_date - 1, $1 + 2), local_backend.drop_message_partitions(current_date - 1)`,
-    [PARTITION_DAYS_AHEAD]);
-}
-
 export class DatabaseBroadcasts {
   private client: pg.Client | null = null;
   private stopped = false;
   private retries = 0;
-  private sweep: NodeJS.Timeout | null = null;
   /**
    * Everything stored before this time (ms, this machine's clock, which is also PostgreSQL's) has
    * been published, but for transactions still open then: a row's inserted_at is stamped before its
@@ -49,14 +36,7 @@ export class DatabaseBroadcasts {
   constructor(private readonly ctx: Ctx) {}
 
   async start(): Promise<void> {
-    await keepMessagePartitions(this.ctx);
     await this.connect();
-    this.sweep = setInterval(() => {
-      this.ctx.pools.admin.query(`delete from realtime.messages where inserted_at < now() - $1::interval`, [REALTIME_KEEP_ROWS])
-        .catch((e: Error) => console.error('realtime sweep failed:', e.message));
-      keepMessagePartitions(this.ctx).catch((e: Error) => console.error('realtime partition upkeep failed:', e.message));
-    }, 60_000);
-    this.sweep.unref();
   }
 
   private async connect(): Promise<void> {
@@ -155,7 +135,6 @@ export class DatabaseBroadcasts {
 
   async stop(): Promise<void> {
     this.stopped = true;
-    if (this.sweep) clearInterval(this.sweep);
     await this.client?.end().catch(() => undefined);
   }
 }

@@ -4,10 +4,11 @@ import type { IncomingMessage, ServerResponse } from 'node:http';
 import type { Duplex } from 'node:stream';
 import { WebSocketServer } from 'ws';
 import { apikeyOf, checkApikey, resolveCaller } from '../caller.ts';
-import { JSON_BODY_LIMIT, REALTIME_FRAME_LIMIT, REALTIME_TOPIC_LIMIT } from '../constants.ts';
+import { JSON_BODY_LIMIT, REALTIME_FRAME_LIMIT, REALTIME_TOPIC_LIMIT, WORKER_HEADER } from '../constants.ts';
 import type { Ctx } from '../context.ts';
-import { callerError, plainError } from '../errors.ts';
+import { callerError, plainError, TOO_MANY_REQUESTS } from '../errors.ts';
 import { isObject, readJson, send } from '../http.ts';
+import { addressOf, subjectOf } from '../limits/index.ts';
 import { mayWrite } from './authorize.ts';
 import type { Vsn } from './codec.ts';
 import { Connection } from './connection.ts';
@@ -17,6 +18,7 @@ export const BROADCAST_PATH = '/realtime/v1/api/broadcast';
 
 export function realtimeUpgrade(ctx: Ctx): (req: IncomingMessage, socket: Duplex, head: Buffer) => void {
   const wss = new WebSocketServer({ noServer: true, maxPayload: REALTIME_FRAME_LIMIT });
+  wss.on('headers', (headers) => headers.push(`${WORKER_HEADER}: ${process.pid}`));
   return (req, socket, head) => {
     const url = new URL(req.url ?? '/', 'http://localhost');
     const refuse = (status: number, text: string): void => {
@@ -28,7 +30,18 @@ export function realtimeUpgrade(ctx: Ctx): (req: IncomingMessage, socket: Duplex
     const vsnParam = url.searchParams.get('vsn') ?? '1.0.0';
     if (vsnParam !== '1.0.0' && vsnParam !== '2.0.0') return refuse(400, 'Unsupported vsn');
     const vsn: Vsn = vsnParam;
-    wss.handleUpgrade(req, socket, head, (ws) => new Connection(ctx, ws, vsn, apikey!));
+    // Every open socket counts for its address until it closes, upgraded or not.
+    const address = addressOf(req);
+    const cap = { limit: 'connections', scope: 'address', id: address } as const;
+    void ctx.coordinator.acquire(cap).then((v) => {
+      if (!v.ok) {
+        return socket.end(`HTTP/1.1 429 Too Many Requests\r\nretry-after: ${v.retryAfterS}\r\ncontent-type: text/plain; charset=utf-8\r\n` +
+          `connection: close\r\n\r\n${TOO_MANY_REQUESTS}\n`);
+      }
+      if (socket.destroyed) return ctx.coordinator.release(cap);
+      socket.once('close', () => ctx.coordinator.release(cap));
+      wss.handleUpgrade(req, socket, head, (ws) => new Connection(ctx, ws, socket, vsn, apikey!, address));
+    });
   };
 }
 
@@ -74,14 +87,18 @@ export async function handleBroadcastRoute(
   if (req.method !== 'POST') throw plainError(405, 'Method not allowed');
   const who = resolveCaller(req, ctx.secrets, ctx.sessions, query);
   if (!who.ok) throw callerError('realtime', who.reason);
+  // One message is counted before the body is read, the rest of a batch once it is parsed.
+  const subject = subjectOf(who.caller, addressOf(req));
+  await ctx.limits.charge('realtime', subject, ['broadcasts']);
   const body = await readJson(req, JSON_BODY_LIMIT);
   const messages = subpath === '' || subpath === '/' ? parseMessages(body) : singleMessage(subpath, query, body);
+  if (messages.length > 1) await ctx.limits.charge('realtime', subject, ['broadcasts'], messages.length - 1);
   // Asked once per topic of the batch, as for a channel: the payloads never reach a policy.
   for (const topic of new Set(messages.map((m) => m.topic))) {
     if (!(await mayWrite(ctx.pools, who.caller, topic))) {
       throw plainError(403, `Unauthorized: You do not have permissions to write to this Channel topic: ${topic}`);
     }
   }
-  for (const m of messages) ctx.hub.fanout(m.topic, m.event, m.payload);
+  for (const m of messages) ctx.hub.publish(m.topic, m.event, m.payload);
   send(res, 202, null);
 }
