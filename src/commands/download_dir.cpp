@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -112,7 +114,11 @@ void remove_download_dir_temporaries(const std::filesystem::path& config_dir) {
   std::filesystem::directory_iterator entry(config_dir, error), end;
   for (; !error && entry != end; entry.increment(error)) {
     std::string name = entry->path().filename().string();
-    if (name.size() == prefix.size() + kTemporarySuffix.size() - 1 && name.starts_with(prefix)) {
+    std::string_view drawn = std::string_view(name).substr(std::min(prefix.size(), name.size()));
+    // mkstemp draws letters and digits in place of the X's.
+    if (name.starts_with(prefix) && drawn.size() == kTemporarySuffix.size() - 1 &&
+        std::all_of(drawn.begin(), drawn.end(),
+                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })) {
       std::error_code ignored;
       std::filesystem::remove(entry->path(), ignored);
     }

@@ -12,9 +12,8 @@ const char* heading(WebKitWebProcessTerminationReason reason) {
   switch (reason) {
     case WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT:
       return "This page used too much memory and was stopped";
-    case WEBKIT_WEB_PROCESS_TERMINATED_BY_API:
-      return "This page stopped responding and was stopped";
     case WEBKIT_WEB_PROCESS_CRASHED:
+    case WEBKIT_WEB_PROCESS_TERMINATED_BY_API:
       break;
   }
   return "This page stopped working";

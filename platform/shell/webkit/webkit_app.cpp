@@ -59,14 +59,12 @@ void add_script(WebKitUserContentManager* manager, std::string_view source, cons
   webkit_user_script_unref(script);
 }
 
-// The user's download folder (XDG_DOWNLOAD_DIR of user-dirs.dirs, else ~/Downloads), made when
-// missing.
+// The user's download folder: XDG_DOWNLOAD_DIR of user-dirs.dirs, else ~/Downloads.
 std::string download_folder() {
   const char* configured = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+  if (configured != nullptr) return configured;
   std::unique_ptr<char, GFreeDeleter> folder(
-      configured != nullptr ? g_strdup(configured)
-                            : g_build_filename(g_get_home_dir(), "Downloads", nullptr));
-  g_mkdir_with_parents(folder.get(), 0755);
+      g_build_filename(g_get_home_dir(), "Downloads", nullptr));
   return folder.get();
 }
 
@@ -81,10 +79,14 @@ struct DownloadTracker {
   static gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer self) {
     auto& tracker = *static_cast<DownloadTracker*>(self);
     if (!tracker.requested_hook) return FALSE;
+    std::string folder = download_folder();
     std::unique_ptr<char, GFreeDeleter> proposed(
-        g_build_filename(download_folder().c_str(), suggested, nullptr));
+        g_build_filename(folder.c_str(), suggested, nullptr));
     DownloadRequested request{tracker.id, tracker.url, proposed.get()};
     guarded([&] { tracker.requested_hook(request); });
+    // The user's download folder is made when a file goes there; a chosen one is left as it is.
+    std::unique_ptr<char, GFreeDeleter> parent(g_path_get_dirname(request.destination.c_str()));
+    if (folder == parent.get()) g_mkdir_with_parents(folder.c_str(), 0755);
     std::unique_ptr<char, GFreeDeleter> uri(
         g_filename_to_uri(request.destination.c_str(), nullptr, nullptr));
     if (uri) {

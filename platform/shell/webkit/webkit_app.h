@@ -75,6 +75,7 @@ class WebKitView : public WebView, public std::enable_shared_from_this<WebKitVie
   std::deque<std::shared_ptr<Pending>> pending_;  // operations waiting for the page, in order
   int dialogs_this_page_ = 0;
   bool closing_ = false;
+  bool ending_process_ = false;  // within the engine's ending of an unanswering page's process
 };
 
 class WebKitWindow : public Window, public std::enable_shared_from_this<WebKitWindow> {

@@ -10,8 +10,9 @@ namespace vorlane::shell::webkit {
 namespace {
 
 // A page that has not taken a navigation, reload, history step or close within this time no
-// longer answers (a busy script, a script dialog nobody closes).
-constexpr guint kUnansweredAfterMs = 1000;
+// longer answers (a busy script, a script dialog nobody closes). Ending the process of a page that
+// was only slow costs nothing: the page was being left, reloaded or closed anyway.
+constexpr guint kUnansweredAfterMs = 500;
 // Script dialogs a tab page may show in one load; later ones are answered at once, unshown.
 constexpr int kDialogsShownPerPage = 3;
 // The isolated script world of the probe, so that no page script can stand in for it.
@@ -87,7 +88,9 @@ void WebKitView::on_probe_answered(GObject* source, GAsyncResult* result, gpoint
   auto waiting = probe->waiting.lock();
   if (!view || !waiting) return;
   waiting->answered = true;
-  guarded([&] { view->run_answered(); });
+  // The engine drops a load asked for while it is still ending the process; that ending runs
+  // the operations itself once it is over.
+  if (!view->ending_process_) guarded([&] { view->run_answered(); });
 }
 
 gboolean WebKitView::on_probe_late(gpointer data) {
@@ -104,7 +107,9 @@ void WebKitView::end_unanswering_page(const std::shared_ptr<Pending>& waiting) {
   if (view_ == nullptr || waiting->answered) return;
   // Its web process ends, and with it everything the page was blocked in; what waited for it
   // happens now, in order, in a new process.
+  ending_process_ = true;
   webkit_web_view_terminate_web_process(view_);
+  ending_process_ = false;
   for (auto& pending : pending_) pending->answered = true;
   run_answered();
 }
@@ -228,12 +233,13 @@ void WebKitView::on_load_changed(WebKitWebView* widget, WebKitLoadEvent event, g
 }
 
 // The engine leaves the last picture of a page whose process has gone; a notice says what
-// happened instead. Reload, a history step or a new address load the view again.
+// happened instead. Reload, a history step or a new address load the view again. A process this
+// view ended itself makes way for what was asked, which replaces the page at once.
 void WebKitView::on_web_process_terminated(WebKitWebView* widget,
                                            WebKitWebProcessTerminationReason reason,
                                            gpointer self) {
   auto& view = *static_cast<WebKitView*>(self);
-  if (view.closing_ || view.window_ == nullptr) return;
+  if (view.ending_process_ || view.closing_ || view.window_ == nullptr) return;
   view.window_->show_cover(GTK_WIDGET(widget), reason);
 }
 
