@@ -78,6 +78,33 @@ describe('sign-in', () => {
     expect(address).toEqual(['https://landing.test/', 'https://2.test/']);
   });
 
+  it('takes over the native tabs that lived on while the interface page was loaded afresh', async () => {
+    const { native, settings, store, address } = setup();
+    settings.saveList([tab('old', 'https://old.test/')], 'old');
+    native.tabs.add('t2');
+    native.surviving = {
+      tabs: [
+        { tab_id: 'initial', url: 'https://1.test/' },
+        { tab_id: 't2', url: 'https://2.test/' },
+      ],
+      active_tab_id: 't2',
+    };
+    await store.start();
+    await settle();
+    // No landing page, no restore: nothing is opened twice and nothing the user had is lost.
+    expect(native.tabCalls()).toEqual([]);
+    expect(store.getState().tabs.map(({ id, url }) => [id, url])).toEqual([
+      ['initial', 'https://1.test/'],
+      ['t2', 'https://2.test/'],
+    ]);
+    expect(store.getState().activeId).toBe('t2');
+    expect(address).toEqual(['https://2.test/']);
+    vi.advanceTimersByTime(TAB_SAVE_DELAY);
+    await settle();
+    expect(JSON.parse(settings.saves[0]?.[1] ?? '').map((t: TabEntry) => t.id)).toEqual(['initial', 't2']);
+    expect(settings.saves[1]?.[1]).toBe('t2');
+  });
+
   it('with nothing saved keeps the single first tab and makes no tab call beyond the switch', async () => {
     const { native, store } = setup();
     await store.start();
