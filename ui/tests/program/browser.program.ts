@@ -1,7 +1,7 @@
 // The browser chrome in the real program: pages from the fixture server on 127.0.0.1 in real tabs.
 import { createServer } from 'node:http';
 import { afterEach, describe, expect, inject, it } from 'vitest';
-import { DOWNLOAD_PATH } from './fixturePages';
+import { DOWNLOAD_PATH, TYPED_DOWNLOAD_PATH } from './fixturePages';
 import { clickText, enterAddress, fixtureOrigin, requested, roomTitle, roomTitleChanges, signedInProgram } from './programUser';
 import type { Session } from './webdriver';
 
@@ -64,7 +64,7 @@ describe('browser chrome in the program', () => {
     }
   });
 
-  it('opens a typed address in the active tab, the room dot follows the active tab, a download shows its notice', async () => {
+  it('opens a typed address in the active tab, the room dot follows the active tab, downloads show their notices and leave the tab on its page', async () => {
     const origin = fixtureOrigin();
     const { s } = await signedInProgram((started) => sessions.push(started));
     expect(await s.until(`return document.querySelector('.address').value === ${JSON.stringify(inject('landingPage'))} || null`)).toBe(true);
@@ -89,9 +89,17 @@ describe('browser chrome in the program', () => {
     await (await s.find('.tab[data-tab-id="initial"]')).click();
     expect(await s.until(`return document.querySelector('.room-dot').title === ${JSON.stringify(roomA)} || null`)).toBe(true);
 
-    await enterAddress(s, `${origin}${DOWNLOAD_PATH}`);
-    expect(await s.until("return [...document.querySelectorAll('.dl-toast')].some((t) => t.textContent.includes('report.bin')) || null")).toBe(true);
-    expect(await s.until("return [...document.querySelectorAll('.dl-toast')].some((t) => /Saved to /.test(t.textContent)) || null")).toBe(true);
+    // A download is not the tab's page: the strip (and so the saved tab list) keeps the page's address.
+    const stillOnA = `return document.querySelector('.tab.active')?.title === ${JSON.stringify(pageA)} || null`;
+    for (const [path, name] of [
+      [DOWNLOAD_PATH, 'report.bin'],
+      [TYPED_DOWNLOAD_PATH, 'data.bin'],
+    ]) {
+      await enterAddress(s, `${origin}${path}`);
+      const saved = `return [...document.querySelectorAll('.dl-toast')].some((t) => t.textContent.includes(${JSON.stringify(name)}) && /Saved to /.test(t.textContent)) || null`;
+      expect(await s.until(saved), name).toBe(true);
+      expect(await s.script(stillOnA), name).toBe(true);
+    }
 
     await closeProgram(s);
   });

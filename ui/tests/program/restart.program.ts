@@ -1,0 +1,79 @@
+// The interface's web process ends in the real program: the interface comes back signed in, with the
+// tabs the user had, none doubled or lost.
+import { readFileSync, readdirSync } from 'node:fs';
+import { afterEach, describe, expect, it } from 'vitest';
+import { enterAddress, fixtureOrigin, requested, saveScreenshot, signedInProgram } from './programUser';
+import type { Session } from './webdriver';
+
+const sessions: Session[] = [];
+afterEach(async () => {
+  await Promise.all(sessions.splice(0).map((s) => s.end()));
+});
+
+/** What a page holds so that its web process stands out from the others. */
+const MARK_MIB = 256;
+
+/** The web process, a child of one of `parents`, whose resident memory is over `mib` MiB. */
+function webProcessHolding(parents: ReadonlySet<string>, mib: number): string | null {
+  for (const pid of readdirSync('/proc')) {
+    if (!/^\d+$/.test(pid)) continue;
+    let status = '';
+    try {
+      status = readFileSync(`/proc/${pid}/status`, 'utf8');
+    } catch {
+      continue; // gone meanwhile
+    }
+    const field = (name: string) => new RegExp(`^${name}:\\s*(.*)$`, 'm').exec(status)?.[1] ?? '';
+    const rssKib = Number.parseInt(field('VmRSS'), 10);
+    if (field('Name').startsWith('WebKitWebProces') && parents.has(field('PPid')) && rssKib > mib * 1024) return pid;
+  }
+  return null;
+}
+
+interface NativeTabs {
+  tab_ids: string[];
+  active_tab_id: string | null;
+}
+
+const nativeTabs = (s: Session) =>
+  s.cmd<NativeTabs>('POST', '/execute/async', {
+    script: "window.__VORLANE__.invoke('list_tabs').then(arguments[arguments.length - 1]);",
+    args: [],
+  });
+
+const stripIds = (s: Session) => s.script<string[]>("return [...document.querySelectorAll('.tab-strip .tab')].map((t) => t.dataset.tabId);");
+
+describe('the interface after its web process ended', () => {
+  it('comes back signed in with the same tabs, none doubled or lost', async () => {
+    const { s, pids } = await signedInProgram((started) => sessions.push(started));
+    const pageA = `${fixtureOrigin()}/restart-a.html`;
+    await enterAddress(s, pageA);
+    await expect.poll(async () => (await requested()).includes('/restart-a.html'), { timeout: 20_000 }).toBe(true);
+    await (await s.find('.tab-new')).click();
+    expect(await s.until("return document.querySelectorAll('.tab-strip .tab').length === 2 || null")).toBe(true);
+    const before = await nativeTabs(s);
+    expect(before.tab_ids).toHaveLength(2);
+    expect(await stripIds(s)).toEqual(before.tab_ids);
+
+    await s.script(`window.__held = new Uint8Array(${MARK_MIB + 32} << 20).fill(1); return true;`);
+    let ui: string | null = null;
+    await expect.poll(() => (ui = webProcessHolding(pids, MARK_MIB)), { timeout: 20_000 }).not.toBeNull();
+    process.kill(Number(ui), 'SIGKILL');
+
+    // A fresh page (the mark is gone) on the signed-in main screen, with the tabs the user had.
+    await expect
+      .poll(
+        () =>
+          s
+            .script<boolean>("return !window.__held && !!document.querySelector('.tab-strip .tab') && !document.querySelector('.gate');")
+            .catch(() => false),
+        { timeout: 30_000 },
+      )
+      .toBe(true);
+    expect(await s.until(`return document.querySelectorAll('.tab-strip .tab').length === 2 || null`)).toBe(true);
+    expect(await nativeTabs(s)).toEqual(before);
+    expect(await stripIds(s)).toEqual(before.tab_ids);
+    expect(await s.until(`return document.querySelector('.tab[data-tab-id="initial"]')?.title === ${JSON.stringify(pageA)} || null`)).toBe(true);
+    await saveScreenshot(s, 'restart-after-interface-crash.png');
+  });
+});
