@@ -1,8 +1,10 @@
 // Starting the real program and using it as a person would: signing up, typing an address.
+import { spawn, type ChildProcess } from 'node:child_process';
 import { randomBytes } from 'node:crypto';
 import { readdirSync, readlinkSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { expect, inject } from 'vitest';
+import { freePort } from '../support/services';
 import { startDriver, type Driver } from './display';
 import { LANDING_PATH, requestedPaths } from './fixturePages';
 import { Session } from './webdriver';
@@ -44,6 +46,41 @@ export function startProgram(driverUrl = inject('driverUrl')): Promise<Session> 
   });
 }
 
+/**
+ * The program started by the test itself (not by the driver), with a remote inspector on 127.0.0.1 so
+ * that driver sessions can attach to it, one after another, while it runs.
+ */
+export interface AttachableProgram {
+  /** The program's process (the launcher becomes it), once started. */
+  pids: Set<string>;
+  /** Starts the program at the first call; then a new driver session on it, once its inspector answers. */
+  attach(): Promise<Session>;
+  stop(): void;
+}
+
+export async function attachableProgram(): Promise<AttachableProgram> {
+  const inspector = `127.0.0.1:${await freePort()}`;
+  const pids = new Set<string>();
+  let proc: ChildProcess | null = null;
+  const attach = async (): Promise<Session> => {
+    proc ??= spawn(inject('programPath'), ['--automation'], {
+      env: { ...process.env, DISPLAY: inject('display'), WEBKIT_INSPECTOR_SERVER: inspector },
+      stdio: 'ignore',
+    });
+    pids.add(String(proc.pid));
+    // The inspector listens a moment after the program starts; retry with a growing pause until then.
+    for (let delay = 20, end = Date.now() + 30_000; ; delay = Math.min(delay * 2, 500)) {
+      try {
+        return await Session.start(inject('driverUrl'), { 'webkitgtk:browserOptions': { targetAddress: inspector } });
+      } catch (e) {
+        if (Date.now() > end || proc.exitCode !== null) throw e;
+        await new Promise((r) => setTimeout(r, delay));
+      }
+    }
+  };
+  return { pids, attach, stop: () => void (proc?.exitCode === null && proc.kill()) };
+}
+
 export interface SignedIn {
   s: Session;
   /** The processes this start made. */
@@ -57,10 +94,14 @@ export interface SignedIn {
  * types. No other program may start or sign in meanwhile. `started` gets the session at once, so a
  * failed sign-up still ends it.
  */
-export async function signedInProgram(started: (s: Session) => void, driverUrl?: string): Promise<SignedIn> {
+export async function signedInProgram(
+  started: (s: Session) => void,
+  driverUrl?: string,
+  open: () => Promise<Session> = () => startProgram(driverUrl),
+): Promise<SignedIn> {
   const before = await landingLoads();
   const running = programPids();
-  const s = await startProgram(driverUrl);
+  const s = await open();
   started(s);
   const pids = new Set([...programPids()].filter((p) => !running.has(p)));
   expect(await s.until("return document.querySelector('.gate') ? true : null")).toBe(true);

@@ -2,12 +2,14 @@
 // tabs the user had, none doubled or lost.
 import { readFileSync, readdirSync } from 'node:fs';
 import { afterEach, describe, expect, it } from 'vitest';
-import { enterAddress, fixtureOrigin, requested, saveScreenshot, signedInProgram } from './programUser';
+import { attachableProgram, enterAddress, fixtureOrigin, requested, saveScreenshot, signedInProgram, type AttachableProgram } from './programUser';
 import type { Session } from './webdriver';
 
 const sessions: Session[] = [];
+const programs: AttachableProgram[] = [];
 afterEach(async () => {
   await Promise.all(sessions.splice(0).map((s) => s.end()));
+  for (const p of programs.splice(0)) p.stop();
 });
 
 /** What a page holds so that its web process stands out from the others. */
@@ -45,7 +47,11 @@ const stripIds = (s: Session) => s.script<string[]>("return [...document.querySe
 
 describe('the interface after its web process ended', () => {
   it('comes back signed in with the same tabs, none doubled or lost', async () => {
-    const { s, pids } = await signedInProgram((started) => sessions.push(started));
+    // The driver ends its session when the page it drives crashes, so the test starts the program and
+    // attaches a new session after the crash.
+    const program = await attachableProgram();
+    programs.push(program);
+    const { s } = await signedInProgram((started) => sessions.push(started), undefined, program.attach);
     const pageA = `${fixtureOrigin()}/restart-a.html`;
     await enterAddress(s, pageA);
     await expect.poll(async () => (await requested()).includes('/restart-a.html'), { timeout: 20_000 }).toBe(true);
@@ -57,23 +63,18 @@ describe('the interface after its web process ended', () => {
 
     await s.script(`window.__held = new Uint8Array(${MARK_MIB + 32} << 20).fill(1); return true;`);
     let ui: string | null = null;
-    await expect.poll(() => (ui = webProcessHolding(pids, MARK_MIB)), { timeout: 20_000 }).not.toBeNull();
+    await expect.poll(() => (ui = webProcessHolding(program.pids, MARK_MIB)), { timeout: 20_000 }).not.toBeNull();
     process.kill(Number(ui), 'SIGKILL');
 
     // A fresh page (the mark is gone) on the signed-in main screen, with the tabs the user had.
-    await expect
-      .poll(
-        () =>
-          s
-            .script<boolean>("return !window.__held && !!document.querySelector('.tab-strip .tab') && !document.querySelector('.gate');")
-            .catch(() => false),
-        { timeout: 30_000 },
-      )
-      .toBe(true);
-    expect(await s.until(`return document.querySelectorAll('.tab-strip .tab').length === 2 || null`)).toBe(true);
-    expect(await nativeTabs(s)).toEqual(before);
-    expect(await stripIds(s)).toEqual(before.tab_ids);
-    expect(await s.until(`return document.querySelector('.tab[data-tab-id="initial"]')?.title === ${JSON.stringify(pageA)} || null`)).toBe(true);
-    await saveScreenshot(s, 'restart-after-interface-crash.png');
+    await expect.poll(() => s.script('return 1').then(() => 'driven', () => 'ended'), { timeout: 20_000 }).toBe('ended');
+    const again = await program.attach();
+    sessions.push(again);
+    expect(await again.until("return !window.__held && document.querySelector('.tab-strip .tab') && !document.querySelector('.gate') ? true : null", [], 30_000)).toBe(true);
+    expect(await again.until(`return document.querySelectorAll('.tab-strip .tab').length === 2 || null`)).toBe(true);
+    expect(await nativeTabs(again)).toEqual(before);
+    expect(await stripIds(again)).toEqual(before.tab_ids);
+    expect(await again.until(`return document.querySelector('.tab[data-tab-id="initial"]')?.title === ${JSON.stringify(pageA)} || null`)).toBe(true);
+    await saveScreenshot(again, 'restart-after-interface-crash.png');
   });
 });
