@@ -2,6 +2,7 @@
 // restored from and saved to the user's settings.
 import { Listeners } from './listeners';
 import type { BrowserNative, SettingsAccess, SurvivingTabs } from './ports';
+import type { SurvivingTabsSource } from './survivingTabs';
 import { restoredStrip } from './savedTabs';
 import { subscribe } from './subscription';
 import type { TabEntry } from './tabEntry';
@@ -21,10 +22,9 @@ export interface TabState {
 }
 
 export interface TabStoreDeps {
-  native: Pick<
-    BrowserNative,
-    'tabCreate' | 'tabSwitch' | 'tabClose' | 'browserNavigate' | 'onTabNavigated' | 'takeSurvivingTabs'
-  >;
+  native: Pick<BrowserNative, 'tabCreate' | 'tabSwitch' | 'tabClose' | 'browserNavigate' | 'onTabNavigated'>;
+  /** The native tabs that lived on while the interface's page was loaded afresh, if any. */
+  survivingTabs?: SurvivingTabsSource;
   settings: SettingsAccess;
   /** The build-time default page: the first tab's start, new tabs and a closed last tab. */
   defaultLandingPage: string;
@@ -85,9 +85,10 @@ export class TabStore {
     this.endNavigated = subscribe(() =>
       native.onTabNavigated(({ tab_id, url }) => this.followNavigation(tab_id, url)),
     );
-    const surviving = await native.takeSurvivingTabs().catch(() => null);
+    const surviving = (await this.deps.survivingTabs?.peek()) ?? null;
     if (this.disposed) return;
     if (surviving && surviving.tabs.length > 0) {
+      this.deps.survivingTabs?.taken();
       this.adopt(surviving);
       return;
     }

@@ -64,11 +64,18 @@ Status WebKitView::when_answering(std::function<void(WebKitWebView*)> op) {
 
 // A page blocked in a script or a dialog takes nothing sent to it, so a script evaluated after the
 // operation answers only once the page can take the operation too. A view without a web process
-// answers at once.
+// answers at once. Before its first commit a view has no page that could block (its process may
+// still be starting): the operation needs no probe.
 void WebKitView::queue_behind_probe(std::function<void(WebKitWebView*)> op) {
   if (view_ == nullptr) return;
-  auto waiting = std::make_shared<Pending>(Pending{std::move(op)});
+  bool shows_a_page = webkit_back_forward_list_get_current_item(
+                          webkit_web_view_get_back_forward_list(view_)) != nullptr;
+  auto waiting = std::make_shared<Pending>(Pending{std::move(op), !shows_a_page});
   pending_.push_back(waiting);
+  if (!shows_a_page) {
+    run_answered();
+    return;
+  }
   webkit_web_view_evaluate_javascript(view_, "0", -1, kProbeWorld, nullptr, nullptr,
                                       on_probe_answered, new Probe{weak_from_this(), waiting});
   g_timeout_add_full(G_PRIORITY_DEFAULT, kUnansweredAfterMs, on_probe_late,

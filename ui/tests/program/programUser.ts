@@ -53,8 +53,11 @@ export function startProgram(driverUrl = inject('driverUrl')): Promise<Session> 
 export interface AttachableProgram {
   /** The program's process (the launcher becomes it), once started. */
   pids: Set<string>;
-  /** Starts the program at the first call; then a new driver session on it, once its inspector answers. */
-  attach(): Promise<Session>;
+  /**
+   * Starts the program at the first call; then a new session of the driver at `driverUrl` on it, once
+   * its inspector answers.
+   */
+  attach(driverUrl?: string): Promise<Session>;
   stop(): void;
 }
 
@@ -62,7 +65,7 @@ export async function attachableProgram(): Promise<AttachableProgram> {
   const inspector = `127.0.0.1:${await freePort()}`;
   const pids = new Set<string>();
   let proc: ChildProcess | null = null;
-  const attach = async (): Promise<Session> => {
+  const attach = async (driverUrl = inject('driverUrl')): Promise<Session> => {
     proc ??= spawn(inject('programPath'), ['--automation'], {
       env: { ...process.env, DISPLAY: inject('display'), WEBKIT_INSPECTOR_SERVER: inspector },
       stdio: 'ignore',
@@ -71,7 +74,7 @@ export async function attachableProgram(): Promise<AttachableProgram> {
     // The inspector listens a moment after the program starts; retry with a growing pause until then.
     for (let delay = 20, end = Date.now() + 30_000; ; delay = Math.min(delay * 2, 500)) {
       try {
-        return await Session.start(inject('driverUrl'), { 'webkitgtk:browserOptions': { targetAddress: inspector } });
+        return await Session.start(driverUrl, { 'webkitgtk:browserOptions': { targetAddress: inspector } });
       } catch (e) {
         if (Date.now() > end || proc.exitCode !== null) throw e;
         await new Promise((r) => setTimeout(r, delay));

@@ -2,14 +2,17 @@
 // tabs the user had, none doubled or lost.
 import { readFileSync, readdirSync } from 'node:fs';
 import { afterEach, describe, expect, it } from 'vitest';
-import { attachableProgram, enterAddress, fixtureOrigin, requested, saveScreenshot, signedInProgram, type AttachableProgram } from './programUser';
+import type { Driver } from './display';
+import { attachableProgram, enterAddress, extraDriver, fixtureOrigin, requested, saveScreenshot, signedInProgram, type AttachableProgram } from './programUser';
 import type { Session } from './webdriver';
 
 const sessions: Session[] = [];
 const programs: AttachableProgram[] = [];
+const drivers: Driver[] = [];
 afterEach(async () => {
   await Promise.all(sessions.splice(0).map((s) => s.end()));
   for (const p of programs.splice(0)) p.stop();
+  for (const d of drivers.splice(0)) d.stop();
 });
 
 /** What a page holds so that its web process stands out from the others. */
@@ -47,8 +50,8 @@ const stripIds = (s: Session) => s.script<string[]>("return [...document.querySe
 
 describe('the interface after its web process ended', () => {
   it('comes back signed in with the same tabs, none doubled or lost', async () => {
-    // The driver ends its session when the page it drives crashes, so the test starts the program and
-    // attaches a new session after the crash.
+    // The driver ends its session when the page it drives crashes (and still counts it), so the test
+    // starts the program itself and attaches a session of a second driver after the crash.
     const program = await attachableProgram();
     programs.push(program);
     const { s } = await signedInProgram((started) => sessions.push(started), undefined, program.attach);
@@ -68,7 +71,9 @@ describe('the interface after its web process ended', () => {
 
     // A fresh page (the mark is gone) on the signed-in main screen, with the tabs the user had.
     await expect.poll(() => s.script('return 1').then(() => 'driven', () => 'ended'), { timeout: 20_000 }).toBe('ended');
-    const again = await program.attach();
+    const driver = await extraDriver();
+    drivers.push(driver);
+    const again = await program.attach(driver.url);
     sessions.push(again);
     expect(await again.until("return !window.__held && document.querySelector('.tab-strip .tab') && !document.querySelector('.gate') ? true : null", [], 30_000)).toBe(true);
     expect(await again.until(`return document.querySelectorAll('.tab-strip .tab').length === 2 || null`)).toBe(true);
