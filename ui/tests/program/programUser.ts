@@ -84,10 +84,17 @@ export async function attachableProgram(): Promise<AttachableProgram> {
   return { pids, attach, stop: () => void (proc?.exitCode === null && proc.kill()) };
 }
 
+export interface Account {
+  email: string;
+  password: string;
+}
+
 export interface SignedIn {
   s: Session;
   /** The processes this start made. */
   pids: Set<string>;
+  /** The account signed up. */
+  user: Account;
 }
 
 /**
@@ -111,14 +118,25 @@ export async function signedInProgram(
   await landingLoadsReach(before + 1);
   const tag = randomBytes(4).toString('hex');
   await clickText(s, 'button', 'Create one');
-  const values = [`b${tag}@example.test`, `pw-${tag}-ok`, `acct${tag}`, `Browse ${tag}`];
+  const user = { email: `b${tag}@example.test`, password: `pw-${tag}-ok` };
+  const values = [user.email, user.password, `acct${tag}`, `Browse ${tag}`];
   expect(await s.until("return document.querySelectorAll('.gate input').length === 4 || null")).toBe(true);
   const inputs = await s.findAll('.gate input');
   for (const [i, input] of inputs.entries()) await input.type(values[i] ?? '');
   await clickText(s, 'button', 'Create account');
   expect(await s.until("return document.querySelector('.tab-strip .tab') ? true : null")).toBe(true);
   await landingLoadsReach(before + 2);
-  return { s, pids };
+  return { s, pids, user };
+}
+
+/** Signs `user` in from the sign-in screen of a program just started. */
+export async function signIn(s: Session, user: Account): Promise<void> {
+  expect(await s.until("return document.querySelectorAll('.gate-form input').length === 2 || null")).toBe(true);
+  const [email, password] = await s.findAll('.gate-form input');
+  await email?.type(user.email);
+  await password?.type(user.password);
+  await clickText(s, 'button', 'Sign in');
+  expect(await s.until("return document.querySelector('.tab-strip .tab') && !document.querySelector('.gate') ? true : null")).toBe(true);
 }
 
 export async function clickText(s: Session, css: string, text: string): Promise<void> {
