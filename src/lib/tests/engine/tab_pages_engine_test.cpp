@@ -109,8 +109,8 @@ TEST(TabPagesEngineTest, ACrashedTabSaysSoAndReloadBackAndATypedAddressWorkAgain
     d.value_of("set_browser_visible", {{"visible", true}});
     d.value_of("browser_navigate", {{"url", heavy}});
     ASSERT_EQ(d.next_named("tab-navigated", kNever), navigated("initial", heavy)["payload"]);
-    ASSERT_TRUE(d.wait_loaded(heavy));
 
+    // Waits for the page to hold its mark, however long a loaded machine takes to load it.
     ASSERT_TRUE(crash_marked_page());
     EXPECT_TRUE(shows_cover(d, "This page stopped working"));
     EXPECT_EQ(d.value_of("browser_current_url"), heavy);  // still the tab's page
