@@ -22,6 +22,7 @@ run "local backend contract tests (supabase-js)" npm --prefix backend/local test
 run "ui unit tests" bash -c 'cd ui && npx vitest run'
 run "ui browser tests (headless Chromium, local backend)" bash -c 'cd ui && npm run --silent test:browser'
 run "ui program tests (real window under Xvfb, WebKitWebDriver)" bash -c 'cd ui && npm run --silent test:program'
+run "Debian package (build, install, scheme handler, start)" bash scripts/check-package.sh
 
 if [ ${#failed[@]} -gt 0 ]; then
   echo "FAILED: ${failed[*]}"

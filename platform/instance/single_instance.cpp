@@ -146,7 +146,7 @@ shell::Result<std::unique_ptr<SingleInstance>> SingleInstance::acquire(
   auto address = socket_address(socket_path);
   if (!address) return address.error();
   ::unlink(socket_path.c_str());  // left by an instance that ended without cleaning up
-  Fd listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  Fd listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
   if (listener.get() < 0) return system_error("cannot create the single-instance socket");
   if (::bind(listener.get(), reinterpret_cast<const sockaddr*>(&address.value()),
              sizeof address.value()) != 0 ||
@@ -163,18 +163,45 @@ SingleInstance::~SingleInstance() {
   ::close(lock_fd_);  // releases the lock
 }
 
-void SingleInstance::accept_one(const std::function<void(const Handover&)>& handler) {
-  Fd connection(::accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC));
-  if (connection.get() < 0) return;
-  // The folder is private already; the peer check keeps that true if its mode is ever widened.
-  if (!peer_is_this_user(connection.get())) return;
-  set_timeouts(connection.get());
-  auto text = receive_all(connection.get());
-  if (!text) return;
-  auto handover = parse_handover(*text);
-  if (!handover) return;
-  handler(*handover);
-  send_all(connection.get(), kAck);
+std::unique_ptr<Connection> SingleInstance::accept() {
+  for (;;) {
+    Fd connection(::accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+    if (connection.get() < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      return nullptr;  // nothing waiting (or no descriptor left): the next readiness retries
+    }
+    // The folder is private already; the peer check keeps that true if its mode is ever widened.
+    if (peer_is_this_user(connection.get()))
+      return std::make_unique<Connection>(connection.release());
+  }
+}
+
+Connection::~Connection() {
+  ::close(fd_);
+}
+
+Connection::Progress Connection::read_available() {
+  char buffer[4096];
+  for (;;) {
+    ssize_t got = ::recv(fd_, buffer, sizeof buffer, 0);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0)
+      return errno == EAGAIN || errno == EWOULDBLOCK ? Progress::kWaiting : Progress::kRefused;
+    if (got == 0) break;
+    received_.append(buffer, static_cast<size_t>(got));
+    if (received_.size() > kMaxMessage) return Progress::kRefused;
+  }
+  auto handover = parse_handover(received_);
+  if (!handover) return Progress::kRefused;
+  handover_ = std::move(*handover);
+  return Progress::kComplete;
+}
+
+void Connection::acknowledge() {
+  // A fresh connection's send buffer holds the short answer at once; the end of writing tells the
+  // peer that nothing follows.
+  (void)::send(fd_, kAck, sizeof kAck - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+  ::shutdown(fd_, SHUT_WR);
 }
 
 shell::Status hand_over(const std::filesystem::path& dir, const Handover& handover) {

@@ -41,6 +41,7 @@ constexpr Command kCommands[] = {
     {"tab_close", Runs::kTask, kTabId, tab_close},
     {"tab_switch", Runs::kTask, kTabId, tab_switch},
     {"list_tabs", Runs::kTask, {}, list_tabs},
+    {"take_surviving_tabs", Runs::kTask, {}, take_surviving_tabs},
     {"set_download_dir", Runs::kInline, kPath, set_download_dir},
     {"get_download_dir", Runs::kInline, {}, get_download_dir},
     {"take_pending_deep_link", Runs::kInline, {}, take_pending_deep_link},

@@ -1,4 +1,4 @@
-// The program's 18 commands: name, where each runs, its arguments and its handler.
+// The program's commands: name, where each runs, its arguments and its handler.
 #pragma once
 
 #include <span>

@@ -10,7 +10,12 @@ CommandResult set_download_dir(CommandContext& context) {
   std::optional<std::string> folder;
   if (auto path = shell::arg_string_or_null(context.args, "path")) {
     std::string_view trimmed = rooms::trim_white_space(*path);
-    if (!trimmed.empty()) folder = std::string(trimmed);
+    if (!trimmed.empty()) {
+      // A relative folder would leave downloads without a place; it is refused, changing nothing.
+      auto absolute = absolute_download_dir(trimmed);
+      if (!absolute) return absolute.error();
+      folder = std::move(absolute).value();
+    }
   }
   store_download_dir(folder);
   if (auto config = app_config_dir(context.app.context().identifier)) {

@@ -15,10 +15,12 @@ CommandResult null_or_error(const shell::Status& status) {
   return shell::Json(nullptr);
 }
 
-CommandResult run_in_active_tab(CommandContext& context, std::string script) {
+// A step the engine takes itself, not a script of the page: a page cannot replace it, and it also
+// works when the page no longer answers or its web process has gone.
+CommandResult step_active_tab(CommandContext& context, shell::Status (shell::WebView::*step)()) {
   auto view = active_tab_webview(context.app);
   if (!view) return view.error();
-  return null_or_error(view.value()->run_script(std::move(script)));
+  return null_or_error((*view.value().*step)());
 }
 
 }  // namespace
@@ -38,11 +40,11 @@ CommandResult browser_reload(CommandContext& context) {
 }
 
 CommandResult browser_back(CommandContext& context) {
-  return run_in_active_tab(context, "history.back()");
+  return step_active_tab(context, &shell::WebView::go_back);
 }
 
 CommandResult browser_forward(CommandContext& context) {
-  return run_in_active_tab(context, "history.forward()");
+  return step_active_tab(context, &shell::WebView::go_forward);
 }
 
 CommandResult browser_current_url(CommandContext& context) {

@@ -22,15 +22,13 @@ bool first_tab_is_active(shell::App& app) {
 
 }  // namespace
 
-bool on_initial_tab_navigation(shell::App& app, const std::string& url) {
+void on_initial_tab_navigation(shell::App& app, const std::string& url) {
   (void)emit_tab_navigated(app, INITIAL_TAB_ID, url);
   if (first_tab_is_active(app)) (void)emit_room_changed(app, rooms::room_for_url(url));
-  return true;
 }
 
-bool on_tab_navigation(shell::App& app, std::string_view tab_id, const std::string& url) {
+void on_tab_navigation(shell::App& app, std::string_view tab_id, const std::string& url) {
   (void)emit_tab_navigated(app, tab_id, url);
-  return true;
 }
 
 }  // namespace vorlane::commands

@@ -1,7 +1,9 @@
 #include "commands/on_tab_download.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
-#include <set>
+#include <map>
 #include <system_error>
 
 #include "commands/download_dir.h"
@@ -13,10 +15,11 @@ namespace vorlane::commands {
 
 namespace {
 
-// Destinations of downloads still running, so that two at once never pick the same name. Touched
-// on the event loop only.
-std::set<std::string>& destinations_in_use() {
-  static std::set<std::string> in_use;
+// The destination of each download still running, so that two at once never pick the same name;
+// a download gives its name back when it finishes, however it ends. Touched on the event loop
+// only.
+std::map<std::uint64_t, std::string>& destinations_in_use() {
+  static std::map<std::uint64_t, std::string> in_use;
   return in_use;
 }
 
@@ -25,8 +28,10 @@ bool taken(const std::filesystem::path& path) {
   // symlink_status: a dangling link still occupies the name; a name that cannot be looked at
   // counts as taken.
   auto status = std::filesystem::symlink_status(path, error);
-  return status.type() != std::filesystem::file_type::not_found ||
-         destinations_in_use().contains(path.string());
+  if (status.type() != std::filesystem::file_type::not_found) return true;
+  const auto& in_use = destinations_in_use();
+  return std::any_of(in_use.begin(), in_use.end(),
+                     [&](const auto& entry) { return entry.second == path.string(); });
 }
 
 std::optional<std::string> unicode_or_null(std::string text) {
@@ -43,12 +48,12 @@ void on_download_requested(shell::App& app, shell::DownloadRequested& request) {
                                         : std::filesystem::path(request.destination).parent_path();
   std::filesystem::path destination = unused_destination(folder, name, taken);
   request.destination = destination.string();
-  destinations_in_use().insert(request.destination);
+  destinations_in_use()[request.id] = request.destination;
   (void)emit_download_started(app, request.url, unicode_or_null(destination.filename().string()));
 }
 
 void on_download_finished(shell::App& app, const shell::DownloadFinished& finished) {
-  if (finished.path) destinations_in_use().erase(*finished.path);
+  destinations_in_use().erase(finished.id);
   std::optional<std::string> path;
   if (finished.path) path = unicode_or_null(*finished.path);
   (void)emit_download_finished(app, finished.url, path, finished.success);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 #include "commands/current_address.h"
 #include "commands/native_events.h"
@@ -104,6 +105,29 @@ void to_json(shell::Json& json, const TabListing& listing) {
   json["tab_ids"] = listing.tab_ids;
   json["active_tab_id"] =
       listing.active_tab_id ? shell::Json(*listing.active_tab_id) : shell::Json(nullptr);
+}
+
+CommandResult take_surviving_tabs(CommandContext& context) {
+  TabListing listing;
+  {
+    std::lock_guard serial(tab_command_lock());
+    auto state = context.app.state<AppState>().lock();
+    if (!std::exchange(state->interface_restarted, false)) return shell::Json(nullptr);
+    listing = {state->tab_ids, state->active_tab_id};
+  }
+  shell::Json tabs = shell::Json::array();
+  for (const auto& id : listing.tab_ids) {
+    auto view = context.app.webview(tab_label(id));
+    if (!view) continue;
+    auto address = current_address(*view);
+    // A tab whose first page has not begun to load yet has no address to show.
+    tabs.push_back({{"tab_id", id}, {"url", address ? address.value() : "about:blank"}});
+  }
+  shell::Json answer = shell::Json::object();
+  answer["tabs"] = std::move(tabs);
+  answer["active_tab_id"] =
+      listing.active_tab_id ? shell::Json(*listing.active_tab_id) : shell::Json(nullptr);
+  return answer;
 }
 
 CommandResult list_tabs(CommandContext& context) {

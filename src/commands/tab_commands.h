@@ -21,4 +21,9 @@ CommandResult tab_close(CommandContext& context);
 CommandResult tab_switch(CommandContext& context);
 CommandResult list_tabs(CommandContext& context);
 
+// After the interface's page was loaded afresh (its web process ended), once: the tabs that lived
+// on, for the new page to take over instead of opening its saved list again:
+// {"tabs": [{"tab_id", "url"}...], "active_tab_id": id or null}. Null at any other time.
+CommandResult take_surviving_tabs(CommandContext& context);
+
 }  // namespace vorlane::commands

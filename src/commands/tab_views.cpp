@@ -33,12 +33,10 @@ shell::WebViewSpec tab_view_spec(shell::App& app, std::string_view tab_id, std::
   with_tab_user_agent(spec);
   with_tab_init_script(spec);
   if (kind == TabKind::kFirst) {
-    spec.on_navigation = [&app](const std::string& target) {
-      return on_initial_tab_navigation(app, target);
-    };
+    spec.on_navigated = [&app](const std::string& shown) { on_initial_tab_navigation(app, shown); };
   } else {
-    spec.on_navigation = [&app, id = std::string(tab_id)](const std::string& target) {
-      return on_tab_navigation(app, id, target);
+    spec.on_navigated = [&app, id = std::string(tab_id)](const std::string& shown) {
+      on_tab_navigation(app, id, shown);
     };
   }
   spec.on_download_requested = [&app](shell::DownloadRequested& request) {

@@ -1,8 +1,11 @@
 #include "lib/deep_links.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "commands/native_events.h"
+#include "platform/url/url.h"
 #include "state/layout_tabs.h"
 
 namespace vorlane {
@@ -13,9 +16,16 @@ bool is_deep_link_argument(std::string_view argument) {
 
 std::optional<std::string> find_start_link(const std::vector<std::string>& arguments) {
   for (const auto& argument : arguments) {
-    if (is_deep_link_argument(argument)) return argument;
+    if (is_deep_link_argument(argument) && url::is_valid_utf8(argument)) return argument;
   }
   return std::nullopt;
+}
+
+std::vector<std::string> handover_arguments(const std::vector<std::string>& arguments) {
+  std::vector<std::string> kept;
+  std::copy_if(arguments.begin(), arguments.end(), std::back_inserter(kept),
+               [](const std::string& argument) { return url::is_valid_utf8(argument); });
+  return kept;
 }
 
 std::vector<std::string> take_arguments(int argc, char** argv) {

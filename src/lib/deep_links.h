@@ -17,8 +17,13 @@ inline constexpr std::string_view DEEP_LINK_PREFIX = "vorlane://";
 // Starts with exactly "vorlane://" (bytes, letter case counts).
 bool is_deep_link_argument(std::string_view argument);
 
-// The first link argument, unchanged (the program path included in the search).
+// The first link argument that is valid UTF-8, unchanged (the program path included in the
+// search); one that is not could only be passed on with its bytes replaced.
 std::optional<std::string> find_start_link(const std::vector<std::string>& arguments);
+
+// What a later launch hands over: its arguments that are valid UTF-8 (the hand-over is JSON text,
+// which would replace the others' bytes with U+FFFD), in order.
+std::vector<std::string> handover_arguments(const std::vector<std::string>& arguments);
 
 // Copies the arguments, then blanks the link arguments in the process's own argument memory, so
 // that other local users cannot read sign-in tokens from /proc/<pid>/cmdline.

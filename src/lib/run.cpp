@@ -45,7 +45,8 @@ void run(int argc, char** argv) {
   // Platform services, in this order: single instance (on_second_instance), then the shortcut
   // and dialog services. Links of later launches come through the single-instance hand-over, so
   // there is no separate deep-link service; there is no updater and no open-with-the-system.
-  builder.plugin(instance::single_instance_plugin(arguments, on_second_instance));
+  builder.plugin(
+      instance::single_instance_plugin(handover_arguments(arguments), on_second_instance));
   builder.plugin(shell::webkit::shortcut_service());
   builder.plugin(shell::webkit::dialog_service());
   builder.invoke_handler(invoke_handler);

@@ -1,5 +1,6 @@
 #include "lib/setup_app.h"
 
+#include <iostream>
 #include <variant>
 
 #include "commands/download_dir.h"
@@ -17,7 +18,18 @@ namespace {
 void load_download_dir_at_start(shell::App& app) {
   auto config = commands::app_config_dir(app.context().identifier);
   if (!config) return;
-  if (auto folder = commands::read_download_dir_file(*config)) commands::store_download_dir(folder);
+  // What a write cut off before its rename left behind.
+  commands::remove_download_dir_temporaries(*config);
+  auto folder = commands::read_download_dir_file(*config);
+  if (!folder) return;
+  auto absolute = commands::absolute_download_dir(*folder);
+  if (!absolute) {
+    std::cerr << "vorlane: the folder in " << commands::DOWNLOAD_DIR_FILE
+              << " is not used, downloads go to the Downloads folder: " << absolute.error().message
+              << std::endl;
+    return;
+  }
+  commands::store_download_dir(std::move(absolute).value());
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ struct AppStateData {
   bool tray_open = false;
   double notice_band = 0.0;  // logical pixels the interface keeps below the tabs for its notices
   bool browser_hidden = false;
+  // The interface's page was loaded afresh while the tabs lived on, and has not taken them yet.
+  bool interface_restarted = false;
 };
 
 class AppState {

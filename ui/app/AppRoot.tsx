@@ -3,7 +3,7 @@ import { DeepLinkPrompt } from '../auth/DeepLinkPrompt';
 import { SetNewPasswordScreen } from '../auth/SetNewPasswordScreen';
 import { SignInGate } from '../auth/SignInGate';
 import { useAuth } from '../auth/useAuth';
-import { DownloadToasts } from '../browser';
+import { DownloadToasts, programSurvivingTabs } from '../browser';
 import { desktopBridge } from '../bridge/desktopBridge';
 import { nativeBridge } from '../bridge/nativeBridge';
 import { BootScreen } from './BootScreen';
@@ -36,8 +36,10 @@ export function AppRoot() {
     if (status === 'signedOut') rulesFor.current = null;
   }, [onBrowser, userId, status]);
 
-  // The chat panel is closed at sign-out so the next sign-in starts clean.
+  // The chat panel is closed at sign-out so the next sign-in starts clean. A page that starts signed
+  // out closes the tabs a crashed page of an earlier sign-in left, as that sign-out would have.
   useEffect(() => {
+    if (status === 'signedOut') programSurvivingTabs.drop();
     if (status === 'signedIn') wasSignedIn.current = true;
     if (status === 'signedOut' && wasSignedIn.current) {
       wasSignedIn.current = false;

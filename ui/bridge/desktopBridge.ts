@@ -1,5 +1,5 @@
 import { nativeBridge, type NativeBridge, type Unlisten } from './nativeBridge';
-import type { RoomInfo, TabNavigated, UrlRule } from './types';
+import type { RoomInfo, SurvivingTabs, TabNavigated, UrlRule } from './types';
 
 const WINDOW = 'main';
 
@@ -37,6 +37,7 @@ export function makeDesktopBridge(bridge: () => NativeBridge) {
     tabCreate: (tabId: string, url: string) => call<void>('tab_create', { tabId, url }),
     tabClose: (tabId: string) => call<void>('tab_close', { tabId }),
     tabSwitch: (tabId: string) => call<void>('tab_switch', { tabId }),
+    takeSurvivingTabs: () => call<SurvivingTabs | null>('take_surviving_tabs'),
 
     onRoomChanged: on<RoomInfo>('room-changed'),
     onTrayState: on<boolean>('tray-state'),

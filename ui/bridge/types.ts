@@ -9,6 +9,12 @@ export interface TabNavigated {
   url: string;
 }
 
+/** The native tabs that lived on while the interface's page was loaded afresh (take_surviving_tabs). */
+export interface SurvivingTabs {
+  tabs: TabNavigated[];
+  active_tab_id: string | null;
+}
+
 /** An address rule as the interface holds it. */
 export interface UrlRule {
   kind: string;

@@ -3,6 +3,7 @@ import { Listeners } from './listeners';
 import { PageStore } from './pageStore';
 import type { BrowserNative, SettingsAccess, ShellIpc } from './ports';
 import type { KeyValueStorage } from './searchEngines';
+import type { SurvivingTabsSource } from './survivingTabs';
 import { tabHotkeyHandlers, type TabActions } from './tabHotkeyActions';
 import { hotkeyOfKeyEvent, registerTabHotkeys, runHotkey } from './tabHotkeys';
 import { TabStore } from './tabStore';
@@ -22,6 +23,7 @@ export interface BrowserSessionDeps {
   landingPage: () => Promise<string>;
   storage: KeyValueStorage | null;
   keyTarget: KeyTarget | null;
+  survivingTabs?: SurvivingTabsSource;
 }
 
 export class BrowserSession {
@@ -52,6 +54,7 @@ export class BrowserSession {
       landingPage: deps.landingPage,
       setAddressText: this.page.setAddressText,
       userNavigations: this.page.navigationCount,
+      survivingTabs: deps.survivingTabs,
     });
     const tabs = this.tabs;
     this.hotkeyActions = {

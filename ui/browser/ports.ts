@@ -1,9 +1,9 @@
 // What the browser chrome needs from the native side and the backend, as small interfaces so that the
 // stores run against fakes in unit tests and against the desktop bridge in the program.
-import type { RoomInfo, TabNavigated } from '../bridge/types';
+import type { RoomInfo, SurvivingTabs, TabNavigated } from '../bridge/types';
 import type { SettingRow, TabSettingKey } from './savedTabs';
 
-export type { RoomInfo, TabNavigated };
+export type { RoomInfo, SurvivingTabs, TabNavigated };
 
 export interface DownloadStarted {
   readonly url: string;
@@ -24,6 +24,8 @@ export interface BrowserNative {
   tabCreate(tabId: string, url: string): Promise<unknown>;
   tabSwitch(tabId: string): Promise<unknown>;
   tabClose(tabId: string): Promise<unknown>;
+  /** Once after the interface's page was loaded afresh: the native tabs that lived on; else null. */
+  takeSurvivingTabs(): Promise<SurvivingTabs | null>;
   browserNavigate(url: string): Promise<unknown>;
   browserBack(): Promise<unknown>;
   browserForward(): Promise<unknown>;

@@ -4,6 +4,7 @@ import { desktopBridge } from '../bridge/desktopBridge';
 import { nativeBridge } from '../bridge/nativeBridge';
 import { defaultLandingPage } from '../settings/userSettings';
 import type { BrowserSessionDeps } from './browserSession';
+import { makeSurvivingTabs } from './survivingTabs';
 import { makeTabSettings } from './tabSettingsApi';
 
 function pageStorage(): Storage | null {
@@ -14,6 +15,9 @@ function pageStorage(): Storage | null {
   }
 }
 
+/** One per page: what the native side kept when this page replaced one whose web process ended. */
+export const programSurvivingTabs = makeSurvivingTabs(desktopBridge);
+
 export function programBrowserDeps(): BrowserSessionDeps {
   return {
     native: desktopBridge,
@@ -23,5 +27,6 @@ export function programBrowserDeps(): BrowserSessionDeps {
     landingPage: async () => (await userSettingsApi.loadUserSettings()).landingPage,
     storage: pageStorage(),
     keyTarget: window,
+    survivingTabs: programSurvivingTabs,
   };
 }

@@ -3,6 +3,7 @@ import type { SettingsAccess } from './ports';
 import { SETTING_MAX_BYTES, serializeTabs, type SettingRow, type TabSettingKey } from './savedTabs';
 import type { TabEntry } from './tabEntry';
 import { TAB_SAVE_DELAY, TabStore, tabsLeftOutNotice } from './tabStore';
+import { makeSurvivingTabs, type SurvivingTabsSource } from './survivingTabs';
 import { FakeNative, settle } from './testing/fakeNative';
 
 const HOME = 'https://home.test/';
@@ -37,18 +38,36 @@ function setup() {
   const settings = new FakeSettings();
   const address: string[] = [];
   const logged: string[] = [];
+  const survivingTabs = makeSurvivingTabs(native);
   let n = 0;
-  const store = new TabStore({
-    native,
-    settings,
-    defaultLandingPage: HOME,
-    landingPage: async () => 'https://landing.test/',
-    setAddressText: (t) => address.push(t),
-    newId: () => `id${++n}`,
-    log: (message) => logged.push(message),
-  });
-  return { native, settings, store, address, logged };
+  const makeStore = () =>
+    new TabStore({
+      native,
+      settings,
+      defaultLandingPage: HOME,
+      landingPage: async () => 'https://landing.test/',
+      setAddressText: (t) => address.push(t),
+      newId: () => `id${++n}`,
+      log: (message) => logged.push(message),
+      survivingTabs,
+    });
+  const store = makeStore();
+  return { native, settings, store, address, logged, makeStore, survivingTabs };
 }
+
+/** What the native side keeps after the interface's page was loaded afresh: "initial" and t2, t2 active. */
+function surviveTwoTabs(native: FakeNative): void {
+  native.tabs.add('t2');
+  native.surviving = {
+    tabs: [
+      { tab_id: 'initial', url: 'https://1.test/' },
+      { tab_id: 't2', url: 'https://2.test/' },
+    ],
+    active_tab_id: 't2',
+  };
+}
+
+const stripOf = (store: TabStore) => store.getState().tabs.map(({ id, url }) => [id, url]);
 
 const ids = (store: TabStore) => store.getState().tabs.map((t) => t.id);
 
@@ -76,6 +95,58 @@ describe('sign-in', () => {
     expect(store.getState()).toMatchObject({ activeId: 'b' });
     expect(ids(store)).toEqual(['initial', 'b', 'c']);
     expect(address).toEqual(['https://landing.test/', 'https://2.test/']);
+  });
+
+  it('takes over the native tabs that lived on while the interface page was loaded afresh', async () => {
+    const { native, settings, store, address } = setup();
+    settings.saveList([tab('old', 'https://old.test/')], 'old');
+    surviveTwoTabs(native);
+    await store.start();
+    await settle();
+    // No landing page, no restore: nothing is opened twice and nothing the user had is lost.
+    expect(native.tabCalls()).toEqual([]);
+    expect(stripOf(store)).toEqual([
+      ['initial', 'https://1.test/'],
+      ['t2', 'https://2.test/'],
+    ]);
+    expect(store.getState().activeId).toBe('t2');
+    expect(address).toEqual(['https://2.test/']);
+    vi.advanceTimersByTime(TAB_SAVE_DELAY);
+    await settle();
+    expect(JSON.parse(settings.saves[0]?.[1] ?? '').map((t: TabEntry) => t.id)).toEqual(['initial', 't2']);
+    expect(settings.saves[1]?.[1]).toBe('t2');
+  });
+
+  it('leaves the tabs that lived on to the next strip when the first one ends before it takes them', async () => {
+    const { native, store, makeStore } = setup();
+    surviveTwoTabs(native);
+    native.holdNames.add('take_surviving_tabs');
+    void store.start();
+    await settle();
+    store.dispose();
+    native.release('take_surviving_tabs');
+    const next = makeStore();
+    await next.start();
+    await settle();
+    expect(native.names().filter((n) => n === 'take_surviving_tabs')).toHaveLength(1);
+    expect(stripOf(next)).toEqual([
+      ['initial', 'https://1.test/'],
+      ['t2', 'https://2.test/'],
+    ]);
+    // Taken once: a later sign-in in this page starts afresh.
+    const later = makeStore();
+    await later.start();
+    await settle();
+    expect(native.tabCalls().at(0)).toBe('tab_switch initial');
+  });
+
+  it('closes the tabs that lived on, keeping the first one, when the page starts signed out', async () => {
+    const { native, survivingTabs } = setup();
+    surviveTwoTabs(native);
+    (survivingTabs satisfies SurvivingTabsSource).drop();
+    await settle();
+    expect(native.tabCalls()).toEqual(['tab_close t2']);
+    expect(await survivingTabs.peek()).toBeNull();
   });
 
   it('with nothing saved keeps the single first tab and makes no tab call beyond the switch', async () => {

@@ -1,7 +1,8 @@
 // The tab strip of one sign-in: its tabs and active tab, kept in step with the native tab web views,
 // restored from and saved to the user's settings.
 import { Listeners } from './listeners';
-import type { BrowserNative, SettingsAccess } from './ports';
+import type { BrowserNative, SettingsAccess, SurvivingTabs } from './ports';
+import type { SurvivingTabsSource } from './survivingTabs';
 import { restoredStrip } from './savedTabs';
 import { subscribe } from './subscription';
 import type { TabEntry } from './tabEntry';
@@ -22,6 +23,8 @@ export interface TabState {
 
 export interface TabStoreDeps {
   native: Pick<BrowserNative, 'tabCreate' | 'tabSwitch' | 'tabClose' | 'browserNavigate' | 'onTabNavigated'>;
+  /** The native tabs that lived on while the interface's page was loaded afresh, if any. */
+  survivingTabs?: SurvivingTabsSource;
   settings: SettingsAccess;
   /** The build-time default page: the first tab's start, new tabs and a closed last tab. */
   defaultLandingPage: string;
@@ -70,7 +73,11 @@ export class TabStore {
 
   subscribe = this.listeners.subscribe;
 
-  /** At sign-in: bring the native side to the strip's state, open the landing page, then restore. */
+  /**
+   * At sign-in: bring the native side to the strip's state, open the landing page, then restore. When
+   * this page replaces one whose web process ended, the native tabs lived on: the strip takes them over
+   * as they are instead.
+   */
   async start(): Promise<void> {
     if (this.started) return;
     this.started = true;
@@ -78,6 +85,13 @@ export class TabStore {
     this.endNavigated = subscribe(() =>
       native.onTabNavigated(({ tab_id, url }) => this.followNavigation(tab_id, url)),
     );
+    const surviving = (await this.deps.survivingTabs?.peek()) ?? null;
+    if (this.disposed) return;
+    if (surviving && surviving.tabs.length > 0) {
+      this.deps.survivingTabs?.taken();
+      this.adopt(surviving);
+      return;
+    }
     // Native tabs may remain from an earlier sign-in in this run; the strip starts with "initial" only,
     // and that tab is made again if the user closed it then.
     await native.tabSwitch(INITIAL_TAB_ID).catch(() =>
@@ -229,6 +243,16 @@ export class TabStore {
     this.deps.setAddressText(url);
     // A failed landing-page navigation is not reported.
     await this.deps.native.browserNavigate(url).catch(ignore);
+  }
+
+  private adopt({ tabs, active_tab_id }: SurvivingTabs): void {
+    const fresh = this.state;
+    const strip = tabs.map(({ tab_id, url }) => ({ id: tab_id, url, title: tabTitle(url) }));
+    const active = strip.find((t) => t.id === active_tab_id) ?? strip[0];
+    if (!active) return;
+    this.setState({ tabs: strip, activeId: active.id });
+    this.deps.setAddressText(active.url);
+    this.finishRestore(fresh);
   }
 
   private async restore(): Promise<void> {

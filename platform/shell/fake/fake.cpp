@@ -27,10 +27,17 @@ Status FakeWebView::reload() {
   return ok();
 }
 
-Status FakeWebView::run_script(std::string script) {
+Status FakeWebView::go_back() {
   std::lock_guard lock(mutex_);
   if (closed_) return fail("webview is closed");
-  scripts_.push_back(std::move(script));
+  history_steps_.emplace_back("back");
+  return ok();
+}
+
+Status FakeWebView::go_forward() {
+  std::lock_guard lock(mutex_);
+  if (closed_) return fail("webview is closed");
+  history_steps_.emplace_back("forward");
   return ok();
 }
 
@@ -57,9 +64,9 @@ std::optional<LogicalBounds> FakeWebView::bounds() const {
   return bounds_;
 }
 
-std::vector<std::string> FakeWebView::scripts() const {
+std::vector<std::string> FakeWebView::history_steps() const {
   std::lock_guard lock(mutex_);
-  return scripts_;
+  return history_steps_;
 }
 
 std::vector<std::string> FakeWebView::navigations() const {
@@ -115,13 +122,30 @@ Result<std::shared_ptr<WebView>> FakeWindow::add_child(WebViewSpec spec, Logical
 }
 
 void FakeWindow::resize(PhysicalSize size) {
-  std::function<void(const WindowEvent&)> handler;
   {
     std::lock_guard lock(mutex_);
     size_ = size;
+  }
+  report(WindowEvent{WindowEvent::Kind::kResized, size});
+}
+
+void FakeWindow::reload_main_view() {
+  app_.page_replaced(label_);
+  PhysicalSize size;
+  {
+    std::lock_guard lock(mutex_);
+    size = size_;
+  }
+  report(WindowEvent{WindowEvent::Kind::kMainViewReloaded, size});
+}
+
+void FakeWindow::report(const WindowEvent& event) {
+  std::function<void(const WindowEvent&)> handler;
+  {
+    std::lock_guard lock(mutex_);
     handler = handler_;
   }
-  if (handler) handler(WindowEvent{WindowEvent::Kind::kResized, size});
+  if (handler) handler(event);
 }
 
 std::vector<std::string> FakeWindow::operations() const {

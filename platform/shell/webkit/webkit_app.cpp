@@ -59,24 +59,43 @@ void add_script(WebKitUserContentManager* manager, std::string_view source, cons
   webkit_user_script_unref(script);
 }
 
+// The user's download folder: XDG_DOWNLOAD_DIR of user-dirs.dirs, else ~/Downloads.
+std::string download_folder() {
+  const char* configured = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+  if (configured != nullptr) return configured;
+  std::unique_ptr<char, GFreeDeleter> folder(
+      g_build_filename(g_get_home_dir(), "Downloads", nullptr));
+  return folder.get();
+}
+
 // Follows one download from its start to its end; owned by the download object.
 struct DownloadTracker {
   std::function<void(DownloadRequested&)> requested_hook;
   std::function<void(const DownloadFinished&)> finished_hook;
+  std::uint64_t id = 0;
   std::string url;
   bool failed = false;
 
   static gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer self) {
     auto& tracker = *static_cast<DownloadTracker*>(self);
     if (!tracker.requested_hook) return FALSE;
-    const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
-    if (folder == nullptr) folder = g_get_home_dir();
-    std::unique_ptr<char, GFreeDeleter> proposed(g_build_filename(folder, suggested, nullptr));
-    DownloadRequested request{tracker.url, proposed.get()};
+    std::string folder = download_folder();
+    std::unique_ptr<char, GFreeDeleter> proposed(
+        g_build_filename(folder.c_str(), suggested, nullptr));
+    DownloadRequested request{tracker.id, tracker.url, proposed.get()};
     guarded([&] { tracker.requested_hook(request); });
+    // The user's download folder is made when a file goes there; a chosen one is left as it is.
+    std::unique_ptr<char, GFreeDeleter> parent(g_path_get_dirname(request.destination.c_str()));
+    if (folder == parent.get()) g_mkdir_with_parents(folder.c_str(), 0755);
     std::unique_ptr<char, GFreeDeleter> uri(
         g_filename_to_uri(request.destination.c_str(), nullptr, nullptr));
-    if (uri) webkit_download_set_destination(download, uri.get());
+    if (uri) {
+      webkit_download_set_destination(download, uri.get());
+    } else {
+      // A destination that is not a file address cannot be written: the download ends as failed
+      // (and finishes) instead of waiting for one for ever.
+      webkit_download_cancel(download);
+    }
     return TRUE;
   }
   static void on_failed(WebKitDownload*, GError*, gpointer self) {
@@ -84,7 +103,7 @@ struct DownloadTracker {
   }
   static void on_finished(WebKitDownload* download, gpointer self) {
     auto& tracker = *static_cast<DownloadTracker*>(self);
-    DownloadFinished finished{tracker.url, std::nullopt, !tracker.failed};
+    DownloadFinished finished{tracker.id, tracker.url, std::nullopt, !tracker.failed};
     if (const char* uri = webkit_download_get_destination(download)) {
       std::unique_ptr<char, GFreeDeleter> path(g_filename_from_uri(uri, nullptr, nullptr));
       if (path && g_utf8_validate(path.get(), -1, nullptr)) finished.path = path.get();
@@ -206,9 +225,10 @@ void WebKitApp::register_view(std::shared_ptr<WebKitView> view) {
   views_[view->label()] = std::move(view);
 }
 
-void WebKitApp::unregister_view(const std::string& label) {
+void WebKitApp::unregister_view(const std::string& label, const WebKitView* view) {
   std::lock_guard lock(registry_mutex_);
-  views_.erase(label);
+  if (auto it = views_.find(label); it != views_.end() && it->second.get() == view)
+    views_.erase(it);
 }
 
 void WebKitApp::register_window(std::shared_ptr<WebKitWindow> window) {
@@ -291,9 +311,7 @@ Result<std::shared_ptr<WebView>> WebKitApp::create_tab_view(WebKitWindow& window
       std::make_shared<WebKitView>(*this, spec.label, widget, &window, WebKitView::Role::kChild);
   view->set_spec(std::move(spec));
   register_view(view);
-  g_signal_connect(widget, "decide-policy", G_CALLBACK(WebKitView::on_decide_policy), view.get());
-  g_signal_connect(widget, "load-changed", G_CALLBACK(WebKitView::on_load_changed), view.get());
-  g_signal_connect(widget, "destroy", G_CALLBACK(WebKitView::on_destroy), view.get());
+  view->connect_tab_signals();
   webkit_web_view_load_uri(widget, url.c_str());
   return std::shared_ptr<WebView>(view);
 }
@@ -356,6 +374,7 @@ void WebKitApp::on_download_started(WebKitWebContext*, WebKitDownload* download,
   auto tracker = std::make_unique<DownloadTracker>();
   tracker->requested_hook = view->spec().on_download_requested;
   tracker->finished_hook = view->spec().on_download_finished;
+  tracker->id = app.next_download_id_++;
   tracker->url = webkit_uri_request_get_uri(webkit_download_get_request(download));
   g_object_ref(download);  // kept until it has finished
   g_signal_connect(download, "decide-destination",

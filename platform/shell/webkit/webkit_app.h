@@ -32,7 +32,8 @@ class WebKitView : public WebView, public std::enable_shared_from_this<WebKitVie
   Status set_bounds(LogicalBounds bounds) override;
   Status navigate(std::string url) override;
   Status reload() override;
-  Status run_script(std::string script) override;
+  Status go_back() override;
+  Status go_forward() override;
   Result<std::string> current_url() override;
   Status close() override;
 
@@ -41,14 +42,29 @@ class WebKitView : public WebView, public std::enable_shared_from_this<WebKitVie
   WebKitWindow* window() const { return window_; }
   WebViewSpec& spec() { return spec_; }
   void set_spec(WebViewSpec spec) { spec_ = std::move(spec); }
-  static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
-                                   WebKitPolicyDecisionType type, gpointer self);
-  static void on_load_changed(WebKitWebView* widget, WebKitLoadEvent event, gpointer self);
+  // The signals of a tab view (the main view's are its window's).
+  void connect_tab_signals();
   static void on_destroy(GtkWidget* widget, gpointer self);
 
  private:
-  // Runs op on the loop with the live widget; "webview is closed" once it has gone.
+  struct Pending;
+  struct Probe;
+  // Runs op on the loop with the live widget, at once.
   Status on_loop(std::function<void(WebKitWebView*)> op);
+  // Runs op on the loop once the page has answered what was sent to it before; a page that has not
+  // answered in time has its web process ended first.
+  Status when_answering(std::function<void(WebKitWebView*)> op);
+  void queue_behind_probe(std::function<void(WebKitWebView*)> op);
+  void run_answered();
+  void end_unanswering_page(const std::shared_ptr<Pending>& waiting);
+  static void on_probe_answered(GObject* source, GAsyncResult* result, gpointer probe);
+  static gboolean on_probe_late(gpointer probe);
+  static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                   WebKitPolicyDecisionType type, gpointer self);
+  static void on_load_changed(WebKitWebView* widget, WebKitLoadEvent event, gpointer self);
+  static void on_web_process_terminated(WebKitWebView* widget,
+                                        WebKitWebProcessTerminationReason reason, gpointer self);
+  static gboolean on_script_dialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer self);
 
   WebKitApp& app_;
   std::string label_;
@@ -56,7 +72,10 @@ class WebKitView : public WebView, public std::enable_shared_from_this<WebKitVie
   WebKitWindow* window_;
   Role role_;
   WebViewSpec spec_;
-  std::string last_decided_;  // the target of the last navigation decision
+  std::deque<std::shared_ptr<Pending>> pending_;  // operations waiting for the page, in order
+  int dialogs_this_page_ = 0;
+  bool closing_ = false;
+  bool ending_process_ = false;  // within the engine's ending of an unanswering page's process
 };
 
 class WebKitWindow : public Window, public std::enable_shared_from_this<WebKitWindow> {
@@ -81,6 +100,9 @@ class WebKitWindow : public Window, public std::enable_shared_from_this<WebKitWi
   // The bounds that the next layout gives `child`, without asking for one.
   void store_child_bounds(GtkWidget* child, LogicalBounds bounds);
   void forget_child(GtkWidget* child);
+  // Lays a notice over a child view whose page has gone, at the child's place, until removed.
+  void show_cover(GtkWidget* child, WebKitWebProcessTerminationReason reason);
+  void remove_cover(GtkWidget* child);
   void present(const std::string& url);
   // The main view's bridge messages (connected by WebKitApp::create_main_view).
   static void on_script_message(WebKitUserContentManager*, WebKitJavascriptResult* result,
@@ -100,14 +122,18 @@ class WebKitWindow : public Window, public std::enable_shared_from_this<WebKitWi
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, gpointer self);
   static void on_close(WebKitWebView*, gpointer self);
+  static void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason,
+                                        gpointer self);
 
   WebKitApp& app_;
   std::string label_;
+  std::string page_url_;  // what the main view shows
   bool resizable_ = true;
   GtkWindow* window_ = nullptr;  // null once destroyed
   GtkOverlay* overlay_ = nullptr;
   WebKitWebView* main_view_ = nullptr;
   std::map<GtkWidget*, GdkRectangle> child_bounds_;
+  std::map<GtkWidget*, GtkWidget*> covers_;  // child view -> the notice over it
   PhysicalSize last_size_;
   std::function<void(const WindowEvent&)> handler_;
   // The last primary press, for start_dragging.
@@ -149,7 +175,8 @@ class WebKitApp : public App, public Application {
   WebKitWebView* create_main_view(WebKitWindow& window);
   Result<std::shared_ptr<WebView>> create_tab_view(WebKitWindow& window, WebViewSpec spec);
   void register_view(std::shared_ptr<WebKitView> view);
-  void unregister_view(const std::string& label);
+  // Forgets the label only while it still names `view`.
+  void unregister_view(const std::string& label, const WebKitView* view);
   void register_window(std::shared_ptr<WebKitWindow> window);
   void unregister_window(const std::string& label);
   Bridge& bridge() { return *bridge_; }
@@ -181,6 +208,7 @@ class WebKitApp : public App, public Application {
   GObjectPtr<WebKitWebContext> tab_context_;
   std::string relay_script_;
   std::unique_ptr<Bridge> bridge_;
+  std::uint64_t next_download_id_ = 1;  // loop only
 };
 
 }  // namespace vorlane::shell::webkit

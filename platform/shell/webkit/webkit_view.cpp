@@ -1,3 +1,5 @@
+#include <libsoup/soup.h>
+
 #include <string_view>
 
 #include "tab_schemes.h"
@@ -5,12 +7,127 @@
 
 namespace vorlane::shell::webkit {
 
+namespace {
+
+// A page that has not taken a navigation, reload, history step or close within this time no
+// longer answers (a busy script, a script dialog nobody closes). Ending the process of a page that
+// was only slow costs nothing: the page was being left, reloaded or closed anyway.
+constexpr guint kUnansweredAfterMs = 500;
+// Script dialogs a tab page may show in one load; later ones are answered at once, unshown.
+constexpr int kDialogsShownPerPage = 3;
+// The isolated script world of the probe, so that no page script can stand in for it.
+constexpr char kProbeWorld[] = "vorlane-probe";
+
+// The engine drops a response of the page itself that it cannot show; the user asked for that
+// address, so it is saved instead, as an attachment is. Sub-frames keep the engine's rule (no
+// hidden frame starts a download that way), and "No Content" answers leave the page as it is.
+bool download_unshowable(WebKitResponsePolicyDecision* decision) {
+  if (!webkit_response_policy_decision_is_main_frame_main_resource(decision) ||
+      webkit_response_policy_decision_is_mime_type_supported(decision)) {
+    return false;
+  }
+  guint status =
+      webkit_uri_response_get_status_code(webkit_response_policy_decision_get_response(decision));
+  if (status == SOUP_STATUS_NO_CONTENT || status == SOUP_STATUS_RESET_CONTENT) return false;
+  webkit_policy_decision_download(WEBKIT_POLICY_DECISION(decision));
+  return true;
+}
+
+}  // namespace
+
+// An operation waiting for the page to answer the probe sent after it.
+struct WebKitView::Pending {
+  std::function<void(WebKitWebView*)> op;
+  bool answered = false;
+};
+
+// What the probe's answer and its deadline refer to; either may come after the view has gone.
+struct WebKitView::Probe {
+  std::weak_ptr<WebKitView> view;
+  std::weak_ptr<Pending> waiting;
+};
+
 Status WebKitView::on_loop(std::function<void(WebKitWebView*)> op) {
   auto self = shared_from_this();
   bool posted = app_.post([self, op = std::move(op)] {
     if (self->view_ != nullptr) op(self->view_);
   });
   return posted ? ok() : Status(fail("event loop has ended"));
+}
+
+Status WebKitView::when_answering(std::function<void(WebKitWebView*)> op) {
+  auto self = shared_from_this();
+  bool posted =
+      app_.post([self, op = std::move(op)]() mutable { self->queue_behind_probe(std::move(op)); });
+  return posted ? ok() : Status(fail("event loop has ended"));
+}
+
+// A page blocked in a script or a dialog takes nothing sent to it, so a script evaluated after the
+// operation answers only once the page can take the operation too. A view without a web process
+// answers at once. Before its first commit a view has no page that could block (its process may
+// still be starting): the operation needs no probe.
+void WebKitView::queue_behind_probe(std::function<void(WebKitWebView*)> op) {
+  if (view_ == nullptr) return;
+  bool shows_a_page = webkit_back_forward_list_get_current_item(
+                          webkit_web_view_get_back_forward_list(view_)) != nullptr;
+  auto waiting = std::make_shared<Pending>(Pending{std::move(op), !shows_a_page});
+  pending_.push_back(waiting);
+  if (!shows_a_page) {
+    run_answered();
+    return;
+  }
+  webkit_web_view_evaluate_javascript(view_, "0", -1, kProbeWorld, nullptr, nullptr,
+                                      on_probe_answered, new Probe{weak_from_this(), waiting});
+  g_timeout_add_full(G_PRIORITY_DEFAULT, kUnansweredAfterMs, on_probe_late,
+                     new Probe{weak_from_this(), waiting},
+                     [](gpointer probe) { delete static_cast<Probe*>(probe); });
+}
+
+void WebKitView::on_probe_answered(GObject* source, GAsyncResult* result, gpointer data) {
+  std::unique_ptr<Probe> probe(static_cast<Probe*>(data));
+  GError* error = nullptr;
+  if (JSCValue* value =
+          webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error)) {
+    g_object_unref(value);
+  }
+  if (error != nullptr) g_error_free(error);  // an answer all the same
+  auto view = probe->view.lock();
+  auto waiting = probe->waiting.lock();
+  if (!view || !waiting) return;
+  waiting->answered = true;
+  // The engine drops a load asked for while it is still ending the process; that ending runs
+  // the operations itself once it is over.
+  if (!view->ending_process_) guarded([&] { view->run_answered(); });
+}
+
+gboolean WebKitView::on_probe_late(gpointer data) {
+  auto& probe = *static_cast<Probe*>(data);
+  auto view = probe.view.lock();
+  auto waiting = probe.waiting.lock();
+  if (view && waiting && !waiting->answered) {
+    guarded([&] { view->end_unanswering_page(waiting); });
+  }
+  return G_SOURCE_REMOVE;
+}
+
+void WebKitView::end_unanswering_page(const std::shared_ptr<Pending>& waiting) {
+  if (view_ == nullptr || waiting->answered) return;
+  // Its web process ends, and with it everything the page was blocked in; what waited for it
+  // happens now, in order, in a new process.
+  ending_process_ = true;
+  webkit_web_view_terminate_web_process(view_);
+  ending_process_ = false;
+  for (auto& pending : pending_) pending->answered = true;
+  run_answered();
+}
+
+void WebKitView::run_answered() {
+  auto keep = shared_from_this();  // an operation may destroy the view
+  while (!pending_.empty() && pending_.front()->answered) {
+    auto next = std::move(pending_.front());
+    pending_.pop_front();
+    if (view_ != nullptr) next->op(view_);
+  }
 }
 
 Status WebKitView::set_bounds(LogicalBounds bounds) {
@@ -28,41 +145,76 @@ Status WebKitView::set_bounds(LogicalBounds bounds) {
 }
 
 Status WebKitView::navigate(std::string url) {
-  return on_loop(
+  return when_answering(
       [url = std::move(url)](WebKitWebView* v) { webkit_web_view_load_uri(v, url.c_str()); });
 }
 
 Status WebKitView::reload() {
-  return on_loop([](WebKitWebView* v) { webkit_web_view_reload(v); });
+  return when_answering([](WebKitWebView* v) { webkit_web_view_reload(v); });
 }
 
-Status WebKitView::run_script(std::string script) {
-  return on_loop([script = std::move(script)](WebKitWebView* v) {
-    webkit_web_view_evaluate_javascript(v, script.c_str(), static_cast<gssize>(script.size()),
-                                        nullptr, nullptr, nullptr, nullptr, nullptr);
-  });
+Status WebKitView::go_back() {
+  return when_answering([](WebKitWebView* v) { webkit_web_view_go_back(v); });
 }
 
+Status WebKitView::go_forward() {
+  return when_answering([](WebKitWebView* v) { webkit_web_view_go_forward(v); });
+}
+
+// The history's current entry is the page committed last, with its same-document changes; it
+// stays while another load is under way and after the web process has gone. Before the first
+// commit there is none, and the address being loaded is the view's.
 Result<std::string> WebKitView::current_url() {
   auto self = shared_from_this();
   return app_.call_on_loop<std::string>([self]() -> Result<std::string> {
-    if (self->view_ == nullptr) return fail("webview is closed");
-    const char* uri = webkit_web_view_get_uri(self->view_);
-    if (uri == nullptr) return fail("webview has no address");
+    WebKitWebView* v = self->view_;
+    if (v == nullptr) return fail("webview is closed");
+    WebKitBackForwardListItem* shown =
+        webkit_back_forward_list_get_current_item(webkit_web_view_get_back_forward_list(v));
+    const char* uri = shown != nullptr ? webkit_back_forward_list_item_get_uri(shown)
+                                       : webkit_web_view_get_uri(v);
+    if (uri == nullptr || *uri == '\0') return fail("webview has no address");
     return std::string(uri);
   });
 }
 
 Status WebKitView::close() {
-  return on_loop([](WebKitWebView* v) { gtk_widget_destroy(GTK_WIDGET(v)); });
+  if (role_ == Role::kMain) {
+    return on_loop([](WebKitWebView* v) { gtk_widget_destroy(GTK_WIDGET(v)); });
+  }
+  auto self = shared_from_this();
+  bool posted = app_.post([self] {
+    if (self->view_ == nullptr || self->closing_) return;
+    // Gone at once for the program (its label is free) and on screen; the widget goes once its
+    // page has answered, so that a page that no longer answers does not outlive it in a busy
+    // web process of its own.
+    self->closing_ = true;
+    self->app_.unregister_view(self->label_, self.get());
+    if (self->window_ != nullptr) self->window_->remove_cover(GTK_WIDGET(self->view_));
+    gtk_widget_hide(GTK_WIDGET(self->view_));
+    // The operation keeps this object, which the widget's handlers use, until the widget goes.
+    self->queue_behind_probe([self](WebKitWebView* v) { gtk_widget_destroy(GTK_WIDGET(v)); });
+  });
+  return posted ? ok() : Status(fail("event loop has ended"));
 }
 
 }  // namespace vorlane::shell::webkit
 
 namespace vorlane::shell::webkit {
 
+void WebKitView::connect_tab_signals() {
+  g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
+  g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
+  g_signal_connect(view_, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
+  g_signal_connect(view_, "script-dialog", G_CALLBACK(on_script_dialog), this);
+  g_signal_connect(view_, "destroy", G_CALLBACK(on_destroy), this);
+}
+
 gboolean WebKitView::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
-                                      WebKitPolicyDecisionType type, gpointer self) {
+                                      WebKitPolicyDecisionType type, gpointer) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+    return download_unshowable(WEBKIT_RESPONSE_POLICY_DECISION(decision));
+  }
   if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
   auto* action = webkit_navigation_policy_decision_get_navigation_action(
       WEBKIT_NAVIGATION_POLICY_DECISION(decision));
@@ -71,28 +223,51 @@ gboolean WebKitView::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* deci
     webkit_policy_decision_ignore(decision);
     return TRUE;
   }
-  static_cast<WebKitView*>(self)->last_decided_ = uri;
   return FALSE;
 }
 
-// Decisions come for sub-frames as well and load events for the top-level page only, but at the
-// start of a load the view still shows the old address: the target is the decision just made.
+// Load events come for the top-level page only. At its commit the view shows the new page, whose
+// address the view now has.
 void WebKitView::on_load_changed(WebKitWebView* widget, WebKitLoadEvent event, gpointer self) {
+  if (event != WEBKIT_LOAD_COMMITTED) return;
   auto& view = *static_cast<WebKitView*>(self);
-  if (event != WEBKIT_LOAD_STARTED && event != WEBKIT_LOAD_REDIRECTED) return;
-  std::string target = std::exchange(view.last_decided_, std::string());
-  if (target.empty() || !view.spec_.on_navigation) return;
-  // A failed hook lets the navigation go on.
-  bool stop = guarded([&] { return !view.spec_.on_navigation(target); });
-  if (stop) webkit_web_view_stop_loading(widget);
+  view.dialogs_this_page_ = 0;
+  if (view.window_ != nullptr) view.window_->remove_cover(GTK_WIDGET(widget));
+  const char* uri = webkit_web_view_get_uri(widget);
+  if (uri == nullptr || !view.spec_.on_navigated) return;
+  std::string address = uri;
+  guarded([&] { view.spec_.on_navigated(address); });
+}
+
+// The engine leaves the last picture of a page whose process has gone; a notice says what
+// happened instead. Reload, a history step or a new address load the view again. A process this
+// view ended itself makes way for what was asked, which replaces the page at once.
+void WebKitView::on_web_process_terminated(WebKitWebView* widget,
+                                           WebKitWebProcessTerminationReason reason,
+                                           gpointer self) {
+  auto& view = *static_cast<WebKitView*>(self);
+  if (view.ending_process_ || view.closing_ || view.window_ == nullptr) return;
+  view.window_->show_cover(GTK_WIDGET(widget), reason);
+}
+
+// The first dialogs of a page are the engine's to show; a page that keeps asking gets its
+// answers at once: no for a confirmation, nothing for a prompt, and leave for a page being left.
+gboolean WebKitView::on_script_dialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer self) {
+  auto& view = *static_cast<WebKitView*>(self);
+  if (++view.dialogs_this_page_ <= kDialogsShownPerPage) return FALSE;
+  if (webkit_script_dialog_get_dialog_type(dialog) == WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM) {
+    webkit_script_dialog_confirm_set_confirmed(dialog, TRUE);
+  }
+  return TRUE;
 }
 
 void WebKitView::on_destroy(GtkWidget* widget, gpointer self) {
   auto& view = *static_cast<WebKitView*>(self);
+  auto keep = view.shared_from_this();  // the registry may hold the only other reference
   view.view_ = nullptr;
+  view.pending_.clear();
   if (view.window_ != nullptr) view.window_->forget_child(widget);
-  // Last: the registry may hold the only reference to this object.
-  view.app_.unregister_view(view.label_);
+  view.app_.unregister_view(view.label_, &view);
 }
 
 }  // namespace vorlane::shell::webkit

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "page_cover.h"
 #include "webkit_app.h"
 
 namespace vorlane::shell::webkit {
@@ -107,10 +108,13 @@ WebKitWindow::WebKitWindow(WebKitApp& app, const WindowConfig& config)
   g_signal_connect(main_view_, "load-changed", G_CALLBACK(on_load_changed), this);
   g_signal_connect(main_view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
   g_signal_connect(main_view_, "close", G_CALLBACK(on_close), this);
+  g_signal_connect(main_view_, "web-process-terminated", G_CALLBACK(on_web_process_terminated),
+                   this);
   g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
 }
 
 void WebKitWindow::present(const std::string& url) {
+  page_url_ = url;
   webkit_web_view_load_uri(main_view_, url.c_str());
   gtk_widget_show_all(GTK_WIDGET(window_));
 }
@@ -201,6 +205,9 @@ Result<std::shared_ptr<WebView>> WebKitWindow::add_child(WebViewSpec spec, Logic
 void WebKitWindow::set_child_bounds(GtkWidget* child, LogicalBounds bounds) {
   store_child_bounds(child, bounds);
   gtk_widget_queue_resize(child);
+  if (auto cover = covers_.find(child); cover != covers_.end()) {
+    gtk_widget_queue_resize(cover->second);
+  }
   // A view put out of sight (1 x 1) must not keep the keyboard focus, or keys typed next would go
   // to a page nobody sees: the window's own view takes it.
   if (bounds.width <= 1 && bounds.height <= 1 && gtk_widget_has_focus(child)) {
@@ -210,13 +217,42 @@ void WebKitWindow::set_child_bounds(GtkWidget* child, LogicalBounds bounds) {
 
 void WebKitWindow::store_child_bounds(GtkWidget* child, LogicalBounds bounds) {
   // GTK 3 lays out in logical pixels already.
-  child_bounds_[child] = GdkRectangle{
+  GdkRectangle rect{
       static_cast<int>(std::lround(bounds.x)), static_cast<int>(std::lround(bounds.y)),
       static_cast<int>(std::lround(bounds.width)), static_cast<int>(std::lround(bounds.height))};
+  child_bounds_[child] = rect;
+  // A notice over the child goes where the child goes.
+  if (auto cover = covers_.find(child); cover != covers_.end()) child_bounds_[cover->second] = rect;
 }
 
 void WebKitWindow::forget_child(GtkWidget* child) {
+  remove_cover(child);
   child_bounds_.erase(child);
+}
+
+void WebKitWindow::show_cover(GtkWidget* child, WebKitWebProcessTerminationReason reason) {
+  if (overlay_ == nullptr) return;
+  remove_cover(child);
+  GtkWidget* cover = new_page_cover(reason);
+  gtk_overlay_add_overlay(overlay_, cover);
+  // The window has no frame: its border resizes over the cover as over the page.
+  gtk_widget_add_events(cover, GDK_BUTTON_PRESS_MASK | GDK_POINTER_MOTION_MASK);
+  g_signal_connect(cover, "button-press-event", G_CALLBACK(on_button_press_event), this);
+  g_signal_connect(cover, "motion-notify-event", G_CALLBACK(on_motion_notify_event), this);
+  covers_[child] = cover;
+  if (auto placed = child_bounds_.find(child); placed != child_bounds_.end()) {
+    child_bounds_[cover] = placed->second;
+    gtk_widget_queue_resize(cover);
+  }
+  gtk_widget_show_all(cover);
+}
+
+void WebKitWindow::remove_cover(GtkWidget* child) {
+  auto cover = covers_.find(child);
+  if (cover == covers_.end()) return;
+  child_bounds_.erase(cover->second);
+  gtk_widget_destroy(cover->second);
+  covers_.erase(cover);
 }
 
 gboolean WebKitWindow::on_get_child_position(GtkOverlay*, GtkWidget* child,
@@ -338,11 +374,27 @@ void WebKitWindow::on_close(WebKitWebView*, gpointer self) {
   if (window.window_ != nullptr) gtk_widget_destroy(GTK_WIDGET(window.window_));
 }
 
+// The interface's page went with its web process, and its listeners with it. It is loaded again
+// at once; the program first learns that the page starts afresh.
+void WebKitWindow::on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason,
+                                             gpointer self) {
+  auto& window = *static_cast<WebKitWindow*>(self);
+  window.app_.bridge().page_reset(window.label_);
+  if (window.handler_) {
+    guarded([&] {
+      window.handler_(WindowEvent{WindowEvent::Kind::kMainViewReloaded, window.last_size_});
+    });
+  }
+  webkit_web_view_load_uri(view, window.page_url_.c_str());
+}
+
 void WebKitWindow::on_destroy(GtkWidget*, gpointer self) {
   auto& window = *static_cast<WebKitWindow*>(self);
   window.window_ = nullptr;
   window.main_view_ = nullptr;
+  window.overlay_ = nullptr;
   window.child_bounds_.clear();
+  window.covers_.clear();
   // The children are destroyed after this handler and still reach this object; drop it later.
   window.app_.post([app = &window.app_, label = window.label_] { app->unregister_window(label); });
 }

@@ -86,8 +86,7 @@ TEST_F(NavigationCommandsTest, BackForwardAndReloadActOnTheActiveTab) {
   value_of("browser_back");
   value_of("browser_forward");
   value_of("browser_reload");
-  EXPECT_EQ(tab("initial")->scripts(),
-            (std::vector<std::string>{"history.back()", "history.forward()"}));
+  EXPECT_EQ(tab("initial")->history_steps(), (std::vector<std::string>{"back", "forward"}));
   EXPECT_EQ(tab("initial")->reloads(), 1);
 }
 

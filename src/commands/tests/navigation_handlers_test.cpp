@@ -17,9 +17,7 @@ class NavigationHandlersTest : public testing_support::ProgramTest {
     listen_all();
     take_events();
   }
-  bool navigate(const std::string& id, const std::string& url) {
-    return tab(id)->spec().on_navigation(url);
-  }
+  void commit(const std::string& id, const std::string& url) { tab(id)->spec().on_navigated(url); }
   Json navigated(const std::string& id, const std::string& url) {
     return event("tab-navigated", {{"tab_id", id}, {"url", url}});
   }
@@ -29,12 +27,12 @@ class NavigationHandlersTest : public testing_support::ProgramTest {
 };
 
 TEST_F(NavigationHandlersTest, ALaterTabReportsOnlyItsNavigation) {
-  EXPECT_TRUE(navigate("a", "https://a.example/next"));
+  commit("a", "https://a.example/next");
   EXPECT_EQ(take_events(), std::vector<Json>{navigated("a", "https://a.example/next")});
 }
 
 TEST_F(NavigationHandlersTest, TheFirstTabInTheBackgroundDoesNotReplaceTheRoom) {
-  EXPECT_TRUE(navigate("initial", "https://b.example/"));
+  commit("initial", "https://b.example/");
   EXPECT_EQ(take_events(), std::vector<Json>{navigated("initial", "https://b.example/")});
 }
 
@@ -42,7 +40,7 @@ TEST_F(NavigationHandlersTest, TheActiveFirstTabReportsEveryNavigationAndItsRoom
   value_of("tab_switch", {{"tabId", "initial"}});
   take_events();
   for (const char* url : {"https://b.example/", "https://b.example/", "data:text/plain,x"}) {
-    EXPECT_TRUE(navigate("initial", url));
+    commit("initial", url);
   }
   EXPECT_EQ(take_events(), (std::vector<Json>{
                                navigated("initial", "https://b.example/"),

@@ -50,11 +50,15 @@ class OnTabDownloadTest : public testing_support::ProgramTest {
     std::filesystem::create_directories(temp_ / "proposed");
   }
   shell::DownloadRequested request(const std::string& name) {
-    shell::DownloadRequested r{"https://files.example/" + name,
+    shell::DownloadRequested r{next_id_++, "https://files.example/" + name,
                                (temp_ / "proposed" / name).string()};
     tab("initial")->spec().on_download_requested(r);
     return r;
   }
+  void finish(const shell::DownloadRequested& r, std::optional<std::string> path, bool success) {
+    tab("initial")->spec().on_download_finished({r.id, r.url, std::move(path), success});
+  }
+  std::uint64_t next_id_ = 1;
 };
 
 TEST_F(OnTabDownloadTest, NoFolderChosenKeepsTheProposedFolder) {
@@ -85,10 +89,17 @@ TEST_F(OnTabDownloadTest, ANameThatIsNotUnicodeIsMovedButNotNamed) {
   EXPECT_EQ(take_events()[0]["payload"]["filename"], Json(nullptr));
 }
 
+// However a download ends, also without a saved file, its name is free again for the next one.
+TEST_F(OnTabDownloadTest, AFinishedDownloadGivesItsNameBack) {
+  store_download_dir((temp_ / "chosen").string());
+  finish(request("a.txt"), std::nullopt, false);
+  EXPECT_EQ(request("a.txt").destination, (temp_ / "chosen" / "a.txt").string());
+}
+
 TEST_F(OnTabDownloadTest, FinishedReportsThePathOrNull) {
   const auto& spec = tab("initial")->spec();
-  spec.on_download_finished({"https://files.example/a", "/d/a", true});
-  spec.on_download_finished({"https://files.example/b", std::nullopt, false});
+  spec.on_download_finished({1, "https://files.example/a", "/d/a", true});
+  spec.on_download_finished({2, "https://files.example/b", std::nullopt, false});
   EXPECT_EQ(
       take_events(),
       (std::vector<Json>{

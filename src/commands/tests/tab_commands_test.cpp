@@ -173,5 +173,28 @@ TEST_F(TabCommandsTest, SwitchReportsTheRoomOfThePageTheTabShowsNow) {
   }
 }
 
+// The interface's page was loaded afresh: the browser takes its start-up shape again, for the new
+// page, and the tabs that lived on are handed to it once.
+TEST_F(TabCommandsTest, AReloadedInterfaceFindsTheBrowserAsAtStartAndTakesTheTabsOnce) {
+  value_of("tab_create", {{"tabId", "a"}, {"url", "https://a.example/"}});
+  value_of("set_tray_open", {{"open", true}});
+  EXPECT_EQ(value_of("take_surviving_tabs"), Json(nullptr));
+
+  app_->run_pending();
+  app_->fake_window("main")->reload_main_view();
+  EXPECT_EQ(tab("a")->bounds(), kParked);
+  auto shape = state();
+  EXPECT_TRUE(shape.browser_hidden);
+  EXPECT_FALSE(shape.tray_open);
+  EXPECT_EQ(shape.tab_ids, (std::vector<std::string>{"initial", "a"}));
+
+  EXPECT_EQ(value_of("take_surviving_tabs"),
+            (Json{{"tabs",
+                   {{{"tab_id", "initial"}, {"url", kStartPage}},
+                    {{"tab_id", "a"}, {"url", "https://a.example/"}}}},
+                  {"active_tab_id", "a"}}));
+  EXPECT_EQ(value_of("take_surviving_tabs"), Json(nullptr));
+}
+
 }  // namespace
 }  // namespace vorlane::commands

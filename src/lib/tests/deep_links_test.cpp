@@ -29,7 +29,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"vorlane", "--x", "vorlane://a#t=1", "vorlane://b"},
                                   "vorlane://a#t=1"},
                     StartLinkCase{"without_slashes", {"vorlane", "vorlane:auth"}, std::nullopt},
-                    StartLinkCase{"capitals", {"vorlane", "VORLANE://auth"}, std::nullopt}),
+                    StartLinkCase{"capitals", {"vorlane", "VORLANE://auth"}, std::nullopt},
+                    // Bytes that are not UTF-8 could only be passed on replaced.
+                    StartLinkCase{"not_utf8_skipped",
+                                  {"vorlane", "vorlane://auth#t=\xff", "vorlane://next"},
+                                  "vorlane://next"},
+                    StartLinkCase{
+                        "only_not_utf8", {"vorlane", "vorlane://\xc0\xaf"}, std::nullopt}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TakeArgumentsTest, CopiesTheArgumentsAndBlanksTheLinksInPlace) {
@@ -42,6 +48,11 @@ TEST(TakeArgumentsTest, CopiesTheArgumentsAndBlanksTheLinksInPlace) {
       (std::vector<std::string>{"vorlane", "vorlane://auth#access_token=secret", "--automation"}));
   EXPECT_EQ(std::string_view(link, sizeof link - 1), std::string(sizeof link - 1, '\0'));
   EXPECT_STREQ(flag, "--automation");
+}
+
+TEST(HandoverArgumentsTest, LeavesOutWhatIsNotUtf8) {
+  EXPECT_EQ(handover_arguments({"/usr/bin/vorlane", "vorlane://a#t=\xff", "vorlane://b\u00e9"}),
+            (std::vector<std::string>{"/usr/bin/vorlane", "vorlane://b\u00e9"}));
 }
 
 class DeepLinkProgramTest : public testing_support::ProgramTest {};

@@ -25,7 +25,7 @@ std::unique_ptr<shell::fake::FakeApp> make_app() {
 
 constexpr const char* kUi = "vorlane-app://localhost/index.html";
 
-TEST(CommandTableTest, HoldsTheNineteenCommands) {
+TEST(CommandTableTest, HoldsEveryCommand) {
   struct Row {
     const char* name;
     commands::Runs runs;
@@ -50,6 +50,7 @@ TEST(CommandTableTest, HoldsTheNineteenCommands) {
       {"tab_close", kTask, {{"tabId", ArgType::kString}}},
       {"tab_switch", kTask, {{"tabId", ArgType::kString}}},
       {"list_tabs", kTask, {}},
+      {"take_surviving_tabs", kTask, {}},
       {"set_download_dir", kInline, {{"path", ArgType::kStringOrNull}}},
       {"get_download_dir", kInline, {}},
       {"take_pending_deep_link", kInline, {}},

@@ -1,5 +1,5 @@
 // A recording fake of the native tab commands for the store tests.
-import type { BrowserNative, RoomInfo, TabNavigated } from '../ports';
+import type { BrowserNative, RoomInfo, SurvivingTabs, TabNavigated } from '../ports';
 
 export type Call = [string, ...unknown[]];
 
@@ -12,6 +12,8 @@ export class FakeNative implements BrowserNative {
   holdNames = new Set<string>();
   fail = new Set<string>();
   currentUrl = '';
+  /** What take_surviving_tabs answers once. */
+  surviving: SurvivingTabs | null = null;
   room: RoomInfo = { url: 'https://a.test/', roomHash: 'ab'.repeat(32), reason: null };
   private navigated: Array<(e: TabNavigated) => void> = [];
   private roomChanged: Array<(r: RoomInfo) => void> = [];
@@ -45,6 +47,12 @@ export class FakeNative implements BrowserNative {
   async tabClose(tabId: string) {
     await this.call('tab_close', tabId);
     if (!this.tabs.delete(tabId)) throw new Error(`no such tab: ${tabId}`);
+  }
+  async takeSurvivingTabs() {
+    await this.call('take_surviving_tabs');
+    const surviving = this.surviving;
+    this.surviving = null;
+    return surviving;
   }
   browserNavigate(url: string) {
     return this.call('browser_navigate', url);

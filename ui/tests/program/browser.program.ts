@@ -1,8 +1,8 @@
 // The browser chrome in the real program: pages from the fixture server on 127.0.0.1 in real tabs.
 import { createServer } from 'node:http';
 import { afterEach, describe, expect, inject, it } from 'vitest';
-import { DOWNLOAD_PATH } from './fixturePages';
-import { clickText, enterAddress, fixtureOrigin, requested, roomTitle, roomTitleChanges, signedInProgram } from './programUser';
+import { DOWNLOAD_PATH, TYPED_DOWNLOAD_PATH } from './fixturePages';
+import { clickText, enterAddress, fixtureOrigin, requested, roomTitle, roomTitleChanges, signIn, signedInProgram, startProgram } from './programUser';
 import type { Session } from './webdriver';
 
 const sessions: Session[] = [];
@@ -42,6 +42,24 @@ async function ipv6Pages(): Promise<{ origin: string; paths: string[]; close(): 
   };
 }
 
+/** The addresses of the tab list saved for the user signed in to the interface `s` drives. */
+async function savedTabUrls(s: Session): Promise<string[]> {
+  const stored = await s.script<string | null>(
+    'return Object.entries(localStorage).find(([key]) => /^sb-.+-auth-token$/.test(key))?.[1] ?? null',
+  );
+  const token = (JSON.parse(stored ?? '{}') as { access_token?: string }).access_token ?? '';
+  const answer = await fetch(`${inject('backendUrl')}/rest/v1/rpc/my_settings`, {
+    method: 'POST',
+    headers: { apikey: inject('backendKey'), authorization: `Bearer ${token}`, 'content-type': 'application/json' },
+    body: '{}',
+  });
+  const rows = (await answer.json()) as { key: string; value: string }[];
+  const list = rows.find((r) => r.key === 'tabs.list');
+  return list ? (JSON.parse(list.value) as { url: string }[]).map((t) => t.url) : [];
+}
+
+const countOf = (paths: readonly string[], path: string) => paths.filter((p) => p === path).length;
+
 describe('browser chrome in the program', () => {
   it('opens a typed address on this machine over http: localhost, 127.0.0.1 and [::1] with their ports', async () => {
     const port = new URL(fixtureOrigin()).port;
@@ -64,9 +82,9 @@ describe('browser chrome in the program', () => {
     }
   });
 
-  it('opens a typed address in the active tab, the room dot follows the active tab, a download shows its notice', async () => {
+  it('opens a typed address in the active tab, the room dot follows the active tab, downloads show their notices and leave the tab on its page', async () => {
     const origin = fixtureOrigin();
-    const { s } = await signedInProgram((started) => sessions.push(started));
+    const { s, user } = await signedInProgram((started) => sessions.push(started));
     expect(await s.until(`return document.querySelector('.address').value === ${JSON.stringify(inject('landingPage'))} || null`)).toBe(true);
     const pageA = `${origin}/a.html`;
     await enterAddress(s, pageA);
@@ -89,10 +107,38 @@ describe('browser chrome in the program', () => {
     await (await s.find('.tab[data-tab-id="initial"]')).click();
     expect(await s.until(`return document.querySelector('.room-dot').title === ${JSON.stringify(roomA)} || null`)).toBe(true);
 
-    await enterAddress(s, `${origin}${DOWNLOAD_PATH}`);
-    expect(await s.until("return [...document.querySelectorAll('.dl-toast')].some((t) => t.textContent.includes('report.bin')) || null")).toBe(true);
-    expect(await s.until("return [...document.querySelectorAll('.dl-toast')].some((t) => /Saved to /.test(t.textContent)) || null")).toBe(true);
+    // A download is not the tab's page: the strip (and so the saved tab list) keeps the page's address.
+    const stillOnA = `return document.querySelector('.tab.active')?.title === ${JSON.stringify(pageA)} || null`;
+    for (const [path, name] of [
+      [DOWNLOAD_PATH, 'report.bin'],
+      [TYPED_DOWNLOAD_PATH, 'data.bin'],
+    ]) {
+      await enterAddress(s, `${origin}${path}`);
+      const saved = `return [...document.querySelectorAll('.dl-toast')].some((t) => t.textContent.includes(${JSON.stringify(name)}) && /Saved to /.test(t.textContent)) || null`;
+      expect(await s.until(saved), name).toBe(true);
+      expect(await s.script(stillOnA), name).toBe(true);
+    }
 
+    // The saved list holds the pages: after a restart the tabs are back on them, and no file is
+    // fetched again.
+    const pageB = `${origin}/b.html`;
+    await expect.poll(() => savedTabUrls(s), { timeout: 20_000 }).toEqual([pageA, pageB]);
+    const asked = await requested();
     await closeProgram(s);
+    const again = await startProgram();
+    sessions.push(again);
+    await signIn(again, user);
+    const titles = JSON.stringify([pageA, pageB]);
+    expect(await again.until(`return JSON.stringify([...document.querySelectorAll('.tab-strip .tab')].map((t) => t.title)) === ${JSON.stringify(titles)} || null`)).toBe(true);
+    await expect
+      .poll(async () => {
+        const now = await requested();
+        return ['/a.html', '/b.html'].every((p) => countOf(now, p) > countOf(asked, p));
+      }, { timeout: 20_000 })
+      .toBe(true);
+    const now = await requested();
+    for (const path of [DOWNLOAD_PATH, TYPED_DOWNLOAD_PATH]) expect(countOf(now, path), path).toBe(countOf(asked, path));
+
+    await closeProgram(again);
   });
 });

@@ -8,6 +8,8 @@ import { createServer } from 'node:http';
 export const LANDING_PATH = '/landing.html';
 export const REQUEST_LOG_PATH = '/requests.json';
 export const DOWNLOAD_PATH = '/report.bin';
+/** A file of a type no page can show, sent without a Content-Disposition. */
+export const TYPED_DOWNLOAD_PATH = '/data.bin';
 export const FOCUSED_PREFIX = '/focused';
 /** A page of one colour edge to edge, so that a screenshot shows where the tab's view lies. */
 export const FILL_PATH = '/fill.html';
@@ -43,6 +45,11 @@ export async function startFixturePages(): Promise<FixturePages> {
         'content-disposition': 'attachment; filename="report.bin"',
       });
       res.end('x'.repeat(1024));
+      return;
+    }
+    if (path === TYPED_DOWNLOAD_PATH) {
+      res.writeHead(200, { 'content-type': 'application/octet-stream' });
+      res.end('y'.repeat(1024));
       return;
     }
     // Never from a cache: every navigation is seen here.

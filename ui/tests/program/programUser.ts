@@ -1,8 +1,10 @@
 // Starting the real program and using it as a person would: signing up, typing an address.
+import { spawn, type ChildProcess } from 'node:child_process';
 import { randomBytes } from 'node:crypto';
 import { readdirSync, readlinkSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { expect, inject } from 'vitest';
+import { freePort } from '../support/services';
 import { startDriver, type Driver } from './display';
 import { LANDING_PATH, requestedPaths } from './fixturePages';
 import { Session } from './webdriver';
@@ -44,10 +46,55 @@ export function startProgram(driverUrl = inject('driverUrl')): Promise<Session> 
   });
 }
 
+/**
+ * The program started by the test itself (not by the driver), with a remote inspector on 127.0.0.1 so
+ * that driver sessions can attach to it, one after another, while it runs.
+ */
+export interface AttachableProgram {
+  /** The program's process (the launcher becomes it), once started. */
+  pids: Set<string>;
+  /**
+   * Starts the program at the first call; then a new session of the driver at `driverUrl` on it, once
+   * its inspector answers.
+   */
+  attach(driverUrl?: string): Promise<Session>;
+  stop(): void;
+}
+
+export async function attachableProgram(): Promise<AttachableProgram> {
+  const inspector = `127.0.0.1:${await freePort()}`;
+  const pids = new Set<string>();
+  let proc: ChildProcess | null = null;
+  const attach = async (driverUrl = inject('driverUrl')): Promise<Session> => {
+    proc ??= spawn(inject('programPath'), ['--automation'], {
+      env: { ...process.env, DISPLAY: inject('display'), WEBKIT_INSPECTOR_SERVER: inspector },
+      stdio: 'ignore',
+    });
+    pids.add(String(proc.pid));
+    // The inspector listens a moment after the program starts; retry with a growing pause until then.
+    for (let delay = 20, end = Date.now() + 30_000; ; delay = Math.min(delay * 2, 500)) {
+      try {
+        return await Session.start(driverUrl, { 'webkitgtk:browserOptions': { targetAddress: inspector } });
+      } catch (e) {
+        if (Date.now() > end || proc.exitCode !== null) throw e;
+        await new Promise((r) => setTimeout(r, delay));
+      }
+    }
+  };
+  return { pids, attach, stop: () => void (proc?.exitCode === null && proc.kill()) };
+}
+
+export interface Account {
+  email: string;
+  password: string;
+}
+
 export interface SignedIn {
   s: Session;
   /** The processes this start made. */
   pids: Set<string>;
+  /** The account signed up. */
+  user: Account;
 }
 
 /**
@@ -57,24 +104,39 @@ export interface SignedIn {
  * types. No other program may start or sign in meanwhile. `started` gets the session at once, so a
  * failed sign-up still ends it.
  */
-export async function signedInProgram(started: (s: Session) => void, driverUrl?: string): Promise<SignedIn> {
+export async function signedInProgram(
+  started: (s: Session) => void,
+  driverUrl?: string,
+  open: () => Promise<Session> = () => startProgram(driverUrl),
+): Promise<SignedIn> {
   const before = await landingLoads();
   const running = programPids();
-  const s = await startProgram(driverUrl);
+  const s = await open();
   started(s);
   const pids = new Set([...programPids()].filter((p) => !running.has(p)));
   expect(await s.until("return document.querySelector('.gate') ? true : null")).toBe(true);
   await landingLoadsReach(before + 1);
   const tag = randomBytes(4).toString('hex');
   await clickText(s, 'button', 'Create one');
-  const values = [`b${tag}@example.test`, `pw-${tag}-ok`, `acct${tag}`, `Browse ${tag}`];
+  const user = { email: `b${tag}@example.test`, password: `pw-${tag}-ok` };
+  const values = [user.email, user.password, `acct${tag}`, `Browse ${tag}`];
   expect(await s.until("return document.querySelectorAll('.gate input').length === 4 || null")).toBe(true);
   const inputs = await s.findAll('.gate input');
   for (const [i, input] of inputs.entries()) await input.type(values[i] ?? '');
   await clickText(s, 'button', 'Create account');
   expect(await s.until("return document.querySelector('.tab-strip .tab') ? true : null")).toBe(true);
   await landingLoadsReach(before + 2);
-  return { s, pids };
+  return { s, pids, user };
+}
+
+/** Signs `user` in from the sign-in screen of a program just started. */
+export async function signIn(s: Session, user: Account): Promise<void> {
+  expect(await s.until("return document.querySelectorAll('.gate-form input').length === 2 || null")).toBe(true);
+  const [email, password] = await s.findAll('.gate-form input');
+  await email?.type(user.email);
+  await password?.type(user.password);
+  await clickText(s, 'button', 'Sign in');
+  expect(await s.until("return document.querySelector('.tab-strip .tab') && !document.querySelector('.gate') ? true : null")).toBe(true);
 }
 
 export async function clickText(s: Session, css: string, text: string): Promise<void> {

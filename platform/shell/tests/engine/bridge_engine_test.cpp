@@ -150,10 +150,7 @@ TEST(BridgeEngineTest, RoundTripsAndKeepsOtherPagesOut) {
     WebViewSpec spec;
     spec.label = "vorlane-tab-probe";
     spec.url = server.url("/tab.html");
-    spec.on_navigation = [&](const std::string& url) {
-      tab_navigations.push_back(url);
-      return true;
-    };
+    spec.on_navigated = [&](const std::string& url) { tab_navigations.push_back(url); };
     auto tab = app.window("main")->add_child(std::move(spec), {0, 108, 400, 300});
     return tab ? ok() : Status(tab.error());
   });

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 #include <libsoup/soup.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <map>
@@ -31,8 +35,11 @@ inline constexpr std::string_view kUiPage = R"(<!doctype html><meta charset="utf
 window.log = [];
 const waiters = [];
 const note = (event, payload) => { log.push({ event, payload }); waiters.splice(0).forEach((w) => w()); };
-window.waitEvents = async (n) => {
-  while (log.length < n) await new Promise((r) => waiters.push(r));
+window.waitEvents = async (n, ms = Infinity) => {
+  const end = Date.now() + ms;
+  while (log.length < n && Date.now() < end) {
+    await new Promise((r) => { waiters.push(r); if (ms !== Infinity) setTimeout(r, end - Date.now()); });
+  }
   return log.slice(0, n);
 };
 window.call = async (cmd, args) => {
@@ -41,7 +48,7 @@ window.call = async (cmd, args) => {
 };
 Promise.all(['room-changed', 'tab-navigated', 'tray-state', 'download-started',
              'download-finished', 'deep-link'].map((e) => window.__VORLANE__.listen(e, (p) => note(e, p))))
-  .then(() => window.__VORLANE__.invoke('test_ready'));
+  .then(() => { window.listening = true; return window.__VORLANE__.invoke('test_ready'); });
 </script>)";
 
 // A web server on 127.0.0.1 whose pages the test describes by path.
@@ -51,6 +58,7 @@ class WebServer {
     std::string content_type = "text/html";
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
+    guint status = 200;
     bool abort = false;  // send the headers and part of the body, then drop the connection
 
     static Response html(std::string body) {
@@ -84,6 +92,11 @@ class WebServer {
     std::lock_guard lock(mutex_);
     return user_agents_[path];
   }
+  // How often `path` was asked for.
+  int requests(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    return requests_[path];
+  }
 
  private:
   static void handle(SoupServer*, SoupServerMessage* msg, const char*, GHashTable*, gpointer self) {
@@ -95,17 +108,20 @@ class WebServer {
     auto scheme_end = full.find("://");
     auto path_start = full.find('/', scheme_end + 3);
     std::string path = path_start == std::string::npos ? "/" : full.substr(path_start);
-    if (const char* agent = soup_message_headers_get_one(
-            soup_server_message_get_request_headers(msg), "User-Agent")) {
+    {
       std::lock_guard lock(server.mutex_);
-      server.user_agents_[path] = agent;
+      ++server.requests_[path];
+      if (const char* agent = soup_message_headers_get_one(
+              soup_server_message_get_request_headers(msg), "User-Agent")) {
+        server.user_agents_[path] = agent;
+      }
     }
     Response response = server.handler_(path);
     SoupMessageHeaders* headers = soup_server_message_get_response_headers(msg);
     for (const auto& [name, value] : response.headers) {
       soup_message_headers_append(headers, name.c_str(), value.c_str());
     }
-    soup_server_message_set_status(msg, 200, nullptr);
+    soup_server_message_set_status(msg, response.status, nullptr);
     if (response.abort) {
       soup_message_headers_set_content_length(headers, 1 << 20);
       soup_message_headers_set_content_type(headers, response.content_type.c_str(), nullptr);
@@ -127,6 +143,7 @@ class WebServer {
   Handler handler_;
   std::mutex mutex_;
   std::map<std::string, std::string> user_agents_;
+  std::map<std::string, int> requests_;
   SoupServer* server_ = nullptr;
   std::string base_;
 };
@@ -185,14 +202,16 @@ class Driver {
     return answer["value"];
   }
 
-  // The first n events the page received.
-  std::vector<Json> wait_events(size_t n) {
-    Json events = js("return await window.waitEvents(a.n);", {{"n", n}});
+  // The first n events the page received (fewer when `limit` passes first).
+  std::vector<Json> wait_events(size_t n, std::optional<std::chrono::milliseconds> limit = {}) {
+    Json events =
+        limit ? js("return await window.waitEvents(a.n, a.ms);", {{"n", n}, {"ms", limit->count()}})
+              : js("return await window.waitEvents(a.n);", {{"n", n}});
     return events.is_array() ? events.get<std::vector<Json>>() : std::vector<Json>{};
   }
   // Events after the ones already taken, waiting for `n` of them.
-  std::vector<Json> take_events(size_t n) {
-    auto all = wait_events(seen_ + n);
+  std::vector<Json> take_events(size_t n, std::optional<std::chrono::milliseconds> limit = {}) {
+    auto all = wait_events(seen_ + n, limit);
     std::vector<Json> fresh(all.begin() + static_cast<std::ptrdiff_t>(std::min(seen_, all.size())),
                             all.end());
     seen_ = all.size();
@@ -206,10 +225,15 @@ class Driver {
     }
     return found;
   }
-  // Takes events until one named `name` arrives; answers its payload.
-  Json next_named(const std::string& name) {
+  // Takes events until one named `name` arrives; answers its payload (null when `limit`, for a
+  // wait that would otherwise never end, passes first).
+  Json next_named(const std::string& name, std::optional<std::chrono::milliseconds> limit = {}) {
+    auto end = std::chrono::steady_clock::now() + limit.value_or(std::chrono::hours(1));
     for (;;) {
-      auto fresh = take_events(1);
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          end - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return Json();
+      auto fresh = take_events(1, limit ? std::optional(left) : std::nullopt);
       if (fresh.empty()) return Json();
       if (fresh[0]["event"] == name) return fresh[0]["payload"];
     }
@@ -305,6 +329,46 @@ class Driver {
   shell::App& app_;
   size_t seen_ = 0;
 };
+
+// The web process (a child of this test process) whose resident memory is over `mib` MiB: a page
+// marks its own process by holding that much. Waits up to 20 s for one.
+inline std::optional<pid_t> web_process_holding(long mib) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  do {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+      std::string name = entry.path().filename().string();
+      if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+      std::ifstream status(entry.path() / "status");
+      std::string line, command;
+      long ppid = -1, rss_kib = 0;
+      while (std::getline(status, line)) {
+        if (line.starts_with("Name:")) command = line.substr(5);
+        if (line.starts_with("PPid:")) ppid = std::stol(line.substr(5));
+        if (line.starts_with("VmRSS:")) rss_kib = std::stol(line.substr(6));
+      }
+      if (ppid == ::getpid() && command.find("WebKitWebProces") != std::string::npos &&
+          rss_kib > mib * 1024) {
+        return static_cast<pid_t>(std::stol(name));
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  } while (std::chrono::steady_clock::now() < end);
+  return std::nullopt;
+}
+
+// Whether process `pid` has ended (gone, or a zombie waiting to be reaped). Waits up to 20 s.
+inline bool process_ends(pid_t pid) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  do {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    if (!std::getline(stat, text)) return true;
+    auto state = text.rfind(')');
+    if (state != std::string::npos && text.compare(state + 2, 1, "Z") == 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  } while (std::chrono::steady_clock::now() < end);
+  return false;
+}
 
 struct ProgramOptions {
   std::string initial_tab_url;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +22,35 @@ struct Handover {
 // refused when it is not a folder of this user that only this user can enter.
 shell::Result<std::filesystem::path> runtime_dir(std::string_view identifier);
 
+// One later launch's connection, read as its bytes arrive without ever waiting for them, so that a
+// silent or stalled peer holds up nothing else.
+class Connection {
+ public:
+  enum class Progress {
+    kWaiting,   // more may come
+    kComplete,  // the peer ended its writing after a whole hand-over
+    kRefused,   // an error, too much text, or text that is not a hand-over
+  };
+  explicit Connection(int fd) : fd_(fd) {}
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // Readable when more has arrived.
+  int fd() const { return fd_; }
+  // Takes what has arrived so far.
+  Progress read_available();
+  // After kComplete.
+  const Handover& handover() const { return handover_; }
+  // Tells the later launch that its hand-over was taken, and ends the answer (best effort).
+  void acknowledge();
+
+ private:
+  int fd_;
+  std::string received_;
+  Handover handover_;
+};
+
 // The lock of the running instance and its listening socket; both are released when destroyed.
 class SingleInstance {
  public:
@@ -35,9 +63,9 @@ class SingleInstance {
   // Readable when a later launch is connecting.
   int listen_fd() const { return listen_fd_; }
 
-  // Takes one connection. A hand-over from a process of this user is passed to `handler` and then
-  // acknowledged; anything else is dropped unanswered.
-  void accept_one(const std::function<void(const Handover&)>& handler);
+  // The next waiting connection from a process of this user (those of others are closed
+  // unanswered); null when none is waiting. Never waits.
+  std::unique_ptr<Connection> accept();
 
  private:
   SingleInstance(int lock_fd, int listen_fd, std::filesystem::path socket_path)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -29,21 +30,28 @@ class WebView {
   virtual ~WebView() = default;
   virtual const std::string& label() const = 0;
   virtual Status set_bounds(LogicalBounds bounds) = 0;
+  // Navigation, reload, the history steps and close win over a page that no longer answers: its
+  // web process is ended when it has not taken them within a second.
   virtual Status navigate(std::string url) = 0;
   virtual Status reload() = 0;
-  // Runs a script in the top frame; its outcome is not awaited.
-  virtual Status run_script(std::string script) = 0;
-  // The current top-level address.
+  // One step in the view's history; nothing happens at its end.
+  virtual Status go_back() = 0;
+  virtual Status go_forward() = 0;
+  // The address of the page the view shows: the last committed top-level address, with the page's
+  // own same-document changes (fragments, history.pushState); never one that is still loading.
   virtual Result<std::string> current_url() = 0;
   virtual Status close() = 0;
 };
 
 struct DownloadRequested {
+  std::uint64_t id = 0;  // the same in the download's DownloadFinished
   std::string url;
   std::string destination;  // proposed by the engine; a hook may change it
 };
 
+// Sent exactly once for every download, also for one that fails or is dropped before its end.
 struct DownloadFinished {
+  std::uint64_t id = 0;
   std::string url;
   std::optional<std::string> path;
   bool success = false;
@@ -55,15 +63,21 @@ struct WebViewSpec {
   std::string url;
   std::optional<std::string> user_agent;
   std::vector<std::string> init_scripts;  // top frame only, before the page's own scripts
-  // Called as each top-level navigation starts (and at each redirect) with the target address;
-  // false stops it. Sub-frame navigations are not reported.
-  std::function<bool(const std::string& url)> on_navigation;
+  // Called when a top-level navigation commits, with the address the view now shows. A load that
+  // becomes a download or fails before it commits is not reported, nor are sub-frames and
+  // same-document changes.
+  std::function<void(const std::string& url)> on_navigated;
   std::function<void(DownloadRequested&)> on_download_requested;
   std::function<void(const DownloadFinished&)> on_download_finished;
 };
 
 struct WindowEvent {
-  enum class Kind { kResized };
+  enum class Kind {
+    kResized,
+    // The main view's web process ended; the view is loading its page afresh, so whatever that
+    // page kept is gone.
+    kMainViewReloaded,
+  };
   Kind kind = Kind::kResized;
   PhysicalSize size;  // kResized: the new inner size
 };

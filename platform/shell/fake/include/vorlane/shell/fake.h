@@ -26,13 +26,15 @@ class FakeWebView : public WebView {
   Status set_bounds(LogicalBounds bounds) override;
   Status navigate(std::string url) override;
   Status reload() override;
-  Status run_script(std::string script) override;
+  Status go_back() override;
+  Status go_forward() override;
   Result<std::string> current_url() override;
   Status close() override;
 
   const WebViewSpec& spec() const { return spec_; }
   std::optional<LogicalBounds> bounds() const;
-  std::vector<std::string> scripts() const;
+  // The history steps asked for, "back" or "forward", in order.
+  std::vector<std::string> history_steps() const;
   std::vector<std::string> navigations() const;
   int reloads() const;
   bool closed() const;
@@ -45,7 +47,7 @@ class FakeWebView : public WebView {
   mutable std::mutex mutex_;
   std::string url_;
   std::optional<LogicalBounds> bounds_;
-  std::vector<std::string> scripts_;
+  std::vector<std::string> history_steps_;
   std::vector<std::string> navigations_;
   int reloads_ = 0;
   bool closed_ = false;
@@ -71,6 +73,8 @@ class FakeWindow : public Window {
 
   // On the loop: the window was resized; the handler sees it as the engine would report it.
   void resize(PhysicalSize size);
+  // On the loop: the main view's web process ended and its page is loaded again.
+  void reload_main_view();
   // Window operations asked for so far ("minimize", "toggle_maximize", ...).
   std::vector<std::string> operations() const;
 
@@ -82,6 +86,8 @@ class FakeWindow : public Window {
   double scale_;
   std::function<void(const WindowEvent&)> handler_;
   std::vector<std::string> operations_;
+  // The handler, as it stands, called with `event`.
+  void report(const WindowEvent& event);
 };
 
 class FakeApp : public App {

@@ -1,0 +1,15 @@
+// The notice laid over a tab whose page has gone with its web process.
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+namespace vorlane::shell::webkit {
+
+// The cover's widget name (for tests that look for it).
+inline constexpr char kPageCoverName[] = "vorlane-page-stopped";
+
+// A new, unshown cover that says why the page stopped and how to get it back; floating.
+GtkWidget* new_page_cover(WebKitWebProcessTerminationReason reason);
+
+}  // namespace vorlane::shell::webkit
