@@ -39,10 +39,10 @@ describe('the frame', () => {
     const settings = page.getByRole('dialog', { name: 'Settings' });
     await settings.waitFor();
     await emitNative(page, 'deep-link', await tokenLink(other));
-    const prompt = page.getByRole('dialog', { name: 'Switch account' });
-    await prompt.getByText(other.email).waitFor();
+    const prompt = page.getByRole('dialog', { name: `Sign in as ${other.email}?` });
+    await prompt.waitFor();
 
-    expect(await onTop(page, '.reason-modal .reason-cancel'), '"Stay signed in" over the settings').toBe(true);
+    expect(await onTop(page, '.reason-modal .reason-cancel'), '"Don\'t sign in" over the settings').toBe(true);
     // The toast is transparent to the pointer; made hittable here only to ask what is drawn on top.
     await page.evaluate(() => document.querySelector<HTMLElement>('.toast')?.style.setProperty('pointer-events', 'auto'));
     expect(await onTop(page, '.toast'), 'the toast over the prompt and the settings').toBe(true);

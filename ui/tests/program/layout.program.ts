@@ -112,6 +112,8 @@ async function setTray(s: Session, window: string, open: boolean): Promise<void>
   if (isOpen === open) return;
   await clickOn(s, window, '.tray-toggle');
   expect(await s.until(`return (document.querySelector('.tray') !== null) === ${open} || null`)).toBe(true);
+  // The bar slides aside for the panel: measure once it has arrived.
+  expect(await s.until("return document.querySelector('.bar').getAnimations().length === 0 || null")).toBe(true);
 }
 
 const SIZES = [
