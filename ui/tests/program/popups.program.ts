@@ -69,29 +69,28 @@ interface Drawn {
 
 const looksDrawn = (d: Drawn) => d.colours >= 3 && d.changed > 0.15;
 
+/** The windows of a sensible size on the screen that were not there before. */
+const newWindows = async (desktop: CompositedDesktop, windows: Map<string, Rect>): Promise<Rect[]> =>
+  [...(await rootWindows(desktop.display))].filter(([id, r]) => !windows.has(id) && r.width >= 20 && r.height >= 16).map(([, r]) => r);
+
 /**
  * Waits for a window that was not there before to show up, then for the screen to show it: a good
  * part of its place changed since `before` (a list drawn over a white page leaves much of it white)
- * and more than one flat colour in it. Answers the last reading.
+ * and more than one flat colour in it. Answers the best reading.
  */
 async function newWindowDraws(desktop: CompositedDesktop, windows: Map<string, Rect>, before: Shot, artifact: string): Promise<Drawn> {
-  let rect: Rect | undefined;
-  await expect
-    .poll(
-      async () => {
-        const now = await rootWindows(desktop.display);
-        rect = [...now].find(([id, r]) => !windows.has(id) && r.width >= 20 && r.height >= 16)?.[1];
-        return rect !== undefined;
-      },
-      { timeout: 20_000 },
-    )
-    .toBe(true);
-  const place = rect as Rect;
+  await expect.poll(async () => (await newWindows(desktop, windows)).length > 0, { timeout: 20_000 }).toBe(true);
+  // Every new window is looked at on each reading: the toolkit may map a helper window of its own
+  // before the pop-up itself.
   let drawn: Drawn = { colours: 0, changed: 0 };
   const deadline = Date.now() + 10_000;
   while (Date.now() < deadline && !looksDrawn(drawn)) {
+    const places = await newWindows(desktop, windows);
     const shot = await screenShot(desktop.outer);
-    drawn = { colours: coloursIn(shot, place).size, changed: changedShare(before, shot, place) };
+    for (const place of places) {
+      const reading = { colours: coloursIn(shot, place).size, changed: changedShare(before, shot, place) };
+      if (!looksDrawn(drawn) && (looksDrawn(reading) || reading.changed >= drawn.changed)) drawn = reading;
+    }
     await savePng(shot, join(inject('artifactDir'), artifact));
   }
   return drawn;
@@ -124,8 +123,18 @@ describe('pop-ups on a desktop with a compositor', () => {
     windows = await rootWindows(desktop.display);
     before = await screenShot(desktop.outer);
     const [gx, gy] = await at('.gear-btn');
-    await x(desktop.outer, 'xdotool', ['mousemove', String(Number(gx) - 3), String(Number(gy) - 3)]);
-    await x(desktop.outer, 'xdotool', ['mousemove', gx ?? '0', gy ?? '0']);
+    // A tooltip opens after the pointer rests on a control that saw it arrive; a motion the window
+    // missed opens none, so the pointer arrives again until a new window shows up.
+    for (let attempt = 0; attempt < 4; attempt++) {
+      await x(desktop.outer, 'xdotool', ['mousemove', String(Number(gx) - 12), String(Number(gy) - 12)]);
+      await x(desktop.outer, 'xdotool', ['mousemove', String(Number(gx) - 3), String(Number(gy) - 3)]);
+      await x(desktop.outer, 'xdotool', ['mousemove', gx ?? '0', gy ?? '0']);
+      const appeared = await expect
+        .poll(async () => (await newWindows(desktop, windows)).length > 0, { timeout: 5_000 })
+        .toBe(true)
+        .then(() => true, () => false);
+      if (appeared) break;
+    }
     const tip = await newWindowDraws(desktop, windows, before, 'popup-tooltip.png');
     expect(looksDrawn(tip), `the tooltip is drawn: ${JSON.stringify(tip)}`).toBe(true);
   });
