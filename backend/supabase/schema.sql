@@ -674,33 +674,10 @@ $$;
 --
 
 CREATE FUNCTION private.issue_email_verification() RETURNS TABLE(status text, email text, token text)
-    LANGUAGE plpgsql SECURITY DEFINER
+    LANGUAGE sql SECURITY DEFINER
     SET search_path TO ''
     AS $$
-declare
-  _uid uuid := private.require_uid();
-  _email text;
-  _token text := encode(extensions.gen_random_bytes(32), 'hex');
-begin
-  select lower(u.email) into _email from auth.users u where u.id = _uid;
-  if _email is null then
-    raise exception 'Not signed in.' using errcode = '42501';
-  end if;
-  if private.is_verified_user(_uid) then
-    return query select 'already_verified'::text, _email, null::text;
-    return;
-  end if;
-  perform pg_advisory_xact_lock(hashtext('email_verifications'), hashtext(_uid::text));
-  if exists (select 1 from public.email_verifications v
-             where v.user_id = _uid and v.sent_at > now() - interval '60 seconds') then
-    raise exception 'Please wait a minute before requesting another email.';
-  end if;
-  insert into public.email_verifications (user_id, pending_email, token_hash, sent_at)
-  values (_uid, _email, encode(extensions.digest(_token, 'sha256'), 'hex'), now())
-  on conflict (user_id) do update
-    set pending_email = excluded.pending_email, token_hash = excluded.token_hash, sent_at = excluded.sent_at;
-  return query select 'send'::text, _email, _token;
-end
+  select * from public.issue_email_verification(private.require_uid())
 $$;
 
 
@@ -10578,6 +10555,18 @@ $$;
 
 
 --
+-- Name: confirm_email_verification(text); Type: FUNCTION; Schema: public; Owner: -
+--
+
+CREATE FUNCTION public.confirm_email_verification(p_token text) RETURNS boolean
+    LANGUAGE sql SECURITY DEFINER
+    SET search_path TO ''
+    AS $$
+  select private.confirm_email_verification(p_token)
+$$;
+
+
+--
 -- Name: create_my_emote(text, text); Type: FUNCTION; Schema: public; Owner: -
 --
 
@@ -10788,6 +10777,40 @@ CREATE FUNCTION public.is_verified() RETURNS boolean
     where v.user_id = private.require_uid()
       and v.verified_at is not null
       and v.verified_email = lower(u.email))
+$$;
+
+
+--
+-- Name: issue_email_verification(uuid); Type: FUNCTION; Schema: public; Owner: -
+--
+
+CREATE FUNCTION public.issue_email_verification(p_user uuid) RETURNS TABLE(status text, email text, token text)
+    LANGUAGE plpgsql SECURITY DEFINER
+    SET search_path TO ''
+    AS $$
+declare
+  _email text;
+  _token text := encode(extensions.gen_random_bytes(32), 'hex');
+begin
+  select lower(u.email) into _email from auth.users u where u.id = p_user;
+  if _email is null then
+    raise exception 'Not signed in.' using errcode = '42501';
+  end if;
+  if private.is_verified_user(p_user) then
+    return query select 'already_verified'::text, _email, null::text;
+    return;
+  end if;
+  perform pg_advisory_xact_lock(hashtext('email_verifications'), hashtext(p_user::text));
+  if exists (select 1 from public.email_verifications v
+             where v.user_id = p_user and v.sent_at > now() - interval '60 seconds') then
+    raise exception 'Please wait a minute before requesting another email.';
+  end if;
+  insert into public.email_verifications (user_id, pending_email, token_hash, sent_at)
+  values (p_user, _email, encode(extensions.digest(_token, 'sha256'), 'hex'), now())
+  on conflict (user_id) do update
+    set pending_email = excluded.pending_email, token_hash = excluded.token_hash, sent_at = excluded.sent_at;
+  return query select 'send'::text, _email, _token;
+end
 $$;
 
 
@@ -13660,6 +13683,14 @@ GRANT ALL ON FUNCTION public.chat_gate_state() TO service_role;
 
 
 --
+-- Name: FUNCTION confirm_email_verification(p_token text); Type: ACL; Schema: public; Owner: -
+--
+
+REVOKE ALL ON FUNCTION public.confirm_email_verification(p_token text) FROM PUBLIC;
+GRANT ALL ON FUNCTION public.confirm_email_verification(p_token text) TO service_role;
+
+
+--
 -- Name: FUNCTION create_my_emote(p_code text, p_image_url text); Type: ACL; Schema: public; Owner: -
 --
 
@@ -13729,6 +13760,14 @@ GRANT ALL ON FUNCTION public.friend_request(p_addressee uuid, p_source_room_hash
 REVOKE ALL ON FUNCTION public.is_verified() FROM PUBLIC;
 GRANT ALL ON FUNCTION public.is_verified() TO authenticated;
 GRANT ALL ON FUNCTION public.is_verified() TO service_role;
+
+
+--
+-- Name: FUNCTION issue_email_verification(p_user uuid); Type: ACL; Schema: public; Owner: -
+--
+
+REVOKE ALL ON FUNCTION public.issue_email_verification(p_user uuid) FROM PUBLIC;
+GRANT ALL ON FUNCTION public.issue_email_verification(p_user uuid) TO service_role;
 
 
 --
