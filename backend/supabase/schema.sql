@@ -1,3 +1,4 @@
+-- Made by backend/supabase/tools/make-schema.sh from migrations/: do not edit, run it again.
 --
 -- PostgreSQL database dump
 --

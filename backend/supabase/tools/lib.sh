@@ -63,6 +63,7 @@ supabase_cli() {  # CLI arguments...; the project folder is backend/ (config.tom
 # only when the schema does.
 dump_schema() {
   local dump=("${as_pg[@]}" "$pgbin/pg_dump" -h "$tmp" -p "$port" -U supabase_admin -d postgres --schema-only --no-owner)
+  echo '-- Made by backend/supabase/tools/make-schema.sh from migrations/: do not edit, run it again.'
   { "${dump[@]}" -n public -n private && "${dump[@]}" -t auth.users -t storage.objects -t realtime.messages; } |
     sed -e '/^-- Dumped from database version/d' -e '/^-- Dumped by pg_dump version/d' \
         -e '/^\\restrict /d' -e '/^\\unrestrict /d'
