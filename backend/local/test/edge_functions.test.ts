@@ -95,7 +95,8 @@ before(async () => {
   };
   const [send, verify] = await Promise.all([
     serveWithDeno('send-verification', env, children),
-    serveWithDeno('verify-email', { SUPABASE_URL: b.url, SUPABASE_SERVICE_ROLE_KEY: b.secrets.secretKey }, children),
+    // The platform hands the key in either form (new projects: a JSON object of named secret keys).
+    serveWithDeno('verify-email', { SUPABASE_URL: b.url, SUPABASE_SECRET_KEYS: JSON.stringify({ default: b.secrets.secretKey }) }, children),
   ]);
   runtimes.push({
     name: 'under Deno',

@@ -7,7 +7,7 @@ export interface Mail {
 
 export type Mailer = (mail: Mail) => Promise<void>;
 
-export const RESEND_ENDPOINT = 'https://api.resend.com/emails';
+const RESEND_ENDPOINT = 'https://api.resend.com/emails';
 
 export interface ResendSettings {
   apiKey: string;

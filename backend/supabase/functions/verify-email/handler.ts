@@ -3,8 +3,8 @@
 // is one line of plain text.
 import type { Project } from '../_shared/project.ts';
 
-export const VERIFIED = 'Email verified — you can go back to Vorlane.';
-export const EXPIRED = 'This verification link is invalid or has expired.';
+const VERIFIED = 'Email verified — you can go back to Vorlane.';
+const EXPIRED = 'This verification link is invalid or has expired.';
 
 function page(status: number, text: string): Response {
   return new Response(`${text}\n`, {
