@@ -5,6 +5,7 @@
 import type { IncomingMessage, ServerResponse } from 'node:http';
 import { sendVerification } from '../../supabase/functions/send-verification/handler.ts';
 import { verifyEmail } from '../../supabase/functions/verify-email/handler.ts';
+import type { Mailer } from '../../supabase/functions/_shared/mail.ts';
 import { project } from '../../supabase/functions/_shared/project.ts';
 import { apikeyOf, checkApikey } from './caller.ts';
 import type { Ctx } from './context.ts';
@@ -29,8 +30,7 @@ function functionsOf(ctx: Ctx): Map<string, LocalFunction> {
   let fns = served.get(ctx);
   if (!fns) {
     const self = project({ url: ctx.publicUrl, serviceKey: ctx.secrets.secretKey });
-    const outbox = ({ to, subject, text }: { to: string; subject: string; text: string }) =>
-      sendMail(ctx.pools.admin, to, subject, text);
+    const outbox: Mailer = ({ to, subject, text }) => sendMail(ctx.pools.admin, to, subject, text);
     fns = new Map([
       ['send-verification', { handler: sendVerification(self, outbox), open: false }],
       ['verify-email', { handler: verifyEmail(self), open: true }],

@@ -3,7 +3,7 @@
 import { resendMailer, type Mailer } from './mail.ts';
 import type { ProjectSettings } from './project.ts';
 
-export type Env = (name: string) => string | undefined;
+type Env = (name: string) => string | undefined;
 
 function required(env: Env, name: string): string {
   const value = env(name);

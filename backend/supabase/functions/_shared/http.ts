@@ -1,6 +1,6 @@
 // Answers of the functions. The program calls them from its own origin, so every answer carries the
 // CORS headers that a hosted function must send itself.
-export const CORS_HEADERS: Record<string, string> = {
+const CORS_HEADERS: Record<string, string> = {
   'access-control-allow-origin': '*',
   'access-control-allow-headers': 'authorization, x-client-info, apikey, content-type',
   'access-control-allow-methods': 'POST, GET, OPTIONS',

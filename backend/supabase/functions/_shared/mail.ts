@@ -16,9 +16,9 @@ export interface ResendSettings {
   endpoint?: string;
 }
 
-export function resendMailer({ apiKey, from, endpoint = RESEND_ENDPOINT }: ResendSettings, fetchFn: typeof fetch = fetch): Mailer {
+export function resendMailer({ apiKey, from, endpoint = RESEND_ENDPOINT }: ResendSettings): Mailer {
   return async ({ to, subject, text }) => {
-    const res = await fetchFn(endpoint, {
+    const res = await fetch(endpoint, {
       method: 'POST',
       headers: { authorization: `Bearer ${apiKey}`, 'content-type': 'application/json' },
       body: JSON.stringify({ from, to: [to], subject, text }),

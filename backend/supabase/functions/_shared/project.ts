@@ -35,12 +35,12 @@ function refusalOf(body: unknown): Refusal | null {
   return typeof code === 'string' && typeof message === 'string' ? { code, message } : null;
 }
 
-export function project({ url, serviceKey }: ProjectSettings, fetchFn: typeof fetch = fetch): Project {
+export function project({ url, serviceKey }: ProjectSettings): Project {
   const service = { apikey: serviceKey, authorization: `Bearer ${serviceKey}` };
   return {
     url,
     async userOf(accessToken) {
-      const res = await fetchFn(`${url}/auth/v1/user`, {
+      const res = await fetch(`${url}/auth/v1/user`, {
         headers: { apikey: serviceKey, authorization: `Bearer ${accessToken}` },
       });
       const body = await jsonOf(res);
@@ -50,7 +50,7 @@ export function project({ url, serviceKey }: ProjectSettings, fetchFn: typeof fe
       return typeof id === 'string' ? { id } : null;
     },
     async rpc<T>(name: string, args: Record<string, unknown>): Promise<RpcAnswer<T>> {
-      const res = await fetchFn(`${url}/rest/v1/rpc/${name}`, {
+      const res = await fetch(`${url}/rest/v1/rpc/${name}`, {
         method: 'POST',
         headers: { ...service, 'content-type': 'application/json' },
         body: JSON.stringify(args),
