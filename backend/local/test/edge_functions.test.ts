@@ -27,10 +27,10 @@ interface SentMail {
   text: string;
 }
 
-/** The mail provider: takes Resend's POST /emails, or refuses every mail while `refusing`. */
+/** The mail provider: takes Resend's POST /emails, refuses every mail, or never answers. */
 class MailProvider {
   readonly mails: SentMail[] = [];
-  refusing = false;
+  mode: 'take' | 'refuse' | 'hang' = 'take';
   private server: Server | null = null;
   url = '';
 
@@ -40,8 +40,9 @@ class MailProvider {
       req.on('data', (d) => (body += d));
       req.on('end', () => {
         this.mails.push({ ...(JSON.parse(body) as Omit<SentMail, 'authorization'>), authorization: req.headers.authorization });
-        res.writeHead(this.refusing ? 500 : 200, { 'content-type': 'application/json' });
-        res.end(this.refusing ? '{"message":"provider down"}' : '{"id":"m1"}');
+        if (this.mode === 'hang') return;
+        res.writeHead(this.mode === 'refuse' ? 500 : 200, { 'content-type': 'application/json' });
+        res.end(this.mode === 'refuse' ? '{"message":"provider down"}' : '{"id":"m1"}');
       });
     });
     await new Promise<void>((ok) => this.server!.listen(0, '127.0.0.1', ok));
@@ -50,6 +51,7 @@ class MailProvider {
   }
 
   stop(): Promise<void> {
+    this.server?.closeAllConnections();
     return new Promise((ok) => (this.server ? this.server.close(() => ok()) : ok()));
   }
 }
@@ -185,19 +187,21 @@ describe('send-verification and verify-email', () => {
     assert.equal((await invoke(r)).headers.get('access-control-allow-origin'), '*');
   });
 
-  test('under Deno: the provider gets the key and sender; a refused mail is a readable error', async () => {
-    const r = runtimes[0]!;
-    const u = await newUser(b);
-    provider.refusing = true;
-    try {
-      assert.deepEqual(await answerOf(await invoke(r, u.accessToken)), { error: "Couldn't send email." });
-    } finally {
-      provider.refusing = false;
-    }
-    const sent = provider.mails.find((m) => m.to.includes(u.email))!;
-    assert.equal(sent.authorization, `Bearer ${MAIL_KEY}`);
-    assert.equal(sent.from, MAIL_FROM);
-    assert.deepEqual(sent.to, [u.email]);
-    assert.equal(sent.subject, 'Verify your e-mail address for Vorlane');
-  });
+  for (const mode of ['refuse', 'hang'] as const) {
+    test(`under Deno: the provider gets the key and sender; a mail it ${mode === 'refuse' ? 'refuses' : 'never answers'} is a readable error`, async () => {
+      const r = runtimes[0]!;
+      const u = await newUser(b);
+      provider.mode = mode;
+      try {
+        assert.deepEqual(await answerOf(await invoke(r, u.accessToken)), { error: "Couldn't send email." });
+      } finally {
+        provider.mode = 'take';
+      }
+      const sent = provider.mails.find((m) => m.to.includes(u.email))!;
+      assert.equal(sent.authorization, `Bearer ${MAIL_KEY}`);
+      assert.equal(sent.from, MAIL_FROM);
+      assert.deepEqual(sent.to, [u.email]);
+      assert.equal(sent.subject, 'Verify your e-mail address for Vorlane');
+    });
+  }
 });

@@ -1,4 +1,6 @@
 // Sending mail through a provider's HTTP API (Resend's: POST /emails with a bearer key).
+import { CALL_TIMEOUT_MS } from './project.ts';
+
 export interface Mail {
   to: string;
   subject: string;
@@ -22,6 +24,7 @@ export function resendMailer({ apiKey, from, endpoint = RESEND_ENDPOINT }: Resen
       method: 'POST',
       headers: { authorization: `Bearer ${apiKey}`, 'content-type': 'application/json' },
       body: JSON.stringify({ from, to: [to], subject, text }),
+      signal: AbortSignal.timeout(CALL_TIMEOUT_MS),
     });
     await res.body?.cancel();
     if (!res.ok) throw new Error(`the mail provider answered ${res.status}`);

@@ -6,6 +6,9 @@ export interface ProjectSettings {
   serviceKey: string;
 }
 
+/** Every call a function makes (Auth, REST, the mail provider) ends by then: a hung service keeps no caller waiting. */
+export const CALL_TIMEOUT_MS = 10_000;
+
 export interface Refusal {
   code: string;
   message: string;
@@ -42,6 +45,7 @@ export function project({ url, serviceKey }: ProjectSettings): Project {
     async userOf(accessToken) {
       const res = await fetch(`${url}/auth/v1/user`, {
         headers: { apikey: serviceKey, authorization: `Bearer ${accessToken}` },
+        signal: AbortSignal.timeout(CALL_TIMEOUT_MS),
       });
       const body = await jsonOf(res);
       if (res.status === 401 || res.status === 403) return null;
@@ -54,6 +58,7 @@ export function project({ url, serviceKey }: ProjectSettings): Project {
         method: 'POST',
         headers: { ...service, 'content-type': 'application/json' },
         body: JSON.stringify(args),
+        signal: AbortSignal.timeout(CALL_TIMEOUT_MS),
       });
       const body = await jsonOf(res);
       if (res.ok) return { ok: true, data: body as T };
