@@ -6,7 +6,7 @@ import { createServer, type Server } from 'node:http';
 import type { AddressInfo } from 'node:net';
 import { after, before, test } from 'node:test';
 import { checkProject, keyFinding, newestMigration } from '../tools/check_project.ts';
-import { run, startBackend, type Backend } from './harness.ts';
+import { BIN, run, startBackend, type Backend } from './harness.ts';
 
 let b: Backend;
 before(async () => {
@@ -103,5 +103,22 @@ test('e-mail confirmation on, no migrations, no edge functions and no buckets ar
     }
   } finally {
     server.close();
+  }
+});
+
+test('a data folder made before the migration history was kept gets it at its next start', async () => {
+  const old = await startBackend();
+  try {
+    await old.sql.query('drop schema supabase_migrations cascade');
+    await run(BIN, ['stop', '--data', old.dataDir]);
+    const { stdout } = await run(BIN, ['start', '--data', old.dataDir, '--port', '0', '--workers', '1']);
+    const url = /^VORLANE_BACKEND_URL=(.+)$/m.exec(stdout)![1]!;
+    const res = await fetch(`${url}/rest/v1/rpc/schema_version`, {
+      method: 'POST', headers: { apikey: old.key, 'content-type': 'application/json' }, body: '{}',
+    });
+    assert.equal(res.status, 200);
+    assert.equal(await res.json(), newestMigration());
+  } finally {
+    await old.stop();
   }
 });
