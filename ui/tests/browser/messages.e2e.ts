@@ -113,6 +113,22 @@ describe('direct messages, magnet groups and the private room', () => {
     expect(await page.getByLabel('Private message').inputValue()).toBe('hello, anyone?');
   });
 
+  it('a private message beyond the account’s recipients a second is refused with the rate-limit text', async () => {
+    const [ann] = await friends();
+    await openRoom(ann.page, newRoom());
+    await ann.page.locator('.tray-head').getByRole('button', { name: 'Private' }).click();
+    // Ann has used up her allowance of recipients (as a flood to many friends would).
+    await operatorSql(
+      `insert into private.recipient_allowances (user_id, tokens, at)
+       select id, -1e9, now() from auth.users where email = ${sqlText(ann.user.email)}
+       on conflict (user_id) do update set tokens = excluded.tokens, at = excluded.at`,
+    );
+    await sendPrivate(ann.page, 'one too many');
+    await ann.page.locator('.private-room .chat-error', { hasText: 'You\'re sending messages too fast — slow down.' }).waitFor();
+    expect(await privateBubble(ann.page, 'one too many').count()).toBe(0);
+    expect(await ann.page.getByLabel('Private message').inputValue()).toBe('one too many');
+  });
+
   it('a private message reaches a friend in the same room and not a friend on another page', async () => {
     const [ann, bob] = await friends();
     const room = newRoom();
