@@ -1069,6 +1069,41 @@ $$;
 
 
 --
+-- Name: take_recipient_allowance(uuid, integer); Type: FUNCTION; Schema: private; Owner: -
+--
+
+CREATE FUNCTION private.take_recipient_allowance(_user uuid, _rows integer) RETURNS boolean
+    LANGUAGE plpgsql SECURITY DEFINER
+    SET search_path TO ''
+    AS $$
+declare
+  _rate double precision := greatest(private.setting_int('private_room_recipients_per_second', 5), 1);
+  _full double precision := _rate * 10;
+  _saved private.recipient_allowances;
+  _elapsed double precision;
+  _tokens double precision;
+begin
+  perform pg_advisory_xact_lock(hashtext('rate:private_room_recipients'), hashtext(_user::text));
+  select * into _saved from private.recipient_allowances where user_id = _user;
+  if not found then
+    _tokens := _full;
+  else
+    _elapsed := extract(epoch from now() - _saved.at);
+    -- A clock set back leaves `at` ahead: how long it has been is unknown, so the allowance is full
+    -- rather than stuck until the clock catches up.
+    _tokens := case when _elapsed < 0 then _full else least(_full, _saved.tokens + _rate * _elapsed) end;
+  end if;
+  if _tokens < least(_rows, _full) then
+    return false;
+  end if;
+  insert into private.recipient_allowances (user_id, tokens, at) values (_user, _tokens - _rows, now())
+  on conflict (user_id) do update set tokens = excluded.tokens, at = excluded.at;
+  return true;
+end
+$$;
+
+
+--
 -- Name: text_fold_capitals_map(); Type: FUNCTION; Schema: private; Owner: -
 --
 
@@ -11167,6 +11202,27 @@ $$;
 
 
 --
+-- Name: schema_version(); Type: FUNCTION; Schema: public; Owner: -
+--
+
+CREATE FUNCTION public.schema_version() RETURNS text
+    LANGUAGE plpgsql STABLE SECURITY DEFINER
+    SET search_path TO ''
+    AS $$
+declare
+  _version text;
+begin
+  -- Read through execute: the history table is made by the tool that applies the migrations, so it
+  -- may not exist when this function is created.
+  if to_regclass('supabase_migrations.schema_migrations') is not null then
+    execute 'select max(version collate "C") from supabase_migrations.schema_migrations' into _version;
+  end if;
+  return _version;
+end
+$$;
+
+
+--
 -- Name: send_dm(uuid, text); Type: FUNCTION; Schema: public; Owner: -
 --
 
@@ -11330,8 +11386,8 @@ declare
   _uid uuid := private.require_uid();
   _content text := private.trim_space(coalesce(p_content, ''));
   _payload jsonb;
+  _friends uuid[];
   _friend uuid;
-  _reached integer := 0;
 begin
   if p_room_hash is null or p_room_hash !~ '^[0-9a-f]{64}$' then
     raise exception 'Invalid room.';
@@ -11349,25 +11405,26 @@ begin
   if not private.take_rate_token(_uid, 'private_message', 5, interval '10 seconds') then
     raise exception 'You''re sending messages too fast — slow down.';
   end if;
+  select coalesce(array_agg(o.friend), '{}') into _friends
+  from (select case when f.requester_id = _uid then f.addressee_id else f.requester_id end as friend
+        from public.friendships f
+        where f.status = 'accepted' and _uid in (f.requester_id, f.addressee_id)) o
+  where not private.blocked_either(_uid, o.friend);
+  -- A message that would reach nobody is not sent: the author is told so.
+  if cardinality(_friends) = 0 then
+    raise exception 'Private messages go to your friends only; add a friend first.';
+  end if;
+  if not private.take_recipient_allowance(_uid, cardinality(_friends)) then
+    raise exception 'You''re sending messages too fast — slow down.';
+  end if;
   select jsonb_build_object('id', p_id, 'roomHash', p_room_hash, 'userId', _uid,
            'displayName', coalesce(p.display_name, 'Unknown'), 'avatarUrl', p.avatar_url, 'content', _content,
            'createdAt', clock_timestamp(), 'authorNameColor', p.name_color_pref)
     into _payload
   from (select 1) one left join private.profiles p on p.id = _uid;
-  for _friend in
-    select case when f.requester_id = _uid then f.addressee_id else f.requester_id end
-    from public.friendships f
-    where f.status = 'accepted' and _uid in (f.requester_id, f.addressee_id)
-  loop
-    if not private.blocked_either(_uid, _friend) then
-      perform realtime.send(_payload, 'pmsg', private.pair_topic(_uid, _friend), true);
-      _reached := _reached + 1;
-    end if;
+  foreach _friend in array _friends loop
+    perform realtime.send(_payload, 'pmsg', private.pair_topic(_uid, _friend), true);
   end loop;
-  -- A message that reached nobody was not sent: the author is told so.
-  if _reached = 0 then
-    raise exception 'Private messages go to your friends only; add a friend first.';
-  end if;
 end
 $_$;
 
@@ -11690,6 +11747,17 @@ CREATE TABLE private.rate_events (
     user_id uuid NOT NULL,
     kind text NOT NULL,
     at timestamp with time zone DEFAULT now() NOT NULL
+);
+
+
+--
+-- Name: recipient_allowances; Type: TABLE; Schema: private; Owner: -
+--
+
+CREATE TABLE private.recipient_allowances (
+    user_id uuid NOT NULL,
+    tokens double precision NOT NULL,
+    at timestamp with time zone NOT NULL
 );
 
 
@@ -12149,6 +12217,14 @@ ALTER TABLE ONLY private.hashtag_totals
 
 ALTER TABLE ONLY private.profiles
     ADD CONSTRAINT profiles_pkey PRIMARY KEY (id);
+
+
+--
+-- Name: recipient_allowances recipient_allowances_pkey; Type: CONSTRAINT; Schema: private; Owner: -
+--
+
+ALTER TABLE ONLY private.recipient_allowances
+    ADD CONSTRAINT recipient_allowances_pkey PRIMARY KEY (user_id);
 
 
 --
@@ -12677,6 +12753,14 @@ ALTER TABLE ONLY private.rate_events
 
 
 --
+-- Name: recipient_allowances recipient_allowances_user_id_fkey; Type: FK CONSTRAINT; Schema: private; Owner: -
+--
+
+ALTER TABLE ONLY private.recipient_allowances
+    ADD CONSTRAINT recipient_allowances_user_id_fkey FOREIGN KEY (user_id) REFERENCES auth.users(id) ON DELETE CASCADE;
+
+
+--
 -- Name: room_message_hashtags room_message_hashtags_message_id_fkey; Type: FK CONSTRAINT; Schema: private; Owner: -
 --
 
@@ -12933,6 +13017,12 @@ ALTER TABLE private.profiles ENABLE ROW LEVEL SECURITY;
 --
 
 ALTER TABLE private.rate_events ENABLE ROW LEVEL SECURITY;
+
+--
+-- Name: recipient_allowances; Type: ROW SECURITY; Schema: private; Owner: -
+--
+
+ALTER TABLE private.recipient_allowances ENABLE ROW LEVEL SECURITY;
 
 --
 -- Name: room_message_hashtags; Type: ROW SECURITY; Schema: private; Owner: -
@@ -13583,6 +13673,13 @@ REVOKE ALL ON FUNCTION private.take_rate_token(_user uuid, _kind text, _max inte
 
 
 --
+-- Name: FUNCTION take_recipient_allowance(_user uuid, _rows integer); Type: ACL; Schema: private; Owner: -
+--
+
+REVOKE ALL ON FUNCTION private.take_recipient_allowance(_user uuid, _rows integer) FROM PUBLIC;
+
+
+--
 -- Name: FUNCTION text_fold_capitals_map(); Type: ACL; Schema: private; Owner: -
 --
 
@@ -13924,6 +14021,16 @@ GRANT ALL ON FUNCTION public.reactions_for_messages(p_message_ids text[]) TO ser
 REVOKE ALL ON FUNCTION public.remove_filter_word(p_word text) FROM PUBLIC;
 GRANT ALL ON FUNCTION public.remove_filter_word(p_word text) TO authenticated;
 GRANT ALL ON FUNCTION public.remove_filter_word(p_word text) TO service_role;
+
+
+--
+-- Name: FUNCTION schema_version(); Type: ACL; Schema: public; Owner: -
+--
+
+REVOKE ALL ON FUNCTION public.schema_version() FROM PUBLIC;
+GRANT ALL ON FUNCTION public.schema_version() TO anon;
+GRANT ALL ON FUNCTION public.schema_version() TO authenticated;
+GRANT ALL ON FUNCTION public.schema_version() TO service_role;
 
 
 --
