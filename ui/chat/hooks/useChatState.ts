@@ -1,7 +1,27 @@
-import { useSyncExternalStore } from 'react';
+import { useRef, useSyncExternalStore } from 'react';
 import type { ChatSession } from '../store/chatSession';
 import type { ChatState } from '../store/chatState';
 
 export function useChatState(session: ChatSession): ChatState {
   return useSyncExternalStore(session.subscribe, session.getSnapshot, session.getSnapshot);
+}
+
+function sameFields<S extends object>(a: S, b: S): boolean {
+  const keys = Object.keys(a) as Array<keyof S>;
+  return keys.length === Object.keys(b).length && keys.every((key) => Object.is(a[key], b[key]));
+}
+
+/**
+ * A part of the chat's state: the component draws again only when one of the part's fields
+ * changed, so a new message in the room does not redraw what does not show messages.
+ */
+export function useChatSelection<S extends object>(session: ChatSession, select: (state: ChatState) => S): S {
+  const last = useRef<S | null>(null);
+  const read = () => {
+    const next = select(session.getSnapshot());
+    if (last.current !== null && sameFields(last.current, next)) return last.current;
+    last.current = next;
+    return next;
+  };
+  return useSyncExternalStore(session.subscribe, read, read);
 }
