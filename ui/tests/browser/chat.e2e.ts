@@ -11,6 +11,20 @@ const blocksBetween = (blocker: TestUser, blocked: TestUser) =>
   `select count(*) from public.user_blocks b join auth.users ua on ua.id = b.blocker_id join auth.users ub on ub.id = b.blocked_id
    where ua.email = ${sqlText(blocker.email)} and ub.email = ${sqlText(blocked.email)}`;
 
+/** A room whose history holds `count` messages "<prefix> 001"... one second apart, an hour ago, open for a second user. */
+async function viewerOfHistory(prefix: string, count: number) {
+  const room = newRoom();
+  const author = await verifiedUser(browser());
+  await operatorSql(
+    `insert into public.room_messages (room_hash, user_id, content, created_at)
+     select ${sqlText(room)}, u.id, ${sqlText(`${prefix} `)} || lpad(n::text, 3, '0'), now() - interval '1 hour' + n * interval '1 second'
+     from auth.users u, generate_series(1, ${count}) n where u.email = ${sqlText(author.user.email)}`,
+  );
+  const viewer = await verifiedUser(browser());
+  await openRoom(viewer.page, room);
+  return { room, author, viewer };
+}
+
 describe('room chat', () => {
   it('shows the history, live messages both ways, a reply and a reaction', async () => {
     const room = newRoom();
@@ -207,15 +221,7 @@ describe('room chat', () => {
   });
 
   it('a long history draws only the rows in view; a reader who scrolled up stays, one at the end follows', async () => {
-    const room = newRoom();
-    const author = await verifiedUser(browser());
-    await operatorSql(
-      `insert into public.room_messages (room_hash, user_id, content, created_at)
-       select ${sqlText(room)}, u.id, 'history ' || lpad(n::text, 3, '0'), now() - interval '1 hour' + n * interval '1 second'
-       from auth.users u, generate_series(1, 90) n where u.email = ${sqlText(author.user.email)}`,
-    );
-    const viewer = await verifiedUser(browser());
-    await openRoom(viewer.page, room);
+    const { room, author, viewer } = await viewerOfHistory('history', 90);
     const body = viewer.page.locator('aside.tray .tray-body');
     const inView = async (text: string) => {
       const [row, box] = await Promise.all([messageRow(viewer.page, text).boundingBox(), body.boundingBox()]);
@@ -241,15 +247,7 @@ describe('room chat', () => {
   });
 
   it('a live message that arrives late takes its place by time, and the reader who scrolled up stays where they read', async () => {
-    const room = newRoom();
-    const author = await verifiedUser(browser());
-    await operatorSql(
-      `insert into public.room_messages (room_hash, user_id, content, created_at)
-       select ${sqlText(room)}, u.id, 'early ' || lpad(n::text, 3, '0'), now() - interval '1 hour' + n * interval '1 second'
-       from auth.users u, generate_series(1, 60) n where u.email = ${sqlText(author.user.email)}`,
-    );
-    const viewer = await verifiedUser(browser());
-    await openRoom(viewer.page, room);
+    const { room, viewer } = await viewerOfHistory('early', 60);
     const body = viewer.page.locator('aside.tray .tray-body');
     await body.evaluate((e) => e.scrollTo({ top: 0 }));
     // The reader scrolls the list (only the list) until "early 015" is the first row in view.
