@@ -1,7 +1,8 @@
 // Browser side of the chat render benchmark. For each history size the chat panel is drawn into a
 // fresh root, against its floor: the markup the panel ends up with, set once with innerHTML. Then
 // one live message is added to the open panel, against the same row's markup appended to a copy
-// of the drawn panel. Every timing takes in style and layout; rounds alternate the two sides.
+// of the drawn panel. Every timing takes in style and layout, and starts after a frame: the work a
+// frame leaves (observers, image decoding) falls on neither side.
 import type { ReactNode } from 'react';
 import { flushSync } from 'react-dom';
 import { createRoot } from 'react-dom/client';
@@ -113,6 +114,7 @@ async function history(count: number, rounds: number) {
     laidOut(mounted.host);
     panel.push(performance.now() - start);
     mounted.remove();
+    await frame();
 
     start = performance.now();
     const element = host();
@@ -120,7 +122,7 @@ async function history(count: number, rounds: number) {
     laidOut(element);
     floor.push(performance.now() - start);
     element.remove();
-    if (i % 16 === 15) await frame();
+    await frame();
   }
   return { session, panel, floor, newest, rowsDrawn, settled: drawnAtOnce === markup, held: session.getSnapshot().messages.length };
 }
@@ -149,13 +151,13 @@ async function live(session: ChatSession, api: FakeRoomChatApi, from: number, ro
     const row = open.host.querySelector(`.msg[data-message-id="${next.id}"]`);
     if (row === null) throw new Error(`the panel did not draw ${next.id}`);
     const rowMarkup = row.outerHTML;
+    await frame();
 
     start = performance.now();
     copyRows.insertAdjacentHTML('beforeend', rowMarkup);
     laidOut(copy);
     floor.push(performance.now() - start);
     copyRows.firstElementChild?.remove();
-    // Observers and effects of the change run before the next one.
     await frame();
   }
   copy.remove();

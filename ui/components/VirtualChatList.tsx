@@ -79,7 +79,7 @@ function viewTop(layout: RowLayout, view: View, following: boolean): number {
 function toDraw(layout: RowLayout, view: View, following: boolean, keys: readonly string[], firstKey: string | null): RowRange {
   const needed = rowsToDraw(layout, viewTop(layout, view, following), view.height, OVERSCAN_PX);
   const kept = firstKey === null ? -1 : keys.indexOf(firstKey);
-  const first = kept >= 0 && kept <= needed.first && kept >= needed.first - FIRST_ROW_SLACK ? kept : Math.max(0, needed.first - FIRST_ROW_SLACK / 2);
+  const first = kept >= 0 && kept <= needed.first && kept >= needed.first - FIRST_ROW_SLACK ? kept : needed.first;
   return { first, last: needed.last };
 }
 

@@ -1,4 +1,4 @@
-import { useRef, useSyncExternalStore } from 'react';
+import { useMemo, useSyncExternalStore } from 'react';
 import type { ChatSession } from '../store/chatSession';
 import type { ChatState } from '../store/chatState';
 
@@ -16,12 +16,14 @@ function sameFields<S extends object>(a: S, b: S): boolean {
  * changed, so a new message in the room does not redraw what does not show messages.
  */
 export function useChatSelection<S extends object>(session: ChatSession, select: (state: ChatState) => S): S {
-  const last = useRef<S | null>(null);
-  const read = () => {
-    const next = select(session.getSnapshot());
-    if (last.current !== null && sameFields(last.current, next)) return last.current;
-    last.current = next;
-    return next;
-  };
+  // One reader per session and selection: a new one at each drawing would make React re-check it after every commit.
+  const read = useMemo(() => {
+    let last: S | null = null;
+    return () => {
+      const next = select(session.getSnapshot());
+      if (last === null || !sameFields(last, next)) last = next;
+      return last;
+    };
+  }, [session, select]);
   return useSyncExternalStore(session.subscribe, read, read);
 }
