@@ -13,6 +13,7 @@ import { ChatSession } from '../../ui/chat/store/chatSession';
 import { FakeRoomChatApi } from '../../ui/chat/store/fakeApi';
 
 const ROOM = 'c'.repeat(64);
+const WARM_UP = 20;
 const TEXTS = [
   'hello everyone :wave: this page is great #news',
   'did you read the second paragraph? :thinking: :MyFace:',
@@ -108,7 +109,9 @@ async function history(count: number, rounds: number) {
 
   const panel: number[] = [];
   const floor: number[] = [];
-  for (let i = 0; i < rounds; i++) {
+  // The first rounds warm the script engine up and are not kept.
+  for (let i = -WARM_UP; i < rounds; i++) {
+    if (i === 0) panel.length = floor.length = 0;
     let start = performance.now();
     const mounted = mount(panelNode);
     laidOut(mounted.host);
@@ -142,8 +145,9 @@ async function live(session: ChatSession, api: FakeRoomChatApi, from: number, ro
 
   const panel: number[] = [];
   const floor: number[] = [];
-  for (let i = 0; i < rounds; i++) {
-    const next = message(from + i);
+  for (let i = -WARM_UP; i < rounds; i++) {
+    if (i === 0) panel.length = floor.length = 0;
+    const next = message(from + WARM_UP + i);
     let start = performance.now();
     flushSync(() => handlers.onMessage(next));
     laidOut(open.host);

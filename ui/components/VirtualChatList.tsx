@@ -1,5 +1,5 @@
 import { useEffect, useLayoutEffect, useMemo, useReducer, useRef, type ReactElement } from 'react';
-import { layoutRows, rowTop, rowsToDraw, spacers, withHeights, type RowLayout, type RowRange } from './rowLayout';
+import { layoutRows, rowTop, rowsToDraw, shiftedLayout, spacers, withHeights, type RowLayout, type RowRange } from './rowLayout';
 
 export interface VirtualChatListProps<T> {
   items: readonly T[];
@@ -62,12 +62,26 @@ function covers(drawn: RowRange, needed: RowRange): boolean {
   return needed.last < needed.first || (needed.first >= drawn.first && needed.last <= drawn.last);
 }
 
-function layoutOf(keys: readonly string[], heights: ReadonlyMap<string, number>, { gap, guess }: Geometry): RowLayout {
-  const unmeasured = Math.max(0, guess - gap);
-  return layoutRows(
-    keys.map((key) => heights.get(key) ?? unmeasured),
-    gap,
-  );
+const heightOf = (heights: ReadonlyMap<string, number>, { gap, guess }: Geometry) => (key: string) =>
+  heights.get(key) ?? Math.max(0, guess - gap);
+
+function layoutOf(keys: readonly string[], heights: ReadonlyMap<string, number>, geometry: Geometry): RowLayout {
+  return layoutRows(keys.map(heightOf(heights, geometry)), geometry.gap);
+}
+
+/**
+ * The layout for `keys`. A list that only lost rows at its start and gained rows at its end (new
+ * messages, the oldest falling out of the window) moves the last layout instead of making one.
+ */
+function nextLayout(last: Known | null, keys: readonly string[], heights: ReadonlyMap<string, number>, geometry: Geometry): RowLayout {
+  if (last === null || last.geometry !== geometry) return layoutOf(keys, heights, geometry);
+  if (last.keys === keys) return last.layout;
+  const first = keys[0];
+  const dropped = first === undefined ? -1 : last.keys.indexOf(first);
+  const kept = last.keys.length - dropped;
+  if (dropped < 0 || kept > keys.length) return layoutOf(keys, heights, geometry);
+  for (let i = 0; i < kept; i++) if (keys[i] !== last.keys[i + dropped]) return layoutOf(keys, heights, geometry);
+  return shiftedLayout(last.layout, dropped, keys.slice(kept).map(heightOf(heights, geometry)));
 }
 
 /** The top of the band the reader sees, in row coordinates. */
@@ -125,11 +139,7 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
     const live = new Set(keys);
     for (const key of cache.keys()) if (!live.has(key)) cache.delete(key);
   }
-  const last = known.current;
-  const layout =
-    last !== null && last.keys === keys && last.geometry === geometry.current
-      ? last.layout
-      : layoutOf(keys, cache, geometry.current);
+  const layout = nextLayout(known.current, keys, cache, geometry.current);
   known.current = { keys, geometry: geometry.current, layout };
   const previous = drawn.current;
   const range = toDraw(layout, view.current, following.current, keys, previous?.keys[previous.range.first] ?? null);

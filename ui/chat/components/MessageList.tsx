@@ -34,10 +34,10 @@ export const MessageList = memo(function MessageList({ session }: { session: Cha
   );
   const onReact = useCallback((id: string, emoji: string) => void session.reactToMessage(id, emoji), [session]);
   const onToggleReveal = useCallback((id: string) => session.toggleReveal(id), [session]);
-  const shown = useMemo(
-    () => messages.filter((message) => isDrawn(message, { blocked, myId, staff })),
-    [messages, blocked, myId, staff],
-  );
+  const shown = useMemo(() => {
+    const viewer = { blocked, myId, staff };
+    return messages.filter((message) => isDrawn(message, viewer));
+  }, [messages, blocked, myId, staff]);
   const renderRow = (message: ChatMessage) => (
     <MessageRow
       key={message.id}
