@@ -49,10 +49,11 @@ async function verifyEmail(ctx: Ctx, res: ServerResponse, token: string): Promis
   });
 }
 
-export async function handleFunctions(ctx: Ctx, req: IncomingMessage, res: ServerResponse, path: string): Promise<void> {
-  const url = new URL(req.url ?? '/', 'http://localhost');
-  if (path === '/verify-email' && req.method === 'GET') return verifyEmail(ctx, res, url.searchParams.get('token') ?? '');
-  const bad = checkApikey(apikeyOf(req, url.searchParams), ctx.secrets);
+export async function handleFunctions(
+  ctx: Ctx, req: IncomingMessage, res: ServerResponse, path: string, query: URLSearchParams,
+): Promise<void> {
+  if (path === '/verify-email' && req.method === 'GET') return verifyEmail(ctx, res, query.get('token') ?? '');
+  const bad = checkApikey(apikeyOf(req, query), ctx.secrets);
   if (bad) throw callerError('functions', bad);
   if (path === '/send-verification' && req.method === 'POST') {
     req.resume();
