@@ -63,8 +63,8 @@ const pause = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms
 
 /** Polls until `ready` holds, `failed` holds, or the time is up. */
 async function waitFor(ready: () => Promise<boolean>, failed: () => boolean, ms: number): Promise<boolean> {
-  const end = Date.now() + ms;
-  for (let delay = 20; Date.now() < end; delay = Math.min(delay * 2, 250)) {
+  const end = performance.now() + ms;
+  for (let delay = 20; performance.now() < end; delay = Math.min(delay * 2, 250)) {
     if (await ready()) return true;
     if (failed()) return false;
     await pause(delay);
