@@ -42,6 +42,8 @@ export const BCRYPT_COST = 10;
 export const USER_METADATA_LIMIT = 16 * 1024;
 export const OTP_LENGTH = 6;
 export const OTP_TTL_S = 3600;
+/** Used refresh tokens a session keeps, so that a recent one is answered "Already Used"; older ones are deleted. */
+export const USED_REFRESH_TOKENS_KEPT = 4;
 export const SITE_URL = 'vorlane://auth-callback';
 export const REDIRECT_SCHEME = 'vorlane:';
 export const GOTRUE_API_VERSION = '2024-01-01';
