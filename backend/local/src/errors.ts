@@ -60,7 +60,7 @@ export const DATABASE_UNAVAILABLE = "The server's database is unavailable right 
 export const DISK_FULL = "No space left on the server's disk";
 
 // Node's and node-pg's own words for a connection that could not be made or was lost.
-const LOST_CONNECTION = /^(Connection terminated|timeout exceeded when trying to connect|Client has encountered a connection error)/;
+const LOST_CONNECTION = /^(Connection terminated|timeout exceeded when trying to connect|Client has encountered a connection error|Query read timeout)/;
 const LOST_ERRNO = new Set(['ECONNRESET', 'EPIPE']);
 const CONNECT_ERRNO = new Set(['ECONNREFUSED', 'ENOENT', 'ETIMEDOUT']); // only from connect(): no socket, nobody listening
 

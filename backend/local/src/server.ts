@@ -5,8 +5,9 @@ import { handleAuth } from './auth.ts';
 import { resolveCaller } from './caller.ts';
 import { CORS_ALLOW_HEADERS, CORS_ALLOW_METHODS, WORKER_HEADER } from './constants.ts';
 import type { Ctx } from './context.ts';
-import { callerError, DATABASE_UNAVAILABLE, resourceFailure, toApiError, type Area } from './errors.ts';
+import { callerError, toApiError, type Area } from './errors.ts';
 import { handleFunctions } from './functions.ts';
+import { health } from './health.ts';
 import { requestTarget, sendJson, type Target } from './http.ts';
 import { serveOutbox } from './outbox.ts';
 import { BROADCAST_PATH, handleBroadcastRoute, realtimeUpgrade } from './realtime/index.ts';
@@ -37,17 +38,6 @@ function areaOf(path: string): { area: Area; rest: string } | null {
   const m = /^\/(auth|rest|storage|functions)\/v1(\/.*)?$/.exec(path);
   if (!m) return null;
   return { area: m[1] as Area, rest: m[2] ?? '/' };
-}
-
-/** Healthy means serving: the database answers too. */
-async function health(ctx: Ctx, res: ServerResponse): Promise<void> {
-  try {
-    await ctx.pools.admin.query('select 1');
-  } catch (e) {
-    if (!resourceFailure(e)) throw e;
-    return sendJson(res, 503, { ok: false, message: DATABASE_UNAVAILABLE }, { 'retry-after': '2' });
-  }
-  sendJson(res, 200, { ok: true });
 }
 
 interface Route {

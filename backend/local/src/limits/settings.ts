@@ -39,7 +39,7 @@ const DEFAULT_RATES = {
    * Refresh-token grants, per session and per account: each rotates the token, and a sign-in that
    * starts a new session starts no new allowance of the account.
    */
-  refreshes: { session: rate(10, 1 / 30), account: rate(30, 1 / 10) },
+  refreshes: { session: rate(30, 1 / 10), account: rate(60, 1 / 5) },
   /** Recovery codes tried, per e-mail address. */
   recovery_codes: { account: rate(10, 1 / 60) },
   /** E-mails sent, per recipient. */
