@@ -4,7 +4,7 @@ import { createHash, createHmac, randomBytes, randomInt, randomUUID } from 'node
 import type { IncomingMessage, ServerResponse } from 'node:http';
 import {
   ACCESS_TOKEN_TTL_S, BCRYPT_COST, GOTRUE_API_VERSION, JSON_BODY_LIMIT, MIN_PASSWORD_LENGTH, OTP_LENGTH, OTP_TTL_S,
-  REDIRECT_SCHEME, SITE_URL, USER_METADATA_LIMIT,
+  REDIRECT_SCHEME, SITE_URL, USED_REFRESH_TOKENS_KEPT, USER_METADATA_LIMIT,
 } from './constants.ts';
 import { bearerOf, checkApikey, apikeyOf } from './caller.ts';
 import type { Ctx } from './context.ts';
@@ -205,12 +205,20 @@ async function refreshGrant(ctx: Ctx, b: Record<string, unknown>): Promise<Recor
       'select id, revoked, session_id, user_id from auth.refresh_tokens where token_hash = $1 for update', [sha256(token)]);
     const row = r.rows[0];
     if (!row) throw authError(400, 'refresh_token_not_found', 'Invalid Refresh Token: Refresh Token Not Found');
+    await ctx.limits.chargeAll('auth', [
+      { limit: 'refreshes', scope: 'session', id: row.session_id }, { limit: 'refreshes', scope: 'account', id: row.user_id },
+    ]);
     if (row.revoked) throw authError(400, 'refresh_token_already_used', 'Invalid Refresh Token: Already Used');
     const u = await loadUser(c, row.user_id);
     if (!u) throw authError(400, 'refresh_token_not_found', 'Invalid Refresh Token: Refresh Token Not Found');
     await c.query('update auth.refresh_tokens set revoked = true, updated_at = now() where id = $1', [row.id]);
     await c.query('update auth.sessions set refreshed_at = now(), updated_at = now() where id = $1', [row.session_id]);
     const next = await issueRefreshToken(c, row.user_id, row.session_id, sha256(token));
+    // A session's chain keeps its latest used tokens only: the table grows with sessions, not with refreshes.
+    await c.query(
+      `delete from auth.refresh_tokens where session_id = $1 and revoked and id not in
+         (select id from auth.refresh_tokens where session_id = $1 and revoked order by id desc limit $2)`,
+      [row.session_id, USED_REFRESH_TOKENS_KEPT]);
     return sessionJson(ctx, u, row.session_id, next);
   });
 }

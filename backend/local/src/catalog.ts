@@ -72,7 +72,7 @@ const PREPARED_MAX = 500;
 export class Catalog {
   private relations = new Map<string, Relation>();
   private functions = new Map<string, Fn[]>();
-  private loadedAt = 0;
+  private loadedAt = -Infinity;
   private generation = 0;
   private prepared = new Map<string, string>();
   private fingerprint = '';
@@ -96,7 +96,7 @@ export class Catalog {
     }
     this.relations = rels;
     this.functions = fns;
-    this.loadedAt = Date.now();
+    this.loadedAt = performance.now();
     // Statements prepared against another schema are not reused; an unchanged one keeps them, so
     // reloads on unknown names do not pile up prepared statements on the connections.
     const fingerprint = JSON.stringify([relRows, fnRows]);
@@ -122,7 +122,7 @@ export class Catalog {
 
   /** Reloads at most once a second when a name is missing (a migration may have been applied). */
   private async refreshOnMiss(): Promise<void> {
-    if (Date.now() - this.loadedAt > 1000) await this.load();
+    if (performance.now() - this.loadedAt > 1000) await this.load();
   }
 
   async relation(name: string): Promise<Relation | undefined> {

@@ -1,6 +1,6 @@
 // local-backend start|stop --data DIR [--port N] [--workers N]
 import { spawn } from 'node:child_process';
-import { closeSync, mkdirSync, openSync, readFileSync, rmSync } from 'node:fs';
+import { closeSync, existsSync, mkdirSync, openSync, readFileSync, rmSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
@@ -63,8 +63,8 @@ const pause = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms
 
 /** Polls until `ready` holds, `failed` holds, or the time is up. */
 async function waitFor(ready: () => Promise<boolean>, failed: () => boolean, ms: number): Promise<boolean> {
-  const end = Date.now() + ms;
-  for (let delay = 20; Date.now() < end; delay = Math.min(delay * 2, 250)) {
+  const end = performance.now() + ms;
+  for (let delay = 20; performance.now() < end; delay = Math.min(delay * 2, 250)) {
     if (await ready()) return true;
     if (failed()) return false;
     await pause(delay);
@@ -160,12 +160,14 @@ async function start(dataDir: string, port: number, workers: number | undefined)
 
 async function stop(dataDir: string): Promise<void> {
   const state = runningServer(dataDir);
+  const cluster = existsSync(dataDir) && clusterRunning(dataDir);
+  if (!state && !cluster) throw new Error(`no backend runs for ${dataDir}; nothing was stopped`);
   if (state) {
     process.kill(state.pid, 'SIGTERM');
     if (!(await waitFor(async () => !processAlive(state.pid), () => false, 10_000))) process.kill(state.pid, 'SIGKILL');
   }
   rmSync(join(dataDir, DATA.serverState), { force: true });
-  if (clusterRunning(dataDir)) stopCluster(dataDir);
+  if (cluster) stopCluster(dataDir);
 }
 
 async function main(): Promise<void> {
@@ -181,7 +183,7 @@ async function main(): Promise<void> {
   if (workers !== undefined && !(Number.isInteger(workers) && workers >= 1 && workers <= MAX_WORKERS)) {
     throw new Error(`invalid worker count ${values.workers} (1 to ${MAX_WORKERS})\n${usage}`);
   }
-  const dataDir = resolve(values.data);
+  const dataDir = resolve(process.env.LOCAL_BACKEND_CALLER_DIR ?? process.cwd(), values.data);
   if (command === 'start') await start(dataDir, port, workers);
   else await stop(dataDir);
 }

@@ -10,7 +10,17 @@ export const PG_SUPERUSER = 'supabase_admin';
 export const PG_PROJECT_OWNER = 'postgres';
 export const PG_REQUEST_ROLE = 'authenticator';
 export const PG_PORT = 5432; // only names the socket file; there is no TCP listener
+// Waits for the database. A request waits at most DB_CONNECT_TIMEOUT_MS for a connection; PostgreSQL
+// ends a statement of the server's own connections after DB_STATEMENT_TIMEOUT_MS (the API roles
+// have their own, shorter ones), and the server gives up on an answer after DB_QUERY_TIMEOUT_MS,
+// which only a database that does not run at all (stopped, hung) reaches. So no request waits for
+// the database longer than DB_WAIT_CEILING_MS; then it answers 503.
 export const DB_CONNECT_TIMEOUT_MS = 5000;
+export const DB_STATEMENT_TIMEOUT_MS = 8000;
+export const DB_QUERY_TIMEOUT_MS = 10_000;
+export const DB_WAIT_CEILING_MS = DB_CONNECT_TIMEOUT_MS + DB_QUERY_TIMEOUT_MS;
+/** /health answers within this, whatever the database does. */
+export const HEALTH_ANSWER_MS = 2000;
 // The server checks its postmaster this often, and waits this long between failed restarts.
 export const SUPERVISE_POLL_MS = 500;
 export const SUPERVISE_BACKOFF_MS = [500, 1000, 2000, 4000, 8000, 15_000, 30_000] as const;
@@ -42,6 +52,8 @@ export const BCRYPT_COST = 10;
 export const USER_METADATA_LIMIT = 16 * 1024;
 export const OTP_LENGTH = 6;
 export const OTP_TTL_S = 3600;
+/** Used refresh tokens a session keeps, so that a recent one is answered "Already Used"; older ones are deleted. */
+export const USED_REFRESH_TOKENS_KEPT = 4;
 export const SITE_URL = 'vorlane://auth-callback';
 export const REDIRECT_SCHEME = 'vorlane:';
 export const GOTRUE_API_VERSION = '2024-01-01';

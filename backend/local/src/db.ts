@@ -2,7 +2,10 @@
 // that runs a statement as the caller's role with its verified claims set, so row security decides.
 import pg from 'pg';
 import { clusterPaths } from './cluster.ts';
-import { DB_CONNECT_TIMEOUT_MS, PG_POOL_BUDGET, PG_PORT, PG_REQUEST_ROLE, PG_SUPERUSER } from './constants.ts';
+import {
+  DB_CONNECT_TIMEOUT_MS, DB_QUERY_TIMEOUT_MS, DB_STATEMENT_TIMEOUT_MS, PG_POOL_BUDGET, PG_PORT, PG_REQUEST_ROLE, PG_SUPERUSER,
+} from './constants.ts';
+import { resourceFailure } from './errors.ts';
 import type { Caller } from './caller.ts';
 import { runSeries, type Statement } from './series.ts';
 
@@ -22,6 +25,12 @@ export function connectionConfig(dataDir: string, user: string): pg.PoolConfig {
     connectionTimeoutMillis: DB_CONNECT_TIMEOUT_MS,
   };
 }
+
+/**
+ * The time limits of the connections that serve: PostgreSQL ends a long statement itself, and the
+ * client stops waiting for a database that does not answer at all (stopped or hung), a little after.
+ */
+export const SERVING_TIMEOUTS = { statement_timeout: DB_STATEMENT_TIMEOUT_MS, query_timeout: DB_QUERY_TIMEOUT_MS } as const;
 
 /**
  * PostgreSQL can stop or restart under the server. A connection that breaks while a request holds it
@@ -47,33 +56,48 @@ export function poolSizes(processes: number): { admin: number; user: number } {
 export function openPools(dataDir: string, processes = 1): Pools {
   const size = poolSizes(processes);
   return {
-    admin: survivable(new pg.Pool({ ...connectionConfig(dataDir, PG_SUPERUSER), max: size.admin })),
-    user: survivable(new pg.Pool({ ...connectionConfig(dataDir, PG_REQUEST_ROLE), max: size.user })),
+    admin: survivable(new pg.Pool({ ...connectionConfig(dataDir, PG_SUPERUSER), ...SERVING_TIMEOUTS, max: size.admin })),
+    user: survivable(new pg.Pool({ ...connectionConfig(dataDir, PG_REQUEST_ROLE), ...SERVING_TIMEOUTS, max: size.user })),
   };
 }
 
 /**
  * Hands the connection back only outside any transaction; otherwise it is closed, so no state
  * reaches the next user. After a failed series its state is known only once its Sync is answered,
- * which the rollback waits for (outside a transaction it is a no-op).
+ * which the rollback waits for (outside a transaction it is a no-op). A connection that broke or
+ * gave no answer in time is closed at once: a rollback would only wait behind its lost statement.
  */
-async function giveBack(c: Client, failed = false): Promise<void> {
+async function giveBack(c: Client, failed: boolean, failure: unknown): Promise<void> {
+  if (failed && resourceFailure(failure) === 'unavailable') return c.release(true);
   const usable = failed || c.getTransactionStatus() !== 'I'
     ? await c.query('rollback').then(() => true, () => false)
     : true;
   c.release(usable && c.getTransactionStatus() === 'I' ? undefined : true);
 }
 
-export async function inTransaction<T>(pool: pg.Pool, fn: (c: Client) => Promise<T>): Promise<T> {
+/** Runs `fn` on a connection of the pool, which goes back (or is closed) as giveBack says. */
+export async function withConnection<T>(pool: pg.Pool, fn: (c: Client) => Promise<T>): Promise<T> {
   const c = await pool.connect();
+  let failed = false;
+  let failure: unknown;
   try {
+    return await fn(c);
+  } catch (e) {
+    failed = true;
+    failure = e;
+    throw e;
+  } finally {
+    await giveBack(c, failed, failure);
+  }
+}
+
+export function inTransaction<T>(pool: pg.Pool, fn: (c: Client) => Promise<T>): Promise<T> {
+  return withConnection(pool, async (c) => {
     await c.query('begin');
     const result = await fn(c);
     await c.query('commit');
     return result;
-  } finally {
-    await giveBack(c);
-  }
+  });
 }
 
 // The role's own settings (`alter role ... set`, such as hosted's statement_timeout) are applied
@@ -100,20 +124,13 @@ export async function actAs(c: Client, caller: Caller): Promise<void> {
 const BEGIN: Statement = { text: 'begin' };
 
 /** One transaction run as the caller: begin and the role switch share one round trip. */
-export async function asCaller<T>(pools: Pools, caller: Caller, fn: (c: Client) => Promise<T>): Promise<T> {
-  const c = await pools.user.connect();
-  let failed = false;
-  try {
+export function asCaller<T>(pools: Pools, caller: Caller, fn: (c: Client) => Promise<T>): Promise<T> {
+  return withConnection(pools.user, async (c) => {
     await runSeries(c, [BEGIN, actAsStatement(caller)]);
     const result = await fn(c);
     await c.query('commit');
     return result;
-  } catch (e) {
-    failed = true;
-    throw e;
-  } finally {
-    await giveBack(c, failed);
-  }
+  });
 }
 
 /**
@@ -122,12 +139,10 @@ export async function asCaller<T>(pools: Pools, caller: Caller, fn: (c: Client) 
  * a failed role switch stops the statement from running at all. A refusable answer is decided
  * inside an open transaction, so that when it throws the statement is rolled back.
  */
-export async function statementAsCaller<R extends pg.QueryResultRow, T>(
+export function statementAsCaller<R extends pg.QueryResultRow, T>(
   pools: Pools, caller: Caller, statement: Statement, answer: (r: pg.QueryResult<R>) => T, refusable: boolean,
 ): Promise<T> {
-  const c = await pools.user.connect();
-  let failed = false;
-  try {
+  return withConnection(pools.user, async (c) => {
     if (!refusable) {
       const [, r] = await runSeries(c, [actAsStatement(caller), statement]);
       return answer(r as pg.QueryResult<R>);
@@ -136,10 +151,5 @@ export async function statementAsCaller<R extends pg.QueryResultRow, T>(
     const a = answer(r as pg.QueryResult<R>);
     await c.query('commit');
     return a;
-  } catch (e) {
-    failed = true;
-    throw e;
-  } finally {
-    await giveBack(c, failed);
-  }
+  });
 }

@@ -60,9 +60,14 @@ export const DATABASE_UNAVAILABLE = "The server's database is unavailable right 
 export const DISK_FULL = "No space left on the server's disk";
 
 // Node's and node-pg's own words for a connection that could not be made or was lost.
-const LOST_CONNECTION = /^(Connection terminated|timeout exceeded when trying to connect|Client has encountered a connection error)/;
+const LOST_CONNECTION = /^(Connection terminated|timeout exceeded when trying to connect|Client has encountered a connection error|Query read timeout)/;
 const LOST_ERRNO = new Set(['ECONNRESET', 'EPIPE']);
 const CONNECT_ERRNO = new Set(['ECONNREFUSED', 'ENOENT', 'ETIMEDOUT']); // only from connect(): no socket, nobody listening
+
+// PostgreSQL names a failed file operation's cause in its message: a full disk or an exhausted quota
+// comes as 53100, or as an I/O or internal error (58030, XX000) when the cause is not ENOSPC itself.
+const NO_SPACE = /: (No space left on device|Disk quota exceeded)$/;
+const SYSTEM_ERROR = /^(53|58|XX)/;
 
 /** The server's own resources failed (its database is away, its disk is full): never the caller's fault. */
 export type ResourceFailure = 'unavailable' | 'disk_full';
@@ -70,8 +75,9 @@ export type ResourceFailure = 'unavailable' | 'disk_full';
 export function resourceFailure(err: unknown): ResourceFailure | null {
   if (!(err instanceof Error)) return null;
   const code = (err as { code?: unknown }).code;
-  if (code === '53100' || code === 'ENOSPC') return 'disk_full';
+  if (code === '53100' || code === 'ENOSPC' || code === 'EDQUOT') return 'disk_full';
   if (isPgError(err)) {
+    if (SYSTEM_ERROR.test(err.code) && NO_SPACE.test(err.message)) return 'disk_full';
     // 08: connection exceptions; 57P01-57P03: shut down, crashed, starting or recovering; 53300: too many connections.
     return code === '53300' || /^(08|57P0[123])/.test(err.code) ? 'unavailable' : null;
   }

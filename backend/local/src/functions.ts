@@ -40,14 +40,15 @@ function functionsOf(ctx: Ctx): Map<string, LocalFunction> {
   return fns;
 }
 
-async function toRequest(ctx: Ctx, req: IncomingMessage): Promise<Request> {
+async function toRequest(ctx: Ctx, req: IncomingMessage, path: string, query: URLSearchParams): Promise<Request> {
   const headers = new Headers();
   for (const [name, value] of Object.entries(req.headers)) {
     if (value !== undefined) headers.set(name, Array.isArray(value) ? value.join(', ') : value);
   }
   const method = req.method ?? 'GET';
   const body = method === 'GET' || method === 'HEAD' ? undefined : new Uint8Array(await readBody(req, BODY_LIMIT));
-  return new Request(`${ctx.publicUrl}${req.url ?? '/'}`, { method, headers, body });
+  const search = query.toString();
+  return new Request(`${ctx.publicUrl}/functions/v1${path}${search ? `?${search}` : ''}`, { method, headers, body });
 }
 
 async function writeResponse(res: ServerResponse, answer: Response): Promise<void> {
@@ -57,12 +58,14 @@ async function writeResponse(res: ServerResponse, answer: Response): Promise<voi
   res.end(body);
 }
 
-export async function handleFunctions(ctx: Ctx, req: IncomingMessage, res: ServerResponse, path: string): Promise<void> {
+export async function handleFunctions(
+  ctx: Ctx, req: IncomingMessage, res: ServerResponse, path: string, query: URLSearchParams,
+): Promise<void> {
   const fn = functionsOf(ctx).get(path.slice(1));
   if (!fn) throw plainError(404, 'Function not found');
   if (!fn.open) {
-    const bad = checkApikey(apikeyOf(req, new URL(req.url ?? '/', 'http://localhost').searchParams), ctx.secrets);
+    const bad = checkApikey(apikeyOf(req, query), ctx.secrets);
     if (bad) throw callerError('functions', bad);
   }
-  await writeResponse(res, await fn.handler(await toRequest(ctx, req)));
+  await writeResponse(res, await fn.handler(await toRequest(ctx, req, path, query)));
 }

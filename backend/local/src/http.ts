@@ -77,6 +77,23 @@ export function sendJsonText(res: ServerResponse, status: number, text: string, 
   send(res, status, text, { 'content-type': 'application/json; charset=utf-8', ...headers });
 }
 
+/** What a request names: its path exactly as sent, and its query. */
+export interface Target {
+  path: string;
+  query: URLSearchParams;
+}
+
+/**
+ * The one reading of a request's target that routing, CORS and every area use. The path is never
+ * resolved or decoded (`.`, `..` and `%2e` segments, `//`, an absolute form name no route), so a
+ * route has exactly one spelling and no decision can read another path than the one routed.
+ */
+export function requestTarget(url: string | undefined): Target {
+  const raw = url ?? '/';
+  const q = raw.indexOf('?');
+  return q < 0 ? { path: raw, query: new URLSearchParams() } : { path: raw.slice(0, q), query: new URLSearchParams(raw.slice(q + 1)) };
+}
+
 export function header(req: IncomingMessage, name: string): string | undefined {
   const v = req.headers[name];
   return Array.isArray(v) ? v[0] : v;

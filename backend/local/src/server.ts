@@ -5,9 +5,10 @@ import { handleAuth } from './auth.ts';
 import { resolveCaller } from './caller.ts';
 import { CORS_ALLOW_HEADERS, CORS_ALLOW_METHODS, WORKER_HEADER } from './constants.ts';
 import type { Ctx } from './context.ts';
-import { callerError, DATABASE_UNAVAILABLE, resourceFailure, toApiError, type Area } from './errors.ts';
+import { callerError, toApiError, type Area } from './errors.ts';
 import { handleFunctions } from './functions.ts';
-import { sendJson } from './http.ts';
+import { health } from './health.ts';
+import { requestTarget, sendJson, type Target } from './http.ts';
 import { serveOutbox } from './outbox.ts';
 import { BROADCAST_PATH, handleBroadcastRoute, realtimeUpgrade } from './realtime/index.ts';
 import { handleRest } from './rest.ts';
@@ -39,44 +40,36 @@ function areaOf(path: string): { area: Area; rest: string } | null {
   return { area: m[1] as Area, rest: m[2] ?? '/' };
 }
 
-/** The path exactly as sent: URL parsing would resolve `..` segments before storage can refuse them. */
-function rawPath(req: IncomingMessage): string {
-  return (req.url ?? '/').split('?')[0]!;
+interface Route {
+  /** Readable by pages of other origins (CORS headers are sent). */
+  shared: boolean;
+  handle(): Promise<void>;
 }
 
-/** Healthy means serving: the database answers too. */
-async function health(ctx: Ctx, res: ServerResponse): Promise<void> {
-  try {
-    await ctx.pools.admin.query('select 1');
-  } catch (e) {
-    if (!resourceFailure(e)) throw e;
-    return sendJson(res, 503, { ok: false, message: DATABASE_UNAVAILABLE }, { 'retry-after': '2' });
-  }
-  sendJson(res, 200, { ok: true });
-}
-
-async function route(ctx: Ctx, req: IncomingMessage, res: ServerResponse, url: URL): Promise<void> {
-  const path = url.pathname;
-  if (path === '/health') return health(ctx, res);
+/** The route of a target; whether other origins may read its answer is part of it. */
+function routeOf(ctx: Ctx, req: IncomingMessage, res: ServerResponse, { path, query }: Target): Route {
+  const shared = (handle: () => Promise<void>): Route => ({ shared: true, handle });
+  // The outbox holds codes and links: no other origin may read it.
   if (path === '/outbox' || path === '/outbox.json') {
-    return serveOutbox(ctx.pools.admin, res, path.endsWith('.json') || url.searchParams.get('format') === 'json');
+    return { shared: false, handle: () => serveOutbox(ctx.pools.admin, res, path.endsWith('.json') || query.get('format') === 'json') };
   }
+  if (path === '/health') return shared(() => health(ctx, res));
   if (path === BROADCAST_PATH || path.startsWith(`${BROADCAST_PATH}/`)) {
-    return handleBroadcastRoute(ctx, req, res, path.slice(BROADCAST_PATH.length), url.searchParams);
+    return shared(() => handleBroadcastRoute(ctx, req, res, path.slice(BROADCAST_PATH.length), query));
   }
   const a = areaOf(path);
-  if (!a) return sendJson(res, 404, { message: 'Not found' });
+  if (!a) return shared(async () => sendJson(res, 404, { message: 'Not found' }));
   switch (a.area) {
-    case 'auth': return handleAuth(ctx, req, res, a.rest, url.searchParams);
-    case 'storage': return handleStorage(ctx, req, res, rawPath(req).slice('/storage/v1'.length));
-    case 'functions': return handleFunctions(ctx, req, res, a.rest);
-    default: {
-      const who = resolveCaller(req, ctx.secrets, ctx.sessions, url.searchParams);
+    case 'auth': return shared(() => handleAuth(ctx, req, res, a.rest, query));
+    case 'storage': return shared(() => handleStorage(ctx, req, res, a.rest));
+    case 'functions': return shared(() => handleFunctions(ctx, req, res, a.rest, query));
+    default: return shared(async () => {
+      const who = resolveCaller(req, ctx.secrets, ctx.sessions, query);
       if (!who.ok) throw callerError('rest', who.reason);
-      return handleRest(ctx, who.caller, req, res, a.rest, url.searchParams).catch((e: unknown) => {
+      return handleRest(ctx, who.caller, req, res, a.rest, query).catch((e: unknown) => {
         throw toApiError(e, 'rest', who.caller.role === 'anon');
       });
-    }
+    });
   }
 }
 
@@ -87,18 +80,18 @@ export function createApiServer(ctx: Ctx): Server {
       return;
     }
     res.setHeader(WORKER_HEADER, WORKER_PID);
-    // The outbox holds codes and links: no other origin may read it.
-    if (!(req.url ?? '').startsWith('/outbox')) cors(res);
+    const target = requestTarget(req.url);
+    const route = routeOf(ctx, req, res, target);
+    if (route.shared) cors(res);
     if (req.method === 'OPTIONS') {
       res.writeHead(204);
       res.end();
       return;
     }
-    const url = new URL(req.url ?? '/', 'http://localhost');
-    route(ctx, req, res, url).catch((err: unknown) => {
-      const area: Area = areaOf(url.pathname)?.area ?? 'plain';
+    route.handle().catch((err: unknown) => {
+      const area: Area = areaOf(target.path)?.area ?? 'plain';
       const e = toApiError(err, area, true);
-      if (e.status >= 500) console.error(`${req.method} ${url.pathname} failed:`, err instanceof Error ? err.message : err);
+      if (e.status >= 500) console.error(`${req.method} ${target.path} failed:`, err instanceof Error ? err.message : err);
       if (res.headersSent) {
         res.destroy();
         return;

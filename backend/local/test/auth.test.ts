@@ -109,6 +109,23 @@ describe('sessions', () => {
     assert.equal(again.error, null);
   });
 
+  test('a session keeps its latest used refresh tokens only', async () => {
+    const u = await newUser(b);
+    const refresh = (token: string) => api(b, '/auth/v1/token?grant_type=refresh_token', {
+      method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify({ refresh_token: token }),
+    });
+    const used = [u.refreshToken];
+    for (let i = 0; i < 9; i++) {
+      const r = await refresh(used.at(-1)!);
+      assert.equal(r.status, 200);
+      used.push(((await r.json()) as { refresh_token: string }).refresh_token);
+    }
+    const { rows } = await b.sql.query('select count(*)::int as n from auth.refresh_tokens where user_id = $1', [u.id]);
+    assert.equal(rows[0].n, 5, 'the live token and the four latest used ones');
+    assert.equal((await (await refresh(used.at(-2)!)).json()).message, 'Invalid Refresh Token: Already Used');
+    assert.equal((await (await refresh(used[0]!)).json()).message, 'Invalid Refresh Token: Refresh Token Not Found');
+  });
+
   test('global sign-out ends the session everywhere', async () => {
     const u = await newUser(b);
     const { error } = await u.client.auth.signOut();

@@ -208,6 +208,34 @@ describe('realtime frames', () => {
     assert.equal(await status(`localhost:${u.port}`), 200);
   });
 
+  test('the outbox answers at its own paths only, never with CORS; other spellings of them name no route', async () => {
+    assert.equal((await b.client().auth.resetPasswordForEmail(alice.email)).error, null);
+    const { request } = await import('node:http');
+    const u = new URL(b.url);
+    const ask = (method: string, path: string) => new Promise<{ status: number; cors?: string; body: string }>((resolve, reject) => {
+      request({ host: u.hostname, port: u.port, method, path, headers: { origin: 'http://evil.example', 'access-control-request-method': 'GET' } }, (res) => {
+        let body = '';
+        res.on('data', (d) => (body += d));
+        res.on('end', () => resolve({ status: res.statusCode!, cors: res.headers['access-control-allow-origin'] as string | undefined, body }));
+      }).on('error', reject).end();
+    });
+    const outbox = ['/outbox', '/outbox.json', '/outbox?format=json', '/outbox.json?x=1'];
+    const spellings = [
+      '/./outbox.json', '/%2e/outbox.json', '/%2E/outbox', '/x/../outbox.json', '/x/%2e%2e/outbox.json', '/x/%2E%2e/outbox',
+      '/x/.%2e/outbox.json', '//outbox.json', '//localhost/outbox.json', '/outbox.json/', '/outbox/.', '/outbox/%2e', '/%6futbox.json',
+      '/outbox%2ejson', `http://127.0.0.1:${u.port}/outbox.json`, '/outbox.json#', '/.%2Foutbox.json', '/auth/v1/../../outbox.json',
+    ];
+    for (const path of [...outbox, ...spellings]) {
+      const got = await ask('GET', path);
+      const served = got.body.includes('Your password reset code is');
+      assert.equal(served, outbox.includes(path), `${path}: ${got.status}`);
+      assert.ok(served ? got.status === 200 : got.status >= 400, `${path}: ${got.status}`);
+      if (served) assert.equal(got.cors, undefined, `${path} sends no CORS headers`);
+      const preflight = await ask('OPTIONS', path);
+      if (outbox.includes(path)) assert.equal(preflight.cors, undefined, `OPTIONS ${path}`);
+    }
+  });
+
   test('the server still serves', async () => {
     assert.equal((await fetch(`${b.url}/health`)).status, 200);
     assert.equal((await alice.client.rpc('is_verified')).error, null);

@@ -211,6 +211,21 @@ test('as root, a folder whose database lives outside it can be moved and copied'
   assert.equal(await signsIn(fourth, 'copyonly'), false);
 });
 
+test('a relative data folder is the caller\'s, for start and stop alike; a stop that finds no backend there says so', async () => {
+  const caller = folder();
+  const dataDir = join(caller, 'data');
+  made.push(dataDir);
+  await run(BIN, ['start', '--data', 'data', '--port', '0', '--workers', '1'], { cwd: caller });
+  const { pid } = JSON.parse(readFileSync(join(dataDir, 'server.json'), 'utf8')) as { pid: number };
+  await run(BIN, ['stop', '--data', 'data'], { cwd: caller });
+  assert.equal(processAlive(pid), false);
+  await assert.rejects(run(BIN, ['stop', '--data', 'data'], { cwd: caller }), (e: { code: number; stderr: string }) => {
+    assert.equal(e.code, 1);
+    assert.match(e.stderr, new RegExp(`no backend runs for ${dataDir}`));
+    return true;
+  });
+});
+
 test('a limits.json the server cannot use stops the start, naming the file and the fault', async () => {
   const dataDir = folder();
   writeFileSync(join(dataDir, 'limits.json'), JSON.stringify({ rest: { account: { burst: 'many' } } }));

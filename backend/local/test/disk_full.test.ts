@@ -11,7 +11,7 @@ import { after, before, test } from 'node:test';
 import pg from 'pg';
 import { PG_SUPERUSER } from '../src/constants.ts';
 import { connectionConfig } from '../src/db.ts';
-import { isPgError } from '../src/errors.ts';
+import { isPgError, resourceFailure, toApiError } from '../src/errors.ts';
 import { newUser, startBackend, type Backend, type TestUser } from './harness.ts';
 
 const DISK_FULL = "No space left on the server's disk";
@@ -58,6 +58,7 @@ before(async () => {
     await admin.query('alter table public.room_messages set tablespace tiny');
     await admin.query('alter table auth.users set tablespace tiny');
     await admin.query('alter table auth.users set (fillfactor = 10)');
+    await admin.query('alter table local_backend.write_probe set tablespace tiny');
     await admin.query('create table public.filler (x text) tablespace tiny');
     await assert.rejects(admin.query(`insert into public.filler select repeat(md5(g::text), 100) from generate_series(1, 100000) g`),
       (e: unknown) => isPgError(e) && e.code === '53100');
@@ -96,4 +97,30 @@ test('a full disk answers 507 with a clear message, and nothing is stored', { sk
   assert.equal(upload.error?.message, DISK_FULL);
   assert.equal((upload.error as { status?: number } | null)?.status, 507);
   assert.equal((await b.sql.query('select count(*)::int as n from storage.objects')).rows[0].n, 0);
+
+  const health = await fetch(`${b.url}/health`);
+  assert.equal(health.status, 507);
+  assert.deepEqual(await health.json(), { ok: false, message: DISK_FULL });
+});
+
+test('every way PostgreSQL says its disk or quota is full answers 507 in each area; a trigger\'s own words do not', () => {
+  const pgError = (code: string, message: string): Error => Object.assign(new pg.DatabaseError(message, 0, 'error'), { code });
+  const cases: [string, Error, boolean][] = [
+    ['ENOSPC', pgError('53100', 'could not extend file "base/5/16555": No space left on device'), true],
+    ['short write', pgError('53100', 'could not extend file "base/5/16555": wrote only 4096 of 8192 bytes at block 7'), true],
+    ['quota', pgError('XX000', 'could not extend file "base/5/16555": Disk quota exceeded'), true],
+    ['quota on a temporary file', pgError('58030', 'could not write to file "base/pgsql_tmp/t": Disk quota exceeded'), true],
+    ['a stored file', Object.assign(new Error('ENOSPC: no space left on device, write'), { code: 'ENOSPC' }), true],
+    ['a trigger\'s text', pgError('P0001', 'Saving failed: No space left on device'), false],
+    ['a taken name', pgError('23505', 'duplicate key value violates unique constraint "users_email_key"'), false],
+  ];
+  for (const [name, err, full] of cases) {
+    assert.equal(resourceFailure(err), full ? 'disk_full' : null, name);
+    if (!full) continue;
+    for (const area of ['auth', 'rest', 'storage', 'functions'] as const) {
+      const answer = toApiError(err, area, false);
+      assert.equal(answer.status, 507, `${name} (${area})`);
+      assert.equal(answer.message, DISK_FULL, `${name} (${area})`);
+    }
+  }
 });

@@ -41,6 +41,8 @@ export interface BackendOptions {
   workers?: number;
   /** Overrides of the default limits, written to the data folder's limits.json. */
   limits?: Record<string, unknown>;
+  /** Added to the environment the server runs in. */
+  env?: Record<string, string>;
 }
 
 export async function startBackend(opts: BackendOptions = {}): Promise<Backend> {
@@ -48,7 +50,8 @@ export async function startBackend(opts: BackendOptions = {}): Promise<Backend> 
   if (opts.limits) writeFileSync(join(dataDir, 'limits.json'), JSON.stringify(opts.limits));
   let stdout: string;
   try {
-    ({ stdout } = await run(BIN, ['start', '--data', dataDir, '--port', '0', '--workers', String(opts.workers ?? defaultWorkers())]));
+    ({ stdout } = await run(BIN, ['start', '--data', dataDir, '--port', '0', '--workers', String(opts.workers ?? defaultWorkers())],
+      { env: { ...process.env, ...opts.env } }));
   } catch (e) {
     await run(BIN, ['stop', '--data', dataDir]).catch(() => undefined);
     rmSync(dataDir, { recursive: true, force: true });

@@ -42,6 +42,7 @@ describe('per account, across workers', () => {
         broadcasts: { account: { burst: 5, perSecond: NO_REFILL } },
         joins: { account: { burst: 10, perSecond: NO_REFILL } },
         connections: { account: { max: 3 } },
+        refreshes: { session: { burst: 3, perSecond: NO_REFILL }, account: { burst: 5, perSecond: NO_REFILL } },
       },
     });
     await openTestTopics(b, 'limits:');
@@ -103,6 +104,35 @@ describe('per account, across workers', () => {
     const over = await join(joiner.client, 'limits:j10');
     assert.equal(over.status, 'CHANNEL_ERROR');
     assert.match(String(over.error?.message), /Too many joins per second/);
+  });
+
+  test('refreshes stop at the session limit and at the account limit, which a new sign-in does not reset', async () => {
+    const u = await newUser(b);
+    const refresh = (token: string) => freshRequest(b, '/auth/v1/token?grant_type=refresh_token', { method: 'POST', body: { refresh_token: token } });
+    const workers = new Set<number>();
+    /** Rotates the session's token until refused: how many went through. */
+    const chain = async (first: string): Promise<number> => {
+      let token = first;
+      for (let served = 0; ; served++) {
+        const r = await refresh(token);
+        workers.add(r.worker);
+        if (r.status !== 200) {
+          assertRefused(r, 'Request rate limit reached');
+          assert.equal((JSON.parse(r.body) as { code: string }).code, 'over_request_rate_limit');
+          return served;
+        }
+        token = (JSON.parse(r.body) as { refresh_token: string }).refresh_token;
+      }
+    };
+    const served = [await chain(u.refreshToken)];
+    for (let session = 0; session < 2; session++) {
+      const signIn = await freshRequest(b, '/auth/v1/token?grant_type=password', { method: 'POST', body: { email: u.email, password: u.password } });
+      served.push(await chain((JSON.parse(signIn.body) as { refresh_token: string }).refresh_token));
+    }
+    assert.deepEqual(served, [3, 2, 0]);
+    assert.ok(workers.size >= 2, 'the refreshes reached several workers');
+    const other = await newUser(b);
+    assert.equal((await refresh(other.refreshToken)).status, 200, 'another account refreshes');
   });
 
   test('an account holds at most its cap of open sockets over all workers; closing one frees its place', async () => {

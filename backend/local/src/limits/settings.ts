@@ -6,7 +6,8 @@ import { join } from 'node:path';
 import { DATA } from '../constants.ts';
 import type { Rate } from './buckets.ts';
 
-export type Scope = 'account' | 'address';
+export type Scope = 'account' | 'address' | 'session';
+const SCOPES: readonly Scope[] = ['account', 'address', 'session'];
 
 export interface Cap {
   /** How many may be held open at once. */
@@ -34,6 +35,11 @@ const DEFAULT_RATES = {
   sign_ups: { address: rate(100, 1) },
   /** Password sign-ins, per e-mail address and per calling address. */
   sign_ins: { account: rate(30, 0.1), address: rate(100, 1) },
+  /**
+   * Refresh-token grants, per session and per account: each rotates the token, and a sign-in that
+   * starts a new session starts no new allowance of the account.
+   */
+  refreshes: { session: rate(30, 1 / 10), account: rate(60, 1 / 5) },
   /** Recovery codes tried, per e-mail address. */
   recovery_codes: { account: rate(10, 1 / 60) },
   /** E-mails sent, per recipient. */
@@ -66,9 +72,10 @@ export function mergeLimits(overrides: unknown, base: LimitSettings = DEFAULT_LI
   for (const [name, scopes] of Object.entries(overrides)) {
     const isRate = name in rates;
     if (!isRate && !(name in caps)) throw new Error(`unknown limit "${name}"; known: ${[...Object.keys(rates), ...Object.keys(caps)].join(', ')}`);
-    if (!isObject(scopes)) throw new Error(`"${name}" must be an object with "account" and/or "address"`);
-    for (const [scope, value] of Object.entries(scopes)) {
-      if (scope !== 'account' && scope !== 'address') throw new Error(`"${name}": unknown scope "${scope}" (account or address)`);
+    if (!isObject(scopes)) throw new Error(`"${name}" must be an object of scopes (${SCOPES.join(', ')})`);
+    for (const [key, value] of Object.entries(scopes)) {
+      const scope = SCOPES.find((x) => x === key);
+      if (!scope) throw new Error(`"${name}": unknown scope "${key}" (${SCOPES.join(', ')})`);
       const target = (isRate ? rates[name as RateLimit] : caps[name as CapLimit]) as Scoped<Rate | Cap>;
       if (!(scope in target)) throw new Error(`"${name}" has no ${scope} limit`);
       if (isRate) {

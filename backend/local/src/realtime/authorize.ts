@@ -3,22 +3,15 @@
 // bare rows that name only the topic and the extension. Nothing about a message reaches a policy.
 // Every probe is rolled back.
 import type { Caller } from '../caller.ts';
-import { actAs, type Client, type Pools } from '../db.ts';
+import { actAs, withConnection, type Client, type Pools } from '../db.ts';
 import { isPgError } from '../errors.ts';
 
-async function probe<T>(pools: Pools, fn: (c: Client) => Promise<T>): Promise<T> {
-  const c = await pools.admin.connect();
-  try {
+/** Runs `fn` in a transaction that is always rolled back. */
+function probe<T>(pools: Pools, fn: (c: Client) => Promise<T>): Promise<T> {
+  return withConnection(pools.admin, async (c) => {
     await c.query('begin');
-    return await fn(c);
-  } finally {
-    try {
-      await c.query('rollback');
-      c.release();
-    } catch {
-      c.release(true);
-    }
-  }
+    return fn(c);
+  });
 }
 
 async function asTopicUser(c: Client, caller: Caller, topic: string): Promise<void> {

@@ -6,7 +6,7 @@
 import pg from 'pg';
 import { LISTEN_RETRY_MS, PG_SUPERUSER, REALTIME_NOTIFY_CHANNEL, REPLAY_MARGIN_MS } from '../constants.ts';
 import type { Ctx } from '../context.ts';
-import { connectionConfig } from '../db.ts';
+import { connectionConfig, SERVING_TIMEOUTS } from '../db.ts';
 
 interface Row {
   id: string;
@@ -40,7 +40,7 @@ export class DatabaseBroadcasts {
   }
 
   private async connect(): Promise<void> {
-    const client = new pg.Client(connectionConfig(this.ctx.dataDir, PG_SUPERUSER));
+    const client = new pg.Client({ ...connectionConfig(this.ctx.dataDir, PG_SUPERUSER), ...SERVING_TIMEOUTS });
     client.on('notification', (n) => this.onNote(n.payload));
     client.on('error', () => this.reconnect(client));
     client.on('end', () => this.reconnect(client));

@@ -7,7 +7,7 @@ import { apikeyOf, checkApikey, resolveCaller } from '../caller.ts';
 import { JSON_BODY_LIMIT, REALTIME_FRAME_LIMIT, REALTIME_TOPIC_LIMIT, WORKER_HEADER } from '../constants.ts';
 import type { Ctx } from '../context.ts';
 import { callerError, plainError, TOO_MANY_REQUESTS } from '../errors.ts';
-import { isObject, readJson, send } from '../http.ts';
+import { isObject, readJson, requestTarget, send } from '../http.ts';
 import { addressOf, subjectOf } from '../limits/index.ts';
 import { mayWrite } from './authorize.ts';
 import type { Vsn } from './codec.ts';
@@ -20,14 +20,14 @@ export function realtimeUpgrade(ctx: Ctx): (req: IncomingMessage, socket: Duplex
   const wss = new WebSocketServer({ noServer: true, maxPayload: REALTIME_FRAME_LIMIT });
   wss.on('headers', (headers) => headers.push(`${WORKER_HEADER}: ${process.pid}`));
   return (req, socket, head) => {
-    const url = new URL(req.url ?? '/', 'http://localhost');
+    const { path, query } = requestTarget(req.url);
     const refuse = (status: number, text: string): void => {
       socket.end(`HTTP/1.1 ${status} ${text}\r\ncontent-type: text/plain\r\nconnection: close\r\n\r\n${text}\n`);
     };
-    if (url.pathname.replace(/\/$/, '') !== WEBSOCKET_PATH) return refuse(404, 'Not Found');
-    const apikey = apikeyOf(req, url.searchParams);
+    if (path.replace(/\/$/, '') !== WEBSOCKET_PATH) return refuse(404, 'Not Found');
+    const apikey = apikeyOf(req, query);
     if (checkApikey(apikey, ctx.secrets)) return refuse(401, 'Invalid API key');
-    const vsnParam = url.searchParams.get('vsn') ?? '1.0.0';
+    const vsnParam = query.get('vsn') ?? '1.0.0';
     if (vsnParam !== '1.0.0' && vsnParam !== '2.0.0') return refuse(400, 'Unsupported vsn');
     const vsn: Vsn = vsnParam;
     // Every open socket counts for its address until it closes, upgraded or not.

@@ -3,7 +3,7 @@
 // made ahead and past days dropped, and broadcast rows older than REALTIME_KEEP_ROWS are deleted.
 import pg from 'pg';
 import { PARTITION_DAYS_AHEAD, PG_SUPERUSER, REALTIME_KEEP_ROWS } from '../constants.ts';
-import { connectionConfig, survivable } from '../db.ts';
+import { connectionConfig, SERVING_TIMEOUTS, survivable } from '../db.ts';
 
 const UPKEEP_EVERY_MS = 60_000;
 
@@ -12,7 +12,7 @@ export class MessageUpkeep {
   private timer: NodeJS.Timeout | null = null;
 
   private constructor(dataDir: string) {
-    this.pool = survivable(new pg.Pool({ ...connectionConfig(dataDir, PG_SUPERUSER), max: 1 }));
+    this.pool = survivable(new pg.Pool({ ...connectionConfig(dataDir, PG_SUPERUSER), ...SERVING_TIMEOUTS, max: 1 }));
   }
 
   /** Makes today's partitions before anything is served (a failure ends the start), then keeps them. */

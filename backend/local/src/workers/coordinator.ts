@@ -58,7 +58,8 @@ export class LimitState {
   private readonly buckets = new TokenBuckets();
   private readonly counts = new Counts();
 
-  constructor(private readonly settings: LimitSettings, private readonly clock: () => number = Date.now) {}
+  /** `clock` counts milliseconds and only goes forward: a step of the wall clock changes no bucket. */
+  constructor(private readonly settings: LimitSettings, private readonly clock: () => number = () => performance.now()) {}
 
   /** `short` and `spare` index into `checks`; `spread` as TokenBuckets.take. */
   take(checks: readonly RateCheck[], spread = 0): Verdict {

@@ -15,9 +15,9 @@ export class PeerCoordinator implements Coordinator {
   private nextId = 1;
   private readonly verdicts = new Map<number, (v: Verdict) => void>();
   private readonly sessionWaits = new Map<number, () => void>();
-  /** Buckets known to be short of a token, until when (epoch ms). */
+  /** Buckets known to be short of a token, until when (performance.now() ms). */
   private readonly shortUntil = new Map<string, number>();
-  /** Spare tokens of buckets, to spend until `until` (epoch ms). */
+  /** Spare tokens of buckets, to spend until `until` (performance.now() ms). */
   private readonly spare = new Map<string, { check: RateCheck; n: number; until: number }>();
   private readonly outbox = new Outbox<ToPrimary>((b) => {
     if (process.connected) process.send!(b);
@@ -66,7 +66,7 @@ export class PeerCoordinator implements Coordinator {
    * until then its checks are refused here, so a flood costs the primary nothing.
    */
   async take(checks: RateCheck[]): Promise<Verdict> {
-    const now = Date.now();
+    const now = performance.now();
     const mine = checks.map((c) => this.spare.get(keyOf(c)));
     if (checks.length > 0 && checks.every((c, i) => (mine[i]?.n ?? 0) >= (c.n ?? 1))) {
       checks.forEach((c, i) => (mine[i]!.n -= c.n ?? 1));
@@ -85,7 +85,7 @@ export class PeerCoordinator implements Coordinator {
   }
 
   private keep(check: RateCheck, n: number): void {
-    const until = Date.now() + SPARE_LIFE_MS;
+    const until = performance.now() + SPARE_LIFE_MS;
     const mine = this.spare.get(keyOf(check));
     if (mine) {
       mine.n += n;
@@ -97,7 +97,7 @@ export class PeerCoordinator implements Coordinator {
 
   /** Spare tokens unspent for a while go back, so that the other workers may have them. */
   private giveBackIdle(): void {
-    const now = Date.now();
+    const now = performance.now();
     for (const [key, mine] of this.spare) {
       if (mine.until > now) continue;
       if (mine.n > 0) this.outbox.push({ k: 'give-back', check: mine.check, n: mine.n });
@@ -106,7 +106,7 @@ export class PeerCoordinator implements Coordinator {
   }
 
   private remember(checks: RateCheck[], short: Short[]): void {
-    const now = Date.now();
+    const now = performance.now();
     if (this.shortUntil.size > SHORT_MEMO_MAX) {
       for (const [k, until] of this.shortUntil) if (until <= now) this.shortUntil.delete(k);
     }

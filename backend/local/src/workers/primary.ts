@@ -80,7 +80,7 @@ export class Primary {
           reject(new Error(`worker ${worker.process.pid} ended during start-up (${why})`));
           return;
         }
-        if (Date.now() - member.startedAt > STEADY_MS) this.restartDelay = RESTART_DELAY_MS.first;
+        if (performance.now() - member.startedAt > STEADY_MS) this.restartDelay = RESTART_DELAY_MS.first;
         console.error(`worker ${worker.process.pid} ended (${why}); starting another in ${this.restartDelay} ms`);
         setTimeout(() => this.fork(), this.restartDelay);
         this.restartDelay = Math.min(this.restartDelay * 2, RESTART_DELAY_MS.max);
@@ -97,7 +97,7 @@ export class Primary {
     const outbox = new Outbox<ToWorker>((b) => {
       if (worker.isConnected()) worker.send(b);
     });
-    const member: Member = { worker, outbox, held: [], startedAt: Date.now() };
+    const member: Member = { worker, outbox, held: [], startedAt: performance.now() };
     this.members.set(worker.id, member);
     worker.on('message', (m: unknown) => {
       if (isBatch<ToPrimary>(m)) this.receive(member, m);
