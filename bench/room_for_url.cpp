@@ -3,7 +3,8 @@
 //   --rules FILE  use the address rules of FILE (a JSON array of UrlRuleInput) instead of the
 //                 built-in ones
 // Without --print it prints the time per derivation and its ratio to a baseline measured in the
-// same run: one URL parse plus one SHA-256 of the same address.
+// same run: one URL parse plus one SHA-256 of the same address. The two alternate round by round,
+// and the figures are medians over the rounds (a busy machine flatters a best round).
 #include "rooms/room_for_url.h"
 
 #include <algorithm>
@@ -26,8 +27,8 @@ namespace {
 
 using vorlane::rooms::room_for_url;
 
-constexpr int kRounds = 7;
-constexpr auto kMinimumRoundTime = std::chrono::milliseconds(40);
+constexpr int kRounds = 101;
+constexpr auto kMinimumRoundTime = std::chrono::milliseconds(10);
 // Results go here so that the compiler cannot drop the measured work.
 volatile std::size_t g_sink = 0;
 
@@ -55,6 +56,12 @@ double time_round(const std::vector<std::string>& addresses, Work work, std::siz
   return elapsed.count() / static_cast<double>(repeats * addresses.size());
 }
 
+// The value at fraction `q` of the sorted `values` (0.5 is the median).
+double quantile(std::vector<double> values, double q) {
+  std::sort(values.begin(), values.end());
+  return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
 void measure(const std::vector<std::string>& addresses) {
   std::size_t sink = 0;
   const auto derive = [&](const std::string& address) {
@@ -72,19 +79,32 @@ void measure(const std::vector<std::string>& addresses) {
          std::chrono::duration<double, std::nano>(kMinimumRoundTime).count()) {
     repeats *= 2;
   }
-  // The fastest of several rounds each; the two alternate so that both see the same machine.
-  double derive_ns = 1e300;
-  double baseline_ns = 1e300;
+  // The two alternate, each first in every other round, so that both see the same machine.
+  std::vector<double> derive_ns;
+  std::vector<double> baseline_ns;
+  std::vector<double> ratios;
   for (int round = 0; round < kRounds; ++round) {
-    derive_ns = std::min(derive_ns, time_round(addresses, derive, repeats));
-    baseline_ns = std::min(baseline_ns, time_round(addresses, baseline, repeats));
+    double d = 0;
+    double b = 0;
+    if (round % 2 == 0) {
+      d = time_round(addresses, derive, repeats);
+      b = time_round(addresses, baseline, repeats);
+    } else {
+      b = time_round(addresses, baseline, repeats);
+      d = time_round(addresses, derive, repeats);
+    }
+    derive_ns.push_back(d);
+    baseline_ns.push_back(b);
+    ratios.push_back(derive_ns.back() / baseline_ns.back());
   }
   g_sink = sink;
   std::cout << "addresses: " << addresses.size() << "\n"
-            << "room_for_url: " << static_cast<long>(derive_ns) << " ns per derivation\n"
+            << "room_for_url: " << static_cast<long>(quantile(derive_ns, 0.5))
+            << " ns per derivation\n"
             << "baseline (one parse + one SHA-256 of the address): "
-            << static_cast<long>(baseline_ns) << " ns\n"
-            << "ratio: " << derive_ns / baseline_ns << "\n";
+            << static_cast<long>(quantile(baseline_ns, 0.5)) << " ns\n"
+            << "ratio: " << quantile(ratios, 0.5) << " (quartiles " << quantile(ratios, 0.25) << "-"
+            << quantile(ratios, 0.75) << ", medians of " << kRounds << " rounds)\n";
 }
 
 int usage() {
