@@ -18,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "bench/rounds.h"
 #include "platform/url/url.h"
 #include "rooms/sha256_hex.h"
 #include "rooms/url_rule_input.h"
@@ -25,6 +26,9 @@
 
 namespace {
 
+using vorlane::bench::interleave;
+using vorlane::bench::Interleaved;
+using vorlane::bench::quantile;
 using vorlane::rooms::room_for_url;
 
 constexpr int kRounds = 101;
@@ -56,12 +60,6 @@ double time_round(const std::vector<std::string>& addresses, Work work, std::siz
   return elapsed.count() / static_cast<double>(repeats * addresses.size());
 }
 
-// The value at fraction `q` of the sorted `values` (0.5 is the median).
-double quantile(std::vector<double> values, double q) {
-  std::sort(values.begin(), values.end());
-  return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5)];
-}
-
 void measure(const std::vector<std::string>& addresses) {
   std::size_t sink = 0;
   const auto derive = [&](const std::string& address) {
@@ -79,32 +77,18 @@ void measure(const std::vector<std::string>& addresses) {
          std::chrono::duration<double, std::nano>(kMinimumRoundTime).count()) {
     repeats *= 2;
   }
-  // The two alternate, each first in every other round, so that both see the same machine.
-  std::vector<double> derive_ns;
-  std::vector<double> baseline_ns;
-  std::vector<double> ratios;
-  for (int round = 0; round < kRounds; ++round) {
-    double d = 0;
-    double b = 0;
-    if (round % 2 == 0) {
-      d = time_round(addresses, derive, repeats);
-      b = time_round(addresses, baseline, repeats);
-    } else {
-      b = time_round(addresses, baseline, repeats);
-      d = time_round(addresses, derive, repeats);
-    }
-    derive_ns.push_back(d);
-    baseline_ns.push_back(b);
-    ratios.push_back(derive_ns.back() / baseline_ns.back());
-  }
+  const Interleaved rounds = interleave(
+      kRounds, [&] { return time_round(addresses, derive, repeats); },
+      [&] { return time_round(addresses, baseline, repeats); });
   g_sink = sink;
   std::cout << "addresses: " << addresses.size() << "\n"
-            << "room_for_url: " << static_cast<long>(quantile(derive_ns, 0.5))
+            << "room_for_url: " << static_cast<long>(quantile(rounds.a, 0.5))
             << " ns per derivation\n"
             << "baseline (one parse + one SHA-256 of the address): "
-            << static_cast<long>(quantile(baseline_ns, 0.5)) << " ns\n"
-            << "ratio: " << quantile(ratios, 0.5) << " (quartiles " << quantile(ratios, 0.25) << "-"
-            << quantile(ratios, 0.75) << ", medians of " << kRounds << " rounds)\n";
+            << static_cast<long>(quantile(rounds.b, 0.5)) << " ns\n"
+            << "ratio: " << quantile(rounds.ratios, 0.5) << " (quartiles "
+            << quantile(rounds.ratios, 0.25) << "-" << quantile(rounds.ratios, 0.75)
+            << ", medians of " << kRounds << " rounds)\n";
 }
 
 int usage() {
