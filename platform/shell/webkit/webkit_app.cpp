@@ -276,10 +276,6 @@ WebKitWebView* WebKitApp::create_main_view(WebKitWindow& window) {
   // The interface never navigates away from its page: nothing to keep for going back to it.
   auto settings = GObjectPtr<WebKitSettings>::adopt(webkit_settings_new());
   webkit_settings_set_enable_page_cache(settings.get(), FALSE);
-  // Its page is drawn into one buffer of the window's size instead of compositing layers, each
-  // with tiles of its own.
-  webkit_settings_set_hardware_acceleration_policy(settings.get(),
-                                                   WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", ui_context_.get(),
                                             "settings", settings.get(), "user-content-manager",
                                             manager.get(), "is-controlled-by-automation",
