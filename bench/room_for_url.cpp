@@ -3,7 +3,8 @@
 //   --rules FILE  use the address rules of FILE (a JSON array of UrlRuleInput) instead of the
 //                 built-in ones
 // Without --print it prints the time per derivation and its ratio to a baseline measured in the
-// same run: one URL parse plus one SHA-256 of the same address.
+// same run: one URL parse plus one SHA-256 of the same address. The two alternate round by round,
+// and the figures are medians over the rounds (a busy machine flatters a best round).
 #include "rooms/room_for_url.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "bench/rounds.h"
 #include "platform/url/url.h"
 #include "rooms/sha256_hex.h"
 #include "rooms/url_rule_input.h"
@@ -24,10 +26,13 @@
 
 namespace {
 
+using vorlane::bench::interleave;
+using vorlane::bench::Interleaved;
+using vorlane::bench::quantile;
 using vorlane::rooms::room_for_url;
 
-constexpr int kRounds = 7;
-constexpr auto kMinimumRoundTime = std::chrono::milliseconds(40);
+constexpr int kRounds = 101;
+constexpr auto kMinimumRoundTime = std::chrono::milliseconds(10);
 // Results go here so that the compiler cannot drop the measured work.
 volatile std::size_t g_sink = 0;
 
@@ -72,19 +77,18 @@ void measure(const std::vector<std::string>& addresses) {
          std::chrono::duration<double, std::nano>(kMinimumRoundTime).count()) {
     repeats *= 2;
   }
-  // The fastest of several rounds each; the two alternate so that both see the same machine.
-  double derive_ns = 1e300;
-  double baseline_ns = 1e300;
-  for (int round = 0; round < kRounds; ++round) {
-    derive_ns = std::min(derive_ns, time_round(addresses, derive, repeats));
-    baseline_ns = std::min(baseline_ns, time_round(addresses, baseline, repeats));
-  }
+  const Interleaved rounds = interleave(
+      kRounds, [&] { return time_round(addresses, derive, repeats); },
+      [&] { return time_round(addresses, baseline, repeats); });
   g_sink = sink;
   std::cout << "addresses: " << addresses.size() << "\n"
-            << "room_for_url: " << static_cast<long>(derive_ns) << " ns per derivation\n"
+            << "room_for_url: " << static_cast<long>(quantile(rounds.a, 0.5))
+            << " ns per derivation\n"
             << "baseline (one parse + one SHA-256 of the address): "
-            << static_cast<long>(baseline_ns) << " ns\n"
-            << "ratio: " << derive_ns / baseline_ns << "\n";
+            << static_cast<long>(quantile(rounds.b, 0.5)) << " ns\n"
+            << "ratio: " << quantile(rounds.ratios, 0.5) << " (quartiles "
+            << quantile(rounds.ratios, 0.25) << "-" << quantile(rounds.ratios, 0.75)
+            << ", medians of " << kRounds << " rounds)\n";
 }
 
 int usage() {

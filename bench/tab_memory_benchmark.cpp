@@ -15,6 +15,7 @@
 #include <webkit2/webkit2.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -198,17 +199,20 @@ GtkWidget* first_overlay() {
   return overlay;
 }
 
-// Once `count` views show `url` and every view has stopped loading, prints the PSS and quits.
+// Once `count` views show `url`, every view has stopped loading and the interface (if any) has
+// sent its first command, prints the PSS and quits.
 struct Done {
   std::string url;
   size_t count;
   std::function<void()> quit;
+  // Set by vorlane's first command: until then its interface may not have drawn itself yet.
+  std::atomic<bool> interface_up = true;
 };
 
 gboolean check_done(gpointer data) {
   auto& done = *static_cast<Done*>(data);
   GtkWidget* overlay = first_overlay();
-  if (overlay == nullptr) return G_SOURCE_CONTINUE;
+  if (overlay == nullptr || !done.interface_up) return G_SOURCE_CONTINUE;
   GtkWidget* main = gtk_bin_get_child(GTK_BIN(overlay));
   size_t ready = 0;
   for (auto* view : views_in(overlay, nullptr)) {
@@ -255,9 +259,13 @@ int run_vorlane(size_t count, const std::string& url) {
   vorlane::shell::Builder builder;
   builder.manage(std::make_shared<vorlane::AppState>());
   builder.manage(std::make_shared<vorlane::PendingDeepLink>());
-  builder.invoke_handler(vorlane::invoke_handler);
   std::thread opener;
   Done done{url, count, {}};
+  done.interface_up = false;
+  builder.invoke_handler([&done](vorlane::shell::App& app, vorlane::shell::Request& request) {
+    done.interface_up = true;
+    return vorlane::invoke_handler(app, request);
+  });
   builder.setup([&](vorlane::shell::App& app) -> vorlane::shell::Status {
     auto status = vorlane::setup_app(app, {url, std::nullopt});
     if (!status) return status;

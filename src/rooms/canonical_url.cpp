@@ -66,11 +66,13 @@ void append_port(std::string& out, std::string_view scheme, std::optional<std::u
 void append_path(std::string& out, const UrlRuleSet& rules, std::string_view host,
                  std::string_view path) {
   // Most paths have no "//" and no piece that may meet a rule: then only a trailing "/" goes.
-  // They are told apart without a branch per byte.
+  // Only the byte after each "/" tells them apart.
   bool needs_pieces = false;
-  for (std::size_t i = 0; i + 1 < path.size(); ++i) {
-    const auto next = static_cast<unsigned char>(path[i + 1]);
-    needs_pieces |= (path[i] == '/') & ((next == '/') | rules.may_meet_rule(RuleScope::Path, next));
+  for (std::size_t slash = path.find('/');
+       !needs_pieces && slash != std::string_view::npos && slash + 1 < path.size();
+       slash = path.find('/', slash + 1)) {
+    const auto next = static_cast<unsigned char>(path[slash + 1]);
+    needs_pieces = next == '/' || rules.may_meet_rule(RuleScope::Path, next);
   }
   if (!needs_pieces) {
     if (path.size() > 1 && path.back() == '/') path.remove_suffix(1);

@@ -34,13 +34,14 @@ std::optional<std::string> sha256_hex(std::string_view text) {
       EVP_DigestFinal_ex(ctx.get(), digest.data(), &length) != 1 || length != digest.size()) {
     return std::nullopt;
   }
+  // Written whole into a buffer first: the string is then made in one go, its bytes copied once.
   constexpr char kHex[] = "0123456789abcdef";
-  std::string hex(2 * digest.size(), '0');
+  std::array<char, 2 * digest.size()> hex;
   for (std::size_t i = 0; i < digest.size(); ++i) {
     hex[2 * i] = kHex[digest[i] >> 4];
     hex[2 * i + 1] = kHex[digest[i] & 0x0F];
   }
-  return hex;
+  return std::string(hex.data(), hex.size());
 }
 
 }  // namespace vorlane::rooms

@@ -65,39 +65,44 @@ void kept_query_pairs(const UrlRuleSet& rules, std::string_view host, std::strin
     url::append_form_urlencoded_decoded(decoded, text);
     return std::string_view(decoded).substr(start);
   };
-  // One pass: each piece between "&"s splits at its first "=" into name and value.
+  // Each piece between "&"s splits at its first "=" into name and value. The name's bytes are
+  // classified first; the value is read only when the name stays, else skipped to the next "&".
+  // Only the separators take a branch.
+  const auto classify = [&](std::size_t& i, std::uint8_t stops) {
+    std::uint8_t kinds = 0;
+    for (; i < query.size(); ++i) {
+      const std::uint8_t kind = kQueryBytes[static_cast<unsigned char>(query[i])];
+      if ((kind & stops) != 0) break;
+      kinds |= kind;
+    }
+    return kinds;
+  };
   std::size_t i = 0;
   while (i <= query.size()) {
     const std::size_t start = i;
-    std::size_t equals = std::string_view::npos;
-    // What the name (part 0) and the value (part 1) hold besides unreserved bytes. Only the
-    // separators take a branch.
-    std::uint8_t kinds[2] = {0, 0};
-    std::size_t part = 0;
-    for (; i < query.size(); ++i) {
-      const std::uint8_t kind = kQueryBytes[static_cast<unsigned char>(query[i])];
-      if ((kind & (kAmpersand | kEquals)) != 0) {
-        if (kind == kAmpersand) break;
-        if (part == 0) {
-          equals = i;
-          part = 1;
-          continue;
-        }
-      }
-      kinds[part] |= kind;
+    const std::uint8_t name_kinds = classify(i, kAmpersand | kEquals);
+    const std::size_t name_end = i;
+    const bool has_value = i < query.size() && query[i] == '=';
+    if (name_end == start && !has_value) {
+      ++i;
+      continue;
     }
-    const std::uint8_t name_kinds = kinds[0];
-    const std::uint8_t value_kinds = kinds[1];
-    const std::string_view piece = query.substr(start, i - start);
+    const std::string_view name =
+        decode(query.substr(start, name_end - start), name_kinds & kDecoded);
+    if (!rules.name_stays(RuleScope::Query, host, name)) {
+      const std::size_t next = query.find('&', i);
+      i = next == std::string_view::npos ? query.size() + 1 : next + 1;
+      continue;
+    }
+    std::string_view value;
+    // Every "=" after the first is part of the value.
+    std::uint8_t value_kinds = 0;
+    if (has_value) {
+      const std::size_t value_start = ++i;
+      value_kinds = classify(i, kAmpersand);
+      value = decode(query.substr(value_start, i - value_start), value_kinds & kDecoded);
+    }
     ++i;
-    if (piece.empty()) continue;
-    const std::size_t name_length =
-        equals == std::string_view::npos ? piece.size() : equals - start;
-    const std::string_view name = decode(piece.substr(0, name_length), name_kinds & kDecoded);
-    if (!rules.name_stays(RuleScope::Query, host, name)) continue;
-    const std::string_view value =
-        name_length < piece.size() ? decode(piece.substr(name_length + 1), value_kinds & kDecoded)
-                                   : std::string_view();
     pairs.push_back(QueryPair{name, value, name_kinds == 0, value_kinds == 0});
   }
 }
