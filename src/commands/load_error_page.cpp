@@ -51,7 +51,8 @@ std::string_view load_error_reason(shell::LoadError error) {
   using shell::LoadError;
   switch (error) {
     case LoadError::kHostNotFound:
-      return "The site's address could not be found. Check that it is spelt right and that this "
+      return "The address of the site could not be found. Check that it is spelt right and that "
+             "this "
              "computer is connected to the internet.";
     case LoadError::kConnectionRefused:
       return "The site refused the connection. It may be down, or the address may name the wrong "

@@ -261,7 +261,8 @@ gboolean WebKitView::on_load_failed(WebKitWebView* widget, WebKitLoadEvent event
     return view.spec_.on_load_failed(LoadFailed{failing_uri, *kind});
   });
   if (!page) return FALSE;
-  webkit_web_view_load_alternate_html(widget, page->c_str(), failing_uri, nullptr);
+  // At the failed address as its own, too: the page's Reload (location.reload()) asks for that.
+  webkit_web_view_load_alternate_html(widget, page->c_str(), failing_uri, failing_uri);
   return TRUE;
 }
 

@@ -30,10 +30,11 @@ Json navigated(const std::string& id, const std::string& url) {
   return {{"tab_id", id}, {"url", url}};
 }
 
-// A port of 127.0.0.1 that is taken but not listened on: connections to it are refused.
+// A port of 127.0.0.1 that is taken but not listened on: connections to it are refused. The web
+// processes started meanwhile must not inherit it, or it would stay taken.
 class RefusingPort {
  public:
-  RefusingPort() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+  RefusingPort() : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -71,7 +72,7 @@ Shown shown(Driver& d, const std::string& uri) {
 }
 
 // Runs the program with its first tab on the server's /start, once that page has loaded and its
-// events are taken.
+// events have arrived and are taken.
 int run_from_start(WebServer& server,
                    const std::function<void(Driver&, const std::string&)>& body) {
   const std::string start = server.url("/start");
@@ -79,7 +80,7 @@ int run_from_start(WebServer& server,
   options.initial_tab_url = start;
   return run_program(std::move(options), [&](Driver& d) {
     ASSERT_TRUE(d.wait_loaded(start));
-    ASSERT_TRUE(d.wait_loading("initial", false, kNever));
+    d.value_of("list_tabs");  // answered after every event sent before it: the start page's
     d.take_events(d.events_so_far());
     body(d, start);
   });

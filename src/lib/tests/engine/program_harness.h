@@ -46,15 +46,17 @@ window.call = async (cmd, args) => {
   try { return { ok: true, value: await window.__VORLANE__.invoke(cmd, args) }; }
   catch (e) { return { ok: false, error: String(e) }; }
 };
-// tab-loading apart from the log: each tab's latest state, which `waitLoading` waits for.
+// tab-loading apart from the log: each tab's latest state (not loading until told), which
+// `waitLoading` waits for.
 window.loading = {};
 const loadingWaiters = [];
+const isLoading = (id) => window.loading[id] === true;
 window.waitLoading = async (id, on, ms) => {
   const end = Date.now() + ms;
-  while (window.loading[id] !== on && Date.now() < end) {
+  while (isLoading(id) !== on && Date.now() < end) {
     await new Promise((r) => { loadingWaiters.push(r); setTimeout(r, end - Date.now()); });
   }
-  return window.loading[id] === on;
+  return isLoading(id) === on;
 };
 const noteLoading = (p) => { window.loading[p.tab_id] = p.loading; loadingWaiters.splice(0).forEach((w) => w()); };
 Promise.all(['room-changed', 'tab-navigated', 'tray-state', 'download-started',
@@ -88,7 +90,7 @@ class WebServer {
     soup_server_add_handler(server_, nullptr, handle, this, nullptr);
     GError* error = nullptr;
     soup_server_listen_local(server_, port, SOUP_SERVER_LISTEN_IPV4_ONLY, &error);
-    EXPECT_EQ(error, nullptr);
+    EXPECT_EQ(error, nullptr) << (error != nullptr ? error->message : "");
     GSList* uris = soup_server_get_uris(server_);
     char* text = g_uri_to_string(static_cast<GUri*>(uris->data));
     base_ = text;
