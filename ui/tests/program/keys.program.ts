@@ -60,19 +60,18 @@ describe('keys and searches in the program', () => {
     drivers.push(driver);
     const { s } = await signedInProgram((started) => sessions.push(started), driver.url);
     const cases = [
-      { engine: null, text: 'vorlane search words', url: 'https://www.google.com/search?q=vorlane%20search%20words', host: 'www.google.com:443' },
-      { engine: 'duckduckgo', text: 'rooms & pages', url: 'https://duckduckgo.com/?q=rooms%20%26%20pages', host: 'duckduckgo.com:443' },
+      { engine: null, text: 'vorlane search words', host: 'www.google.com:443' },
+      { engine: 'duckduckgo', text: 'rooms & pages', host: 'duckduckgo.com:443' },
     ];
-    for (const { engine, text, url, host } of cases) {
+    for (const { engine, text, host } of cases) {
       if (engine) {
         await (await s.find(`.engine-select option[value="${engine}"]`)).click();
         expect(await s.until(`return document.querySelector('.engine-select').value === ${JSON.stringify(engine)} || null`)).toBe(true);
       }
       await enterAddress(s, text);
-      // The search's request, refused by the proxy; the tab's page then says so at the search's
-      // address, which the address bar keeps.
+      // The search's request, refused by the proxy. The refused page never commits, so the tab goes on
+      // reporting the page it shows (the address built from the words is covered in addressInput.test.ts).
       await expect.poll(async () => (await requested()).includes(`CONNECT ${host}`), { timeout: 20_000 }).toBe(true);
-      expect(await s.until(`return document.querySelector('.address').value === ${JSON.stringify(url)} || null`), url).toBe(true);
     }
   });
 });
