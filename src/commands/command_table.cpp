@@ -34,6 +34,7 @@ constexpr Command kCommands[] = {
     {"browser_reload", Runs::kTask, {}, browser_reload},
     {"browser_back", Runs::kTask, {}, browser_back},
     {"browser_forward", Runs::kTask, {}, browser_forward},
+    {"browser_stop", Runs::kTask, {}, browser_stop},
     {"browser_current_url", Runs::kTask, {}, browser_current_url},
     {"set_browser_visible", Runs::kTask, kVisible, set_browser_visible},
     {"set_url_rules", Runs::kTask, kRules, set_url_rules},

@@ -23,6 +23,13 @@ shell::Json tab_navigated_payload(std::string_view tab_id, std::string_view url)
   return payload;
 }
 
+shell::Json tab_loading_payload(std::string_view tab_id, bool loading) {
+  shell::Json payload = shell::Json::object();
+  payload["tab_id"] = tab_id;
+  payload["loading"] = loading;
+  return payload;
+}
+
 shell::Json download_started_payload(std::string_view url,
                                      const std::optional<std::string>& filename) {
   shell::Json payload = shell::Json::object();
@@ -46,6 +53,10 @@ shell::Status emit_room_changed(shell::App& app, const rooms::RoomInfo& info) {
 
 shell::Status emit_tab_navigated(shell::App& app, std::string_view tab_id, std::string_view url) {
   return app.emit(main_window_target(), "tab-navigated", tab_navigated_payload(tab_id, url));
+}
+
+shell::Status emit_tab_loading(shell::App& app, std::string_view tab_id, bool loading) {
+  return app.emit(main_window_target(), "tab-loading", tab_loading_payload(tab_id, loading));
 }
 
 shell::Status emit_tray_state(shell::App& app, bool open) {

@@ -15,6 +15,7 @@ namespace vorlane::commands {
 shell::EventTarget main_window_target();
 
 shell::Json tab_navigated_payload(std::string_view tab_id, std::string_view url);
+shell::Json tab_loading_payload(std::string_view tab_id, bool loading);
 shell::Json download_started_payload(std::string_view url,
                                      const std::optional<std::string>& filename);
 shell::Json download_finished_payload(std::string_view url, const std::optional<std::string>& path,
@@ -22,6 +23,8 @@ shell::Json download_finished_payload(std::string_view url, const std::optional<
 
 shell::Status emit_room_changed(shell::App& app, const rooms::RoomInfo& info);
 shell::Status emit_tab_navigated(shell::App& app, std::string_view tab_id, std::string_view url);
+// Whether a tab is loading its page: from the start of a load until it has ended or stopped.
+shell::Status emit_tab_loading(shell::App& app, std::string_view tab_id, bool loading);
 shell::Status emit_tray_state(shell::App& app, bool open);
 shell::Status emit_download_started(shell::App& app, std::string_view url,
                                     const std::optional<std::string>& filename);

@@ -47,6 +47,10 @@ CommandResult browser_forward(CommandContext& context) {
   return step_active_tab(context, &shell::WebView::go_forward);
 }
 
+CommandResult browser_stop(CommandContext& context) {
+  return step_active_tab(context, &shell::WebView::stop);
+}
+
 CommandResult browser_current_url(CommandContext& context) {
   auto view = active_tab_webview(context.app);
   if (!view) return view.error();

@@ -1,5 +1,7 @@
 #include "commands/tab_views.h"
 
+#include "commands/load_error_page.h"
+#include "commands/native_events.h"
 #include "commands/navigation_handlers.h"
 #include "commands/on_tab_download.h"
 #include "state/layout_tabs.h"
@@ -39,6 +41,12 @@ shell::WebViewSpec tab_view_spec(shell::App& app, std::string_view tab_id, std::
       on_tab_navigation(app, id, shown);
     };
   }
+  spec.on_load_failed = [](const shell::LoadFailed& failed) -> std::optional<std::string> {
+    return load_error_page(failed.url, failed.error);
+  };
+  spec.on_loading = [&app, id = std::string(tab_id)](bool loading) {
+    (void)emit_tab_loading(app, id, loading);
+  };
   spec.on_download_requested = [&app](shell::DownloadRequested& request) {
     on_download_requested(app, request);
   };

@@ -1,5 +1,5 @@
-// What every tab web view is made with: label, browser identity, the same-tab link script and the
-// navigation and download handlers.
+// What every tab web view is made with: label, browser identity, the same-tab link script, the
+// navigation, loading and download handlers, and the page shown for a load that failed.
 #pragma once
 
 #include <string>
@@ -26,7 +26,7 @@ void with_tab_init_script(shell::WebViewSpec& spec);
 // Which navigation handler a tab gets: the first tab's also reports the room.
 enum class TabKind { kFirst, kLater };
 
-// The spec of tab `tab_id` at `url`: label, identity, script, and the handlers.
+// The spec of tab `tab_id` at `url`: label, identity, script, the handlers and the error page.
 shell::WebViewSpec tab_view_spec(shell::App& app, std::string_view tab_id, std::string url,
                                  TabKind kind);
 

@@ -31,6 +31,7 @@ const cases: Array<[string, (b: DesktopBridge) => Promise<unknown>, string, Reco
   ['browser_reload', (b) => b.browserReload(), 'browser_reload', undefined],
   ['browser_back', (b) => b.browserBack(), 'browser_back', undefined],
   ['browser_forward', (b) => b.browserForward(), 'browser_forward', undefined],
+  ['browser_stop', (b) => b.browserStop(), 'browser_stop', undefined],
   ['browser_current_url', (b) => b.browserCurrentUrl(), 'browser_current_url', undefined],
   [
     'set_url_rules renames matchType and keeps a null domain',
@@ -75,10 +76,20 @@ describe('DesktopBridge', () => {
     const stopRoom = await bridge.onRoomChanged((info) => got.push(info));
     await bridge.onTrayState((open) => got.push(open));
     await bridge.onTabNavigated((nav) => got.push(nav.tab_id));
+    await bridge.onTabLoading((load) => got.push(load));
+    await bridge.onDownloadStarted((download) => got.push(download.url));
     fake.handlers.get('room-changed')?.({ url: 'about:blank', roomHash: null, reason: 'not-a-web-page' });
     fake.handlers.get('tray-state')?.(true);
     fake.handlers.get('tab-navigated')?.({ tab_id: 'initial', url: 'https://a.example/' });
-    expect(got).toEqual([{ url: 'about:blank', roomHash: null, reason: 'not-a-web-page' }, true, 'initial']);
+    fake.handlers.get('tab-loading')?.({ tab_id: 'initial', loading: true });
+    fake.handlers.get('download-started')?.({ url: 'https://a.example/f.zip', filename: null });
+    expect(got).toEqual([
+      { url: 'about:blank', roomHash: null, reason: 'not-a-web-page' },
+      true,
+      'initial',
+      { tab_id: 'initial', loading: true },
+      'https://a.example/f.zip',
+    ]);
     await stopRoom();
     expect(fake.unlistened).toEqual(['room-changed']);
   });

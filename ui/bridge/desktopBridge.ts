@@ -1,5 +1,5 @@
 import { nativeBridge, type NativeBridge, type Unlisten } from './nativeBridge';
-import type { RoomInfo, SurvivingTabs, TabNavigated, UrlRule } from './types';
+import type { DownloadStarted, RoomInfo, SurvivingTabs, TabLoading, TabNavigated, UrlRule } from './types';
 
 const WINDOW = 'main';
 
@@ -22,6 +22,7 @@ export function makeDesktopBridge(bridge: () => NativeBridge) {
     browserReload: () => call<void>('browser_reload'),
     browserBack: () => call<void>('browser_back'),
     browserForward: () => call<void>('browser_forward'),
+    browserStop: () => call<void>('browser_stop'),
     browserCurrentUrl: () => call<string>('browser_current_url'),
     setUrlRules: (rules: readonly UrlRule[]) =>
       call<void>('set_url_rules', {
@@ -42,6 +43,8 @@ export function makeDesktopBridge(bridge: () => NativeBridge) {
     onRoomChanged: on<RoomInfo>('room-changed'),
     onTrayState: on<boolean>('tray-state'),
     onTabNavigated: on<TabNavigated>('tab-navigated'),
+    onTabLoading: on<TabLoading>('tab-loading'),
+    onDownloadStarted: on<DownloadStarted>('download-started'),
 
     minimizeWindow: () => call<null>('plugin:window|minimize', { label: WINDOW }),
     toggleMaximizeWindow: () => call<null>('plugin:window|toggle_maximize', { label: WINDOW }),

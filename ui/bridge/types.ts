@@ -9,6 +9,23 @@ export interface TabNavigated {
   url: string;
 }
 
+/** A tab started (true) or ended (false) loading its page (tab-loading). */
+export interface TabLoading {
+  tab_id: string;
+  loading: boolean;
+}
+
+export interface DownloadStarted {
+  readonly url: string;
+  readonly filename: string | null;
+}
+
+export interface DownloadFinished {
+  readonly url: string;
+  readonly path: string | null;
+  readonly success: boolean;
+}
+
 /** The native tabs that lived on while the interface's page was loaded afresh (take_surviving_tabs). */
 export interface SurvivingTabs {
   tabs: TabNavigated[];

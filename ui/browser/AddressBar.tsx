@@ -2,9 +2,11 @@ import { useEffect, useRef } from 'react';
 import type { BrowserSession } from './browserSession';
 import { RoomDot } from './RoomDot';
 import { SEARCH_ENGINES } from './searchEngines';
-import { useBrowser, usePageState } from './useBrowser';
+import { useActiveTabLoading, useBrowser, usePageState } from './useBrowser';
 
 function NavButtons({ session }: { session: BrowserSession }) {
+  const loading = useActiveTabLoading();
+  const reload = loading ? 'Stop loading' : 'Reload';
   return (
     <div className="nav-group">
       <button type="button" className="icon-btn" title="Back" aria-label="Back" onClick={() => void session.page.back()}>
@@ -13,8 +15,14 @@ function NavButtons({ session }: { session: BrowserSession }) {
       <button type="button" className="icon-btn" title="Forward" aria-label="Forward" onClick={() => void session.page.forward()}>
         ›
       </button>
-      <button type="button" className="icon-btn" title="Reload" aria-label="Reload" onClick={() => void session.page.reload()}>
-        ↻
+      <button
+        type="button"
+        className={loading ? 'icon-btn reload-btn stop' : 'icon-btn reload-btn'}
+        title={reload}
+        aria-label={reload}
+        onClick={() => void session.reloadOrStop()}
+      >
+        {loading ? '✕' : '↻'}
       </button>
     </div>
   );
@@ -48,6 +56,7 @@ function EngineSelect({ session, value }: { session: BrowserSession; value: stri
 
 function AddressField({ session }: { session: BrowserSession }) {
   const { addressText, room } = usePageState();
+  const loading = useActiveTabLoading();
   // A click that focuses the field would clear the selection made on focus when the button comes up.
   const focusedByPress = useRef(false);
   const input = useRef<HTMLInputElement>(null);
@@ -59,15 +68,16 @@ function AddressField({ session }: { session: BrowserSession }) {
       }),
     [session],
   );
-  // Escape gives up what was typed: the field shows the active tab's address again, all selected.
+  // Escape stops a load under way and gives up what was typed: the field shows the active tab's
+  // address again, all selected.
   const revert = async () => {
-    await session.page.refreshAddress();
+    await session.giveUpAddress();
     requestAnimationFrame(() => {
       if (document.activeElement === input.current) input.current?.select();
     });
   };
   return (
-    <div className="address-wrap">
+    <div className={loading ? 'address-wrap loading' : 'address-wrap'}>
       <input
         ref={input}
         className="address"
@@ -104,6 +114,7 @@ function AddressField({ session }: { session: BrowserSession }) {
         }}
       />
       <RoomDot room={room} />
+      {loading && <div className="address-loading" role="progressbar" aria-label="Loading" />}
     </div>
   );
 }

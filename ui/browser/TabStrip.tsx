@@ -2,7 +2,7 @@ import { useEffect, useRef, useState, type PointerEvent, type WheelEvent } from 
 import type { BrowserSession } from './browserSession';
 import { NO_DRAG, TabDrag, type DragView, type TabRect } from './tabDrag';
 import { TabButton } from './TabButton';
-import { useBrowser, useTabState } from './useBrowser';
+import { useBrowser, useLoadingTabs, useTabState } from './useBrowser';
 
 function tabRects(strip: HTMLElement | null): TabRect[] {
   if (!strip) return [];
@@ -24,6 +24,7 @@ function revealTab(row: HTMLElement | null, id: string): void {
 
 function Strip({ session }: { session: BrowserSession }) {
   const { tabs, activeId } = useTabState();
+  const loading = useLoadingTabs();
   const stripRef = useRef<HTMLDivElement>(null);
   const [view, setView] = useState<DragView>(NO_DRAG);
   const [drag] = useState(
@@ -74,6 +75,7 @@ function Strip({ session }: { session: BrowserSession }) {
             key={tab.id}
             tab={tab}
             active={tab.id === activeId}
+            loading={loading.has(tab.id)}
             offset={view.draggedId === tab.id ? view.offset : null}
             onClose={() => void session.tabs.closeTab(tab.id)}
           />

@@ -1,5 +1,6 @@
 // Everything the browser chrome keeps for one sign-in: the tab strip, the current page, the shortcuts.
 import { Listeners } from './listeners';
+import { LoadingTabs } from './loadingTabs';
 import { PageStore } from './pageStore';
 import type { BrowserNative, SettingsAccess, ShellIpc } from './ports';
 import type { KeyValueStorage } from './searchEngines';
@@ -29,6 +30,7 @@ export interface BrowserSessionDeps {
 export class BrowserSession {
   readonly page: PageStore;
   readonly tabs: TabStore;
+  readonly loading: LoadingTabs;
   private readonly deps: BrowserSessionDeps;
   private endHotkeys: () => void = () => {};
   private readonly addressFocus = new Listeners();
@@ -47,6 +49,7 @@ export class BrowserSession {
   constructor(deps: BrowserSessionDeps) {
     this.deps = deps;
     this.page = new PageStore({ native: deps.native, storage: deps.storage });
+    this.loading = new LoadingTabs(deps.native);
     this.tabs = new TabStore({
       native: deps.native,
       settings: deps.settings,
@@ -70,7 +73,25 @@ export class BrowserSession {
     if (await this.tabs.newTab()) this.addressFocus.notify();
   }
 
+  /** Whether the active tab is loading its page. */
+  activeTabLoading(): boolean {
+    return this.loading.isLoading(this.tabs.getState().activeId);
+  }
+
+  /** The reload button: Stop while the active tab loads, else Reload. */
+  async reloadOrStop(): Promise<void> {
+    if (this.activeTabLoading()) await this.page.stop();
+    else await this.page.reload();
+  }
+
+  /** Escape in the address field: a load under way stops, and the field shows the tab's page again. */
+  async giveUpAddress(): Promise<void> {
+    if (this.activeTabLoading()) await this.page.stop();
+    await this.page.refreshAddress();
+  }
+
   start(): void {
+    this.loading.start();
     void this.page.start();
     void this.tabs.start();
     this.endHotkeys = registerTabHotkeys(this.deps.ipc, tabHotkeyHandlers(this.hotkeyActions));
@@ -85,5 +106,6 @@ export class BrowserSession {
     this.endHotkeys();
     this.tabs.dispose();
     this.page.dispose();
+    this.loading.dispose();
   }
 }

@@ -94,4 +94,22 @@ describe('PageStore', () => {
     await settle();
     expect(native.names()).toEqual(['browser_forward']);
   });
+
+  it('puts the address of the page back when what was typed turned into a download, unless the field is being edited', async () => {
+    const { native, store } = setup();
+    await store.start();
+    await settle();
+    native.currentUrl = 'https://a.test/page';
+    store.setAddressText('https://files.test/report.zip');
+    await store.navigateFromAddress();
+    native.emitDownloadStarted({ url: 'https://files.test/report.zip', filename: 'report.zip' });
+    await settle();
+    expect(store.getState().addressText).toBe('https://a.test/page');
+
+    store.setAddressFocused(true);
+    store.setAddressText('typing');
+    native.emitDownloadStarted({ url: 'https://files.test/other.bin', filename: null });
+    await settle();
+    expect(store.getState().addressText).toBe('typing');
+  });
 });

@@ -24,10 +24,12 @@ export interface PageStoreDeps {
     | 'browserBack'
     | 'browserForward'
     | 'browserReload'
+    | 'browserStop'
     | 'browserCurrentUrl'
     | 'getCurrentRoom'
     | 'resyncRoom'
     | 'onRoomChanged'
+    | 'onDownloadStarted'
   >;
   storage: KeyValueStorage | null;
   log?: (message: string, err: unknown) => void;
@@ -52,6 +54,7 @@ export class PageStore {
   private pollTimer: ReturnType<typeof setInterval> | null = null;
   private readonly refreshTimers = new Set<ReturnType<typeof setTimeout>>();
   private endRoomChanged: () => void = ignore;
+  private endDownloads: () => void = ignore;
 
   constructor(deps: PageStoreDeps) {
     this.deps = deps;
@@ -69,6 +72,12 @@ export class PageStore {
     this.started = true;
     const { native } = this.deps;
     this.pollTimer = setInterval(() => void this.poll(), ADDRESS_POLL_INTERVAL);
+    // An address that turned into a download is not the tab's page: the field shows the page again.
+    this.endDownloads = subscribe(() =>
+      native.onDownloadStarted(() => {
+        if (!this.disposed && !this.addressFocused) void this.refreshAddress();
+      }),
+    );
     try {
       const room = await native.getCurrentRoom();
       if (!this.disposed) this.update(this.addressFocused ? { room } : { room, addressText: room.url });
@@ -93,6 +102,7 @@ export class PageStore {
     for (const t of this.refreshTimers) clearTimeout(t);
     this.refreshTimers.clear();
     this.endRoomChanged();
+    this.endDownloads();
     this.listeners.clear();
   }
 
@@ -145,6 +155,10 @@ export class PageStore {
 
   async reload(): Promise<void> {
     await this.deps.native.browserReload().catch(ignore);
+  }
+
+  async stop(): Promise<void> {
+    await this.deps.native.browserStop().catch(ignore);
   }
 
   /** The address text := the active tab's address, whether or not the field has the focus. */

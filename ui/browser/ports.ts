@@ -1,20 +1,9 @@
 // What the browser chrome needs from the native side and the backend, as small interfaces so that the
 // stores run against fakes in unit tests and against the desktop bridge in the program.
-import type { RoomInfo, SurvivingTabs, TabNavigated } from '../bridge/types';
+import type { DownloadFinished, DownloadStarted, RoomInfo, SurvivingTabs, TabLoading, TabNavigated } from '../bridge/types';
 import type { SettingRow, TabSettingKey } from './savedTabs';
 
-export type { RoomInfo, SurvivingTabs, TabNavigated };
-
-export interface DownloadStarted {
-  readonly url: string;
-  readonly filename: string | null;
-}
-
-export interface DownloadFinished {
-  readonly url: string;
-  readonly path: string | null;
-  readonly success: boolean;
-}
+export type { DownloadFinished, DownloadStarted, RoomInfo, SurvivingTabs, TabLoading, TabNavigated };
 
 /** Ends a subscription. */
 export type Unlisten = () => void | Promise<void>;
@@ -30,11 +19,15 @@ export interface BrowserNative {
   browserBack(): Promise<unknown>;
   browserForward(): Promise<unknown>;
   browserReload(): Promise<unknown>;
+  /** Stops the active tab's load; the tab keeps the page it shows. */
+  browserStop(): Promise<unknown>;
   browserCurrentUrl(): Promise<string>;
   getCurrentRoom(): Promise<RoomInfo>;
   resyncRoom(): Promise<RoomInfo>;
   onRoomChanged(handler: (room: RoomInfo) => void): Promise<Unlisten>;
   onTabNavigated(handler: (event: TabNavigated) => void): Promise<Unlisten>;
+  onTabLoading(handler: (event: TabLoading) => void): Promise<Unlisten>;
+  onDownloadStarted(handler: (event: DownloadStarted) => void): Promise<Unlisten>;
 }
 
 /** The shell's raw command bridge (window.__VORLANE__), for the calls that bypass the wrappers. */

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { fitSavedTabs, parseSavedTabs, restoredStrip, serializeTabs, type SettingRow } from './savedTabs';
+import { parseSavedTabs, restoredStrip, serializeTabs, type SettingRow } from './savedTabs';
 
 const rows = (list: unknown, active?: string): SettingRow[] => [
   { key: 'landing_page', value: 'https://x.test/' },
@@ -40,66 +40,27 @@ describe('parseSavedTabs', () => {
 describe('restoredStrip', () => {
   let n = 0;
   const fresh = () => `fresh${++n}`;
+  const first = { id: 'initial', url: 'https://landing.test/', title: 'landing.test' };
+  const tab = (id: string, url: string, title = '') => ({ id, url, title });
   it.each([
     {
-      name: 'the first entry becomes initial and its active id maps to initial',
-      saved: { tabs: [{ id: 'a', url: 'u1', title: 'A' }, { id: 'b', url: 'u2', title: '' }], activeId: 'a' },
-      ids: ['initial', 'b'],
-      active: 'initial',
+      name: 'every saved tab comes back after the first tab, which keeps the landing page',
+      saved: [tab('a', 'https://1.test/', 'A'), tab('b', 'https://2.test/')],
+      strip: [['initial', 'https://landing.test/'], ['a', 'https://1.test/'], ['b', 'https://2.test/']],
     },
     {
-      name: 'a later entry saved as initial gets a fresh id',
-      saved: { tabs: [{ id: 'a', url: 'u1', title: 'A' }, { id: 'initial', url: 'u2', title: 'B' }], activeId: 'b' },
-      ids: ['initial', 'fresh'],
-      active: 'initial',
+      name: 'a saved tab at the landing page is where the first tab goes, compared as parsed addresses',
+      saved: [tab('a', 'https://1.test/'), tab('b', 'HTTPS://Landing.test'), tab('c', 'https://landing.test/')],
+      strip: [['a', 'https://1.test/'], ['initial', 'https://landing.test/'], ['c', 'https://landing.test/']],
     },
     {
-      name: 'a duplicate id gets a fresh id and a later active id stays',
-      saved: {
-        tabs: [{ id: 'initial', url: 'u1', title: 'A' }, { id: 'c', url: 'u2', title: 'B' }, { id: 'c', url: 'u3', title: 'C' }],
-        activeId: 'c',
-      },
-      ids: ['initial', 'c', 'fresh'],
-      active: 'c',
+      name: 'an entry saved as initial at another page, or under an id already used, comes back under a fresh id',
+      saved: [tab('initial', 'https://1.test/'), tab('c', 'https://2.test/'), tab('c', 'https://3.test/')],
+      strip: [['initial', 'https://landing.test/'], ['fresh', 'https://1.test/'], ['c', 'https://2.test/'], ['fresh', 'https://3.test/']],
     },
-  ])('$name', ({ saved, ids, active }) => {
-    const strip = restoredStrip(saved, fresh);
-    expect(strip.tabs.map((t) => t.id.replace(/\d+$/, ''))).toEqual(ids);
-    expect(strip.tabs.map((t) => t.url)).toEqual(saved.tabs.map((t) => t.url));
-    expect(strip.activeId).toBe(active);
-    expect(strip.tabs.every((t) => t.title !== '')).toBe(true);
-  });
-});
-
-describe('fitSavedTabs', () => {
-  const entry = (id: string, size: number) => ({ id, url: `https://${'a'.repeat(size)}.test/`, title: 't' });
-  const bytes = (text: string) => new TextEncoder().encode(text).length;
-  const tabs = [entry('a', 10), entry('b', 400), entry('c', 10), entry('d', 10)];
-  const small = bytes(serializeTabs([tabs[0]!, tabs[2]!, tabs[3]!]));
-  const all = serializeTabs(tabs);
-
-  it('saves the whole strip when it fits, to the byte', () => {
-    expect(fitSavedTabs(tabs, 'b', bytes(all))).toEqual({ listText: all, activeId: 'b', leftOut: 0 });
-  });
-
-  it.each([
-    // One byte short: the last tab that fits in strip order goes.
-    ['the last one out', 'b', bytes(all) - 1, ['a', 'b', 'c'], 'b'],
-    // The active tab is kept first; a tab too long for what is left is skipped, later ones still fit.
-    ['the long one out, later ones kept', 'd', small, ['a', 'c', 'd'], 'd'],
-    ['only the active tab', 'c', bytes(serializeTabs([tabs[2]!])), ['c'], 'c'],
-    // An active tab longer than the whole limit cannot be saved; the first saved tab becomes active.
-    ['an active tab too long for the limit', 'b', small, ['a', 'c', 'd'], 'a'],
-  ])('%s', (_name, active, max, ids, savedActive) => {
-    const fitted = fitSavedTabs(tabs, active, max);
-    expect(bytes(fitted.listText)).toBeLessThanOrEqual(max);
-    expect((JSON.parse(fitted.listText) as Array<{ id: string }>).map((t) => t.id)).toEqual(ids);
-    expect(fitted).toMatchObject({ activeId: savedActive, leftOut: tabs.length - ids.length });
-  });
-
-  it('counts bytes of UTF-8, not UTF-16 units', () => {
-    const wide = [{ id: 'a', url: 'https://ü.test/', title: '日本語' }, { id: 'b', url: 'https://b.test/', title: 'b' }];
-    const fitted = fitSavedTabs(wide, 'b', serializeTabs(wide).length);
-    expect(fitted.leftOut).toBe(1);
+  ])('$name', ({ saved, strip }) => {
+    const tabs = restoredStrip({ tabs: saved, activeId: saved[0]?.id ?? '' }, first, fresh);
+    expect(tabs.map((t) => [t.id.replace(/\d+$/, ''), t.url])).toEqual(strip);
+    expect(tabs.every((t) => t.title !== '')).toBe(true);
   });
 });

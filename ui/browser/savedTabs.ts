@@ -90,20 +90,30 @@ export function fitSavedTabs(tabs: readonly TabEntry[], activeId: string, maxByt
   };
 }
 
+/** Whether two addresses name the same page (as written by the URL parser). */
+function samePage(a: string, b: string): boolean {
+  try {
+    return new URL(a).href === new URL(b).href;
+  } catch {
+    return a === b;
+  }
+}
+
 /**
- * The strip built from a saved list: the first entry becomes the native first tab "initial"; a later
- * entry that was saved as "initial", or under an id already used, gets a fresh id. The saved active id stays active when it names a
- * restored tab, else "initial" (which covers an active id that belonged to the first entry).
+ * The strip at sign-in, from the first tab "initial" (the landing page) and the saved list: every saved
+ * tab comes back, in the saved order, under its own id (a fresh one for an entry saved as "initial" or
+ * under an id already used), except the first one that shows the page "initial" shows, whose place
+ * "initial" takes; without one, "initial" comes first. Nothing saved replaces the landing page.
  */
-export function restoredStrip(saved: SavedTabs, makeId: () => string = newTabId): SavedTabs {
-  const seen = new Set<string>();
+export function restoredStrip(saved: SavedTabs, first: TabEntry, makeId: () => string = newTabId): TabEntry[] {
+  const same = saved.tabs.findIndex((t) => samePage(t.url, first.url));
+  const seen = new Set<string>([INITIAL_TAB_ID]);
   const tabs = saved.tabs.map((entry, index) => {
-    let id = index === 0 ? INITIAL_TAB_ID : entry.id;
+    if (index === same) return first;
     // Two strip entries must never share one native tab.
-    if (seen.has(id)) id = makeId();
+    const id = seen.has(entry.id) ? makeId() : entry.id;
     seen.add(id);
     return { id, url: entry.url, title: entry.title === '' ? tabTitle(entry.url) : entry.title };
   });
-  const activeId = tabs.some((t) => t.id === saved.activeId) ? saved.activeId : INITIAL_TAB_ID;
-  return { tabs, activeId };
+  return same < 0 ? [first, ...tabs] : tabs;
 }

@@ -79,7 +79,7 @@ afterEach(() => {
 });
 
 describe('sign-in', () => {
-  it('switches to initial, navigates the landing page, then restores in order with the saved active tab', async () => {
+  it('opens the landing page in the first tab, active, and brings every saved tab back beside it', async () => {
     const { native, settings, store, address } = setup();
     settings.saveList([tab('a', 'https://1.test/'), tab('b', 'https://2.test/'), tab('c', 'https://3.test/')], 'b');
     await store.start();
@@ -87,14 +87,32 @@ describe('sign-in', () => {
     expect(native.tabCalls()).toEqual([
       'tab_switch initial',
       'browser_navigate https://landing.test/',
-      'browser_navigate https://1.test/',
+      'tab_create a',
       'tab_create b',
       'tab_create c',
-      'tab_switch b',
+      'tab_switch initial',
     ]);
-    expect(store.getState()).toMatchObject({ activeId: 'b' });
-    expect(ids(store)).toEqual(['initial', 'b', 'c']);
-    expect(address).toEqual(['https://landing.test/', 'https://2.test/']);
+    expect(stripOf(store)).toEqual([
+      ['initial', 'https://landing.test/'],
+      ['a', 'https://1.test/'],
+      ['b', 'https://2.test/'],
+      ['c', 'https://3.test/'],
+    ]);
+    expect(store.getState().activeId).toBe('initial');
+    expect(address).toEqual(['https://landing.test/']);
+  });
+
+  it('takes the saved tab that showed the landing page as the first tab, so launches add no copies of it', async () => {
+    const { native, settings, store } = setup();
+    settings.saveList([tab('initial', 'https://landing.test/'), tab('b', 'https://2.test/'), tab('c', 'https://landing.test/')], 'b');
+    await store.start();
+    await settle();
+    expect(native.tabCalls().slice(2)).toEqual(['tab_create b', 'tab_create c', 'tab_switch initial']);
+    expect(stripOf(store)).toEqual([
+      ['initial', 'https://landing.test/'],
+      ['b', 'https://2.test/'],
+      ['c', 'https://landing.test/'],
+    ]);
   });
 
   it('takes over the native tabs that lived on while the interface page was loaded afresh', async () => {
@@ -163,15 +181,15 @@ describe('sign-in', () => {
     native.holdNames.add('tab_create');
     await store.start();
     await settle();
-    expect(native.tabCalls().at(-1)).toBe('tab_create b');
+    expect(native.tabCalls().at(-1)).toBe('tab_create a');
     await store.closeTab('c');
     await store.switchTab('b');
     native.holdNames.clear();
     native.release('tab_create');
     await settle();
-    expect(ids(store)).toEqual(['initial', 'b', 'd']);
-    expect(native.tabCalls().slice(3)).toEqual(['tab_create b', 'tab_create d', 'tab_switch b']);
-    expect([...native.tabs]).toEqual(['initial', 'b', 'd']);
+    expect(ids(store)).toEqual(['initial', 'a', 'b', 'd']);
+    expect(native.tabCalls().slice(2)).toEqual(['tab_create a', 'tab_create b', 'tab_create d', 'tab_switch b']);
+    expect([...native.tabs]).toEqual(['initial', 'a', 'b', 'd']);
   });
 
   it('keeps a tab opened before the saved list arrived, active, after the restored ones', async () => {
@@ -185,10 +203,10 @@ describe('sign-in', () => {
     native.release('browser_navigate');
     await started;
     await settle();
-    expect(ids(store)).toEqual(['initial', 'b', 'id1']);
+    expect(ids(store)).toEqual(['initial', 'a', 'b', 'id1']);
     expect(store.getState().activeId).toBe('id1');
-    // The first tab is made natively active again for the restore's navigation; the user's tab wins at the end.
-    expect(native.tabCalls().slice(-5)).toEqual(['tab_create id1', 'tab_switch initial', 'browser_navigate u1', 'tab_create b', 'tab_switch id1']);
+    // Each restored tab is natively active once made; the user's tab wins at the end.
+    expect(native.tabCalls().slice(-4)).toEqual(['tab_create id1', 'tab_create a', 'tab_create b', 'tab_switch id1']);
   });
 
   it('closes a tab whose creation was under way when it was closed', async () => {
@@ -197,12 +215,12 @@ describe('sign-in', () => {
     native.holdNames.add('tab_create');
     await store.start();
     await settle();
-    await store.closeTab('b');
+    await store.closeTab('a');
     native.holdNames.clear();
     native.release('tab_create');
     await settle();
-    expect(native.tabCalls().slice(3)).toEqual(['tab_create b', 'tab_close b']);
-    expect([...native.tabs]).toEqual(['initial']);
+    expect(native.tabCalls().slice(2)).toEqual(['tab_create a', 'tab_close a', 'tab_create b', 'tab_switch initial']);
+    expect([...native.tabs]).toEqual(['initial', 'b']);
   });
 
   it('a second sign-in in the same run ignores ids that still exist natively', async () => {
@@ -211,8 +229,8 @@ describe('sign-in', () => {
     settings.saveList([tab('a', 'u1'), tab('b', 'u2')], 'b');
     await store.start();
     await settle();
-    expect(native.tabCalls().slice(-2)).toEqual(['tab_create b', 'tab_switch b']);
-    expect(store.getState().activeId).toBe('b');
+    expect(native.tabCalls().slice(-3)).toEqual(['tab_create a', 'tab_create b', 'tab_switch initial']);
+    expect(ids(store)).toEqual(['initial', 'a', 'b']);
   });
 
   it('makes the first tab again when an earlier sign-in closed it', async () => {
@@ -366,18 +384,20 @@ describe('saving', () => {
 });
 
 describe('tab actions', () => {
+  /** The first tab and `count` restored ones, t0 to t(count - 1), with `active` chosen. */
   async function withTabs(count: number, active: string) {
     const s = setup();
-    s.settings.saveList(Array.from({ length: count }, (_, i) => tab(`t${i}`, `https://${i}.test/`)), active);
+    s.settings.saveList(Array.from({ length: count }, (_, i) => tab(`t${i}`, `https://${i}.test/`)), 't0');
     await s.store.start();
     await settle();
+    await s.store.switchTab(active);
     s.native.calls.length = 0;
     return s;
   }
 
   it.each([
     { name: 'active in the middle activates its left neighbour', close: 't2', active: 't2', next: 't1' },
-    { name: 'active leftmost activates its right neighbour', close: 'initial', active: 'initial', next: 't1' },
+    { name: 'active leftmost activates its right neighbour', close: 'initial', active: 'initial', next: 't0' },
     { name: 'a background tab keeps the active tab', close: 't1', active: 't3', next: 't3' },
   ])('closing: $name', async ({ close, active, next }) => {
     const { store, native } = await withTabs(4, active);
@@ -410,8 +430,8 @@ describe('tab actions', () => {
     const { store, native } = await withTabs(2, 't1');
     native.emitNavigated({ tab_id: 't1', url: 'https://www.next.test/p' });
     native.emitNavigated({ tab_id: 'stranger', url: 'https://x.test/' });
-    expect(store.getState().tabs[1]).toEqual({ id: 't1', url: 'https://www.next.test/p', title: 'next.test' });
-    expect(ids(store)).toEqual(['initial', 't1']);
+    expect(store.getState().tabs[2]).toEqual({ id: 't1', url: 'https://www.next.test/p', title: 'next.test' });
+    expect(ids(store)).toEqual(['initial', 't0', 't1']);
   });
 
   it('sign-out closes the tabs this sign-in opened, keeping the first tab', async () => {
@@ -420,7 +440,7 @@ describe('tab actions', () => {
     native.calls.length = 0;
     store.dispose();
     await settle();
-    expect(native.tabCalls()).toEqual(['tab_close t1', 'tab_close t2', 'tab_close id1']);
+    expect(native.tabCalls()).toEqual(['tab_close t0', 'tab_close t1', 'tab_close t2', 'tab_close id1']);
     expect([...native.tabs]).toEqual(['initial']);
   });
 });

@@ -225,6 +225,7 @@ export class TabStore {
     if (entry) this.deps.setAddressText(entry.url);
   }
 
+  /** The first tab opens the user's landing page, unless the user went elsewhere while it was read. */
   private async openLandingPage(): Promise<void> {
     const { landingPage } = this.deps;
     if (!landingPage) return;
@@ -240,6 +241,8 @@ export class TabStore {
     if (this.disposed) return;
     // What the user did while the settings were read (typed an address, opened or chose a tab) wins.
     if (navigations() !== navigatedBefore || this.activeChosen !== chosenBefore) return;
+    const tabs = this.state.tabs.map((t) => (t.id === INITIAL_TAB_ID ? { id: t.id, url, title: tabTitle(url) } : t));
+    this.setState({ ...this.state, tabs });
     this.deps.setAddressText(url);
     // A failed landing-page navigation is not reported.
     await this.deps.native.browserNavigate(url).catch(ignore);
@@ -255,36 +258,26 @@ export class TabStore {
     this.finishRestore(fresh);
   }
 
+  /** Every saved tab comes back beside the first tab, which keeps the landing page and stays active. */
   private async restore(): Promise<void> {
     const fresh = this.state;
     const loaded = await loadSavedTabs(this.deps.settings);
     if (this.disposed) return;
-    if (loaded.kind !== 'saved') {
+    const first = this.state.tabs.find((t) => t.id === INITIAL_TAB_ID);
+    if (loaded.kind !== 'saved' || !first) {
       if (loaded.kind === 'failed') this.savingAllowed = false;
       this.finishRestore(fresh);
       return;
     }
-    const plan = restoredStrip(loaded.saved, this.newId);
+    const restored = restoredStrip(loaded.saved, first, this.newId);
     // Tabs the user opened while the list was loading stay, after the restored ones, and a tab the user
     // chose meanwhile stays active.
-    const planIds = new Set(plan.tabs.map((t) => t.id));
-    const opened = this.state.tabs.filter((t) => t.id !== INITIAL_TAB_ID && !planIds.has(t.id));
-    const activeId = this.activeChosen ? this.state.activeId : plan.activeId;
-    const later = plan.tabs.slice(1);
+    const restoredIds = new Set(restored.map((t) => t.id));
+    const opened = this.state.tabs.filter((t) => !restoredIds.has(t.id));
+    const later = restored.filter((t) => t.id !== INITIAL_TAB_ID);
     for (const tab of later) this.pending.add(tab.id);
-    this.setState({ tabs: [...plan.tabs, ...opened], activeId });
-    const applied = this.state;
-    const active = this.state.tabs.find((t) => t.id === activeId);
-    if (active) this.deps.setAddressText(active.url);
-
-    const first = plan.tabs[0];
-    if (first && first.url !== '') {
-      // The navigation must reach the first tab: a tab the user opened meanwhile is natively active.
-      if (opened.length > 0) await this.deps.native.tabSwitch(INITIAL_TAB_ID).catch(ignore);
-      await this.deps.native.browserNavigate(first.url).catch(ignore);
-    }
-    if (this.disposed) return;
-    this.finishRestore(applied);
+    this.setState({ tabs: [...restored, ...opened], activeId: this.state.activeId });
+    this.finishRestore(this.state);
     void this.createRestoredTabs(later, opened.length > 0);
   }
 

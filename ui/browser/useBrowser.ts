@@ -42,6 +42,20 @@ export function useTabState(): TabState {
   return useSyncExternalStore(tabs?.subscribe ?? noop, tabs?.getState ?? (() => EMPTY_TABS));
 }
 
+const NOT_LOADING: ReadonlySet<string> = new Set();
+
+/** The ids of the tabs that are loading their page. */
+export function useLoadingTabs(): ReadonlySet<string> {
+  const loading = useBrowser()?.loading;
+  return useSyncExternalStore(loading?.subscribe ?? noop, loading?.getState ?? (() => NOT_LOADING));
+}
+
+/** Whether the active tab is loading its page. */
+export function useActiveTabLoading(): boolean {
+  const { activeId } = useTabState();
+  return useLoadingTabs().has(activeId);
+}
+
 /** What the tab strip has to tell the user about saving its tabs, or null. */
 export function useTabNotice(): string | null {
   const tabs = useBrowser()?.tabs;

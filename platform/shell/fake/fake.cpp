@@ -41,6 +41,13 @@ Status FakeWebView::go_forward() {
   return ok();
 }
 
+Status FakeWebView::stop() {
+  std::lock_guard lock(mutex_);
+  if (closed_) return fail("webview is closed");
+  ++stops_;
+  return ok();
+}
+
 Result<std::string> FakeWebView::current_url() {
   return app_.call_on_loop<std::string>([this]() -> Result<std::string> {
     std::lock_guard lock(mutex_);
@@ -77,6 +84,11 @@ std::vector<std::string> FakeWebView::navigations() const {
 int FakeWebView::reloads() const {
   std::lock_guard lock(mutex_);
   return reloads_;
+}
+
+int FakeWebView::stops() const {
+  std::lock_guard lock(mutex_);
+  return stops_;
 }
 
 bool FakeWebView::closed() const {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "gobject_ptr.h"
+#include "vorlane/shell/guarded.h"
 
 namespace vorlane::shell::webkit {
 
@@ -37,9 +38,22 @@ GtkWidget* label(const char* markup) {
   return text;
 }
 
+GtkWidget* reload_button(std::function<void()> reload) {
+  GtkWidget* button = gtk_button_new_with_label("Reload");
+  gtk_widget_set_halign(button, GTK_ALIGN_CENTER);
+  using Reload = std::function<void()>;
+  g_signal_connect_data(
+      button, "clicked",
+      G_CALLBACK(+[](GtkButton*, gpointer action) { guarded(*static_cast<Reload*>(action)); }),
+      new Reload(std::move(reload)),
+      [](gpointer action, GClosure*) { delete static_cast<Reload*>(action); },
+      static_cast<GConnectFlags>(0));
+  return button;
+}
+
 }  // namespace
 
-GtkWidget* new_page_cover(WebKitWebProcessTerminationReason reason) {
+GtkWidget* new_page_cover(WebKitWebProcessTerminationReason reason, std::function<void()> reload) {
   std::unique_ptr<char, GFreeDeleter> title(
       g_markup_printf_escaped("<big><b>%s</b></big>", heading(reason)));
   GtkWidget* lines = gtk_box_new(GTK_ORIENTATION_VERTICAL, 12);
@@ -48,6 +62,7 @@ GtkWidget* new_page_cover(WebKitWebProcessTerminationReason reason) {
   gtk_box_pack_start(GTK_BOX(lines), label(title.get()), FALSE, FALSE, 0);
   gtk_box_pack_start(GTK_BOX(lines), label("Reload to open it again, go back, or type an address."),
                      FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(lines), reload_button(std::move(reload)), FALSE, FALSE, 0);
   GtkWidget* cover = gtk_event_box_new();
   gtk_widget_set_name(cover, kPageCoverName);
   style(cover);

@@ -34,6 +34,7 @@ class WebKitView : public WebView, public std::enable_shared_from_this<WebKitVie
   Status reload() override;
   Status go_back() override;
   Status go_forward() override;
+  Status stop() override;
   Result<std::string> current_url() override;
   Status close() override;
 
@@ -62,6 +63,9 @@ class WebKitView : public WebView, public std::enable_shared_from_this<WebKitVie
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, gpointer self);
   static void on_load_changed(WebKitWebView* widget, WebKitLoadEvent event, gpointer self);
+  static gboolean on_load_failed(WebKitWebView* widget, WebKitLoadEvent event, gchar* failing_uri,
+                                 GError* error, gpointer self);
+  static void on_is_loading(WebKitWebView* widget, GParamSpec*, gpointer self);
   static void on_web_process_terminated(WebKitWebView* widget,
                                         WebKitWebProcessTerminationReason reason, gpointer self);
   static gboolean on_script_dialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer self);
@@ -74,6 +78,7 @@ class WebKitView : public WebView, public std::enable_shared_from_this<WebKitVie
   WebViewSpec spec_;
   std::deque<std::shared_ptr<Pending>> pending_;  // operations waiting for the page, in order
   int dialogs_this_page_ = 0;
+  bool loading_ = false;  // as last reported to on_loading
   bool closing_ = false;
   bool ending_process_ = false;  // within the engine's ending of an unanswering page's process
 };

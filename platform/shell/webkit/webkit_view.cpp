@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "load_errors.h"
 #include "tab_schemes.h"
 #include "webkit_app.h"
 
@@ -161,6 +162,10 @@ Status WebKitView::go_forward() {
   return when_answering([](WebKitWebView* v) { webkit_web_view_go_forward(v); });
 }
 
+Status WebKitView::stop() {
+  return when_answering([](WebKitWebView* v) { webkit_web_view_stop_loading(v); });
+}
+
 // The history's current entry is the page committed last, with its same-document changes; it
 // stays while another load is under way and after the web process has gone. Before the first
 // commit there is none, and the address being loaded is the view's.
@@ -205,6 +210,8 @@ namespace vorlane::shell::webkit {
 void WebKitView::connect_tab_signals() {
   g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
   g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
+  g_signal_connect(view_, "load-failed", G_CALLBACK(on_load_failed), this);
+  g_signal_connect(view_, "notify::is-loading", G_CALLBACK(on_is_loading), this);
   g_signal_connect(view_, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
   g_signal_connect(view_, "script-dialog", G_CALLBACK(on_script_dialog), this);
   g_signal_connect(view_, "destroy", G_CALLBACK(on_destroy), this);
@@ -237,6 +244,34 @@ void WebKitView::on_load_changed(WebKitWebView* widget, WebKitLoadEvent event, g
   if (uri == nullptr || !view.spec_.on_navigated) return;
   std::string address = uri;
   guarded([&] { view.spec_.on_navigated(address); });
+}
+
+// A page that failed before it arrived is replaced by the program's page about it, loaded at the
+// failed address: it commits there and takes its place in the history, so that Reload (the
+// engine's or the page's own) asks for the address again. A page that failed after its commit
+// keeps what arrived, and one whose process this view is ending makes way for what was asked.
+gboolean WebKitView::on_load_failed(WebKitWebView* widget, WebKitLoadEvent event,
+                                    gchar* failing_uri, GError* error, gpointer self) {
+  auto& view = *static_cast<WebKitView*>(self);
+  auto kind = shown_load_error(error);
+  if (!kind) return FALSE;
+  if (event == WEBKIT_LOAD_COMMITTED || view.ending_process_ || view.closing_) return TRUE;
+  if (!view.spec_.on_load_failed || failing_uri == nullptr) return FALSE;
+  auto page = guarded([&]() -> std::optional<std::string> {
+    return view.spec_.on_load_failed(LoadFailed{failing_uri, *kind});
+  });
+  if (!page) return FALSE;
+  // At the failed address as its own, too: the page's Reload (location.reload()) asks for that.
+  webkit_web_view_load_alternate_html(widget, page->c_str(), failing_uri, failing_uri);
+  return TRUE;
+}
+
+void WebKitView::on_is_loading(WebKitWebView* widget, GParamSpec*, gpointer self) {
+  auto& view = *static_cast<WebKitView*>(self);
+  bool loading = webkit_web_view_is_loading(widget) != FALSE;
+  if (loading == view.loading_ || !view.spec_.on_loading) return;
+  view.loading_ = loading;
+  guarded([&] { view.spec_.on_loading(loading); });
 }
 
 // The engine leaves the last picture of a page whose process has gone; a notice says what

@@ -233,7 +233,11 @@ void WebKitWindow::forget_child(GtkWidget* child) {
 void WebKitWindow::show_cover(GtkWidget* child, WebKitWebProcessTerminationReason reason) {
   if (overlay_ == nullptr) return;
   remove_cover(child);
-  GtkWidget* cover = new_page_cover(reason);
+  GtkWidget* cover = new_page_cover(reason, [window = weak_from_this(), child] {
+    auto self = window.lock();
+    if (!self) return;
+    if (auto view = self->app_.view_of(WEBKIT_WEB_VIEW(child))) (void)view->reload();
+  });
   gtk_overlay_add_overlay(overlay_, cover);
   // The window has no frame: its border resizes over the cover as over the page.
   gtk_widget_add_events(cover, GDK_BUTTON_PRESS_MASK | GDK_POINTER_MOTION_MASK);

@@ -64,8 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"javascript", "javascript://x", "blocked URL scheme: javascript"}),
     [](const auto& info) { return info.param.name; });
 
-const char* const kActiveTabCommands[] = {"browser_navigate", "browser_reload", "browser_back",
-                                          "browser_forward", "browser_current_url"};
+const char* const kActiveTabCommands[] = {"browser_navigate", "browser_reload",
+                                          "browser_back",     "browser_forward",
+                                          "browser_stop",     "browser_current_url"};
 
 TEST_F(NavigationCommandsTest, EveryNavigationCommandNeedsAnActiveTab) {
   value_of("tab_close", {{"tabId", "initial"}});
@@ -82,12 +83,16 @@ TEST_F(NavigationCommandsTest, EveryNavigationCommandNamesTheActiveTabWhoseViewI
   }
 }
 
-TEST_F(NavigationCommandsTest, BackForwardAndReloadActOnTheActiveTab) {
+TEST_F(NavigationCommandsTest, BackForwardReloadAndStopActOnTheActiveTab) {
+  value_of("tab_create", {{"tabId", "a"}, {"url", "https://a.example/"}});
   value_of("browser_back");
   value_of("browser_forward");
   value_of("browser_reload");
-  EXPECT_EQ(tab("initial")->history_steps(), (std::vector<std::string>{"back", "forward"}));
-  EXPECT_EQ(tab("initial")->reloads(), 1);
+  EXPECT_EQ(value_of("browser_stop"), Json(nullptr));
+  EXPECT_EQ(tab("a")->history_steps(), (std::vector<std::string>{"back", "forward"}));
+  EXPECT_EQ(tab("a")->reloads(), 1);
+  EXPECT_EQ(tab("a")->stops(), 1);
+  EXPECT_EQ(tab("initial")->stops(), 0);
 }
 
 TEST_F(NavigationCommandsTest, CurrentUrlIsWrittenAsTheParserWritesIt) {

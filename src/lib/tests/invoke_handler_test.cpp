@@ -43,6 +43,7 @@ TEST(CommandTableTest, HoldsEveryCommand) {
       {"browser_reload", kTask, {}},
       {"browser_back", kTask, {}},
       {"browser_forward", kTask, {}},
+      {"browser_stop", kTask, {}},
       {"browser_current_url", kTask, {}},
       {"set_browser_visible", kTask, {{"visible", ArgType::kBool}}},
       {"set_url_rules", kTask, {{"rules", ArgType::kArray}}},

@@ -108,8 +108,8 @@ class ProgramTest : public ::testing::Test {
 
   void listen(const std::string& event) { value_of("plugin:event|listen", {{"event", event}}); }
   void listen_all() {
-    for (const char* event : {"room-changed", "tab-navigated", "tray-state", "download-started",
-                              "download-finished", "deep-link"}) {
+    for (const char* event : {"room-changed", "tab-navigated", "tab-loading", "tray-state",
+                              "download-started", "download-finished", "deep-link"}) {
       listen(event);
     }
   }

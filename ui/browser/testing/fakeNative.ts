@@ -1,5 +1,5 @@
 // A recording fake of the native tab commands for the store tests.
-import type { BrowserNative, RoomInfo, SurvivingTabs, TabNavigated } from '../ports';
+import type { BrowserNative, DownloadStarted, RoomInfo, SurvivingTabs, TabLoading, TabNavigated } from '../ports';
 
 export type Call = [string, ...unknown[]];
 
@@ -17,6 +17,8 @@ export class FakeNative implements BrowserNative {
   room: RoomInfo = { url: 'https://a.test/', roomHash: 'ab'.repeat(32), reason: null };
   private navigated: Array<(e: TabNavigated) => void> = [];
   private roomChanged: Array<(r: RoomInfo) => void> = [];
+  private loading: Array<(e: TabLoading) => void> = [];
+  private downloads: Array<(e: DownloadStarted) => void> = [];
 
   private async call(name: string, ...args: unknown[]): Promise<void> {
     this.calls.push([name, ...args]);
@@ -66,6 +68,9 @@ export class FakeNative implements BrowserNative {
   browserReload() {
     return this.call('browser_reload');
   }
+  browserStop() {
+    return this.call('browser_stop');
+  }
   async browserCurrentUrl() {
     await this.call('browser_current_url');
     return this.currentUrl;
@@ -89,6 +94,24 @@ export class FakeNative implements BrowserNative {
     return () => {
       this.navigated = this.navigated.filter((h) => h !== handler);
     };
+  }
+  async onTabLoading(handler: (e: TabLoading) => void) {
+    this.loading.push(handler);
+    return () => {
+      this.loading = this.loading.filter((h) => h !== handler);
+    };
+  }
+  async onDownloadStarted(handler: (e: DownloadStarted) => void) {
+    this.downloads.push(handler);
+    return () => {
+      this.downloads = this.downloads.filter((h) => h !== handler);
+    };
+  }
+  emitLoading(e: TabLoading) {
+    for (const h of this.loading) h(e);
+  }
+  emitDownloadStarted(e: DownloadStarted) {
+    for (const h of this.downloads) h(e);
   }
   emitNavigated(e: TabNavigated) {
     for (const h of this.navigated) h(e);

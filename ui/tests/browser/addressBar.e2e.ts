@@ -53,4 +53,47 @@ describe('address bar', () => {
     await notice.getByText('Saved to /home/u/Downloads').waitFor();
     expect(await page.locator('.dl-toast').count()).toBe(1);
   });
+
+  it('shows a tab that is loading, and stops it from the reload button or with Escape in the address field', async () => {
+    const page = await openApp(browser());
+    await signUp(page, newUser());
+    const address = page.getByLabel('Address');
+    const reload = page.locator('.nav-group .reload-btn');
+    const stops = async () => (await nativeCalls(page)).filter(([c]) => c === 'browser_stop').length;
+    expect(await reload.getAttribute('title')).toBe('Reload');
+
+    await emitNative(page, 'tab-loading', { tab_id: 'initial', loading: true });
+    await page.locator('.tab[data-tab-id="initial"] .tab-spinner').waitFor();
+    await page.locator('.address-wrap.loading .address-loading').waitFor();
+    expect(await reload.getAttribute('title')).toBe('Stop loading');
+    await reload.click();
+    await expect.poll(stops).toBe(1);
+
+    // Escape gives up the typed address and stops its load: the field shows the tab's page again.
+    await address.fill('slow.example/never');
+    await address.press('Enter');
+    await address.click();
+    await address.press('Escape');
+    await expect.poll(stops).toBe(2);
+    await expect.poll(() => address.inputValue()).toBe('https://landing.example/');
+
+    await emitNative(page, 'tab-loading', { tab_id: 'initial', loading: false });
+    await expect.poll(() => reload.getAttribute('title')).toBe('Reload');
+    expect(await page.locator('.tab-spinner').count()).toBe(0);
+    const reloadsBefore = (await nativeCalls(page)).filter(([c]) => c === 'browser_reload').length;
+    await reload.click();
+    await expect.poll(async () => (await nativeCalls(page)).filter(([c]) => c === 'browser_reload').length).toBe(reloadsBefore + 1);
+    expect(await stops()).toBe(2);
+  });
+
+  it("puts the page's address back when a typed address turned into a download", async () => {
+    const page = await openApp(browser());
+    await signUp(page, newUser());
+    const address = page.getByLabel('Address');
+    await address.fill('files.example/report.zip');
+    await address.press('Enter');
+    await expect.poll(async () => (await navigations(page)).at(-1)).toBe('https://files.example/report.zip');
+    await emitNative(page, 'download-started', { url: 'https://files.example/report.zip', filename: 'report.zip' });
+    await expect.poll(() => address.inputValue()).toBe('https://landing.example/');
+  });
 });

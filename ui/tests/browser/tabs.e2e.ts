@@ -8,6 +8,7 @@ import {
   nativeCalls,
   newUser,
   openApp,
+  openSettings,
   signIn,
   signOut,
   signUp,
@@ -91,14 +92,52 @@ describe('tab strip', () => {
     await signIn(page, user.email, user.password);
     await mainScreen(page, user);
     await expect.poll(() => tabTitles(page)).toEqual(['landing.example', 'gamma.test', 'beta.test']);
-    expect(await activeTitle(page)).toBe('gamma.test');
+    // The launch shows the landing page, in the first tab.
+    expect(await activeTitle(page)).toBe('landing.example');
     const restoreCalls = async () => (await calls(page, signInAt)).filter(([cmd]) => cmd.startsWith('tab_'));
-    await expect.poll(async () => (await restoreCalls()).at(-1)).toEqual(['tab_switch', { tabId: c }]);
+    await expect.poll(async () => (await restoreCalls()).at(-1)).toEqual(['tab_switch', { tabId: 'initial' }]);
     const restore = await restoreCalls();
     expect(restore[0]).toEqual(['tab_switch', { tabId: 'initial' }]);
     expect(restore.filter(([cmd]) => cmd === 'tab_create')).toEqual([
       ['tab_create', { tabId: c, url: 'https://gamma.test/' }],
       ['tab_create', { tabId: b, url: 'https://beta.test/' }],
+    ]);
+  });
+
+  it('opens the landing page at sign-in in the active tab, and every saved tab comes back beside it', async () => {
+    const user = newUser();
+    const page = await openApp(browser());
+    await signUp(page, user);
+    await openTab(page, 'https://alpha.test/');
+    // The list as it is now: the first tab, alpha and beta.
+    const listed = page.waitForRequest(
+      (r) => r.url().endsWith('/rpc/set_my_setting') && r.postDataJSON()?.p_key === 'tabs.list' && String(r.postDataJSON()?.p_value).includes('beta.test'),
+    );
+    await openTab(page, 'https://beta.test/');
+    await listed;
+    await openSettings(page);
+    const field = page.getByLabel('Default landing page');
+    await field.fill('start.example/home');
+    await field.press('Enter');
+    await page.locator('.pp-banner.ok', { hasText: 'Landing page saved.' }).waitFor();
+    await page.locator('.set-close').click();
+    await signOut(page);
+
+    const signInAt = (await calls(page)).length;
+    await signIn(page, user.email, user.password);
+    await mainScreen(page, user);
+    await expect.poll(() => tabTitles(page)).toEqual(['start.example', 'landing.example', 'alpha.test', 'beta.test']);
+    expect(await activeTitle(page)).toBe('start.example');
+    expect(await page.getByLabel('Address').inputValue()).toBe('https://start.example/home');
+    const since = async () => (await calls(page, signInAt)).filter(([cmd]) => cmd.startsWith('tab_') || cmd === 'browser_navigate');
+    await expect.poll(async () => (await since()).at(-1)).toEqual(['tab_switch', { tabId: 'initial' }]);
+    const made = await since();
+    // The landing page goes to the first tab only; no saved tab is navigated away from its page.
+    expect(made.filter(([cmd]) => cmd === 'browser_navigate')).toEqual([['browser_navigate', { url: 'https://start.example/home' }]]);
+    expect(made.filter(([cmd]) => cmd === 'tab_create').map(([, a]) => a?.url)).toEqual([
+      'https://landing.example/',
+      'https://alpha.test/',
+      'https://beta.test/',
     ]);
   });
 

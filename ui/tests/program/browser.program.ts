@@ -107,7 +107,8 @@ describe('browser chrome in the program', () => {
     await (await s.find('.tab[data-tab-id="initial"]')).click();
     expect(await s.until(`return document.querySelector('.room-dot').title === ${JSON.stringify(roomA)} || null`)).toBe(true);
 
-    // A download is not the tab's page: the strip (and so the saved tab list) keeps the page's address.
+    // A download is not the tab's page: the strip (and so the saved tab list) and the address bar keep
+    // the page's address.
     const stillOnA = `return document.querySelector('.tab.active')?.title === ${JSON.stringify(pageA)} || null`;
     for (const [path, name] of [
       [DOWNLOAD_PATH, 'report.bin'],
@@ -117,10 +118,11 @@ describe('browser chrome in the program', () => {
       const saved = `return [...document.querySelectorAll('.dl-toast')].some((t) => t.textContent.includes(${JSON.stringify(name)}) && /Saved to /.test(t.textContent)) || null`;
       expect(await s.until(saved), name).toBe(true);
       expect(await s.script(stillOnA), name).toBe(true);
+      expect(await s.until(`return document.querySelector('.address').value === ${JSON.stringify(pageA)} || null`), name).toBe(true);
     }
 
-    // The saved list holds the pages: after a restart the tabs are back on them, and no file is
-    // fetched again.
+    // The saved list holds the pages: after a restart the first tab shows the landing page, active, the
+    // saved tabs are back on their pages beside it, and no file is fetched again.
     const pageB = `${origin}/b.html`;
     await expect.poll(() => savedTabUrls(s), { timeout: 20_000 }).toEqual([pageA, pageB]);
     const asked = await requested();
@@ -128,8 +130,10 @@ describe('browser chrome in the program', () => {
     const again = await startProgram();
     sessions.push(again);
     await signIn(again, user);
-    const titles = JSON.stringify([pageA, pageB]);
+    const titles = JSON.stringify([inject('landingPage'), pageA, pageB]);
     expect(await again.until(`return JSON.stringify([...document.querySelectorAll('.tab-strip .tab')].map((t) => t.title)) === ${JSON.stringify(titles)} || null`)).toBe(true);
+    expect(await again.until(`return document.querySelector('.tab.active')?.dataset.tabId === 'initial' || null`)).toBe(true);
+    expect(await again.until(`return document.querySelector('.address').value === ${JSON.stringify(inject('landingPage'))} || null`)).toBe(true);
     await expect
       .poll(async () => {
         const now = await requested();

@@ -46,8 +46,22 @@ window.call = async (cmd, args) => {
   try { return { ok: true, value: await window.__VORLANE__.invoke(cmd, args) }; }
   catch (e) { return { ok: false, error: String(e) }; }
 };
+// tab-loading apart from the log: each tab's latest state (not loading until told), which
+// `waitLoading` waits for.
+window.loading = {};
+const loadingWaiters = [];
+const isLoading = (id) => window.loading[id] === true;
+window.waitLoading = async (id, on, ms) => {
+  const end = Date.now() + ms;
+  while (isLoading(id) !== on && Date.now() < end) {
+    await new Promise((r) => { loadingWaiters.push(r); setTimeout(r, end - Date.now()); });
+  }
+  return isLoading(id) === on;
+};
+const noteLoading = (p) => { window.loading[p.tab_id] = p.loading; loadingWaiters.splice(0).forEach((w) => w()); };
 Promise.all(['room-changed', 'tab-navigated', 'tray-state', 'download-started',
-             'download-finished', 'deep-link'].map((e) => window.__VORLANE__.listen(e, (p) => note(e, p))))
+             'download-finished', 'deep-link'].map((e) => window.__VORLANE__.listen(e, (p) => note(e, p)))
+            .concat([window.__VORLANE__.listen('tab-loading', noteLoading)]))
   .then(() => { window.listening = true; return window.__VORLANE__.invoke('test_ready'); });
 </script>)";
 
@@ -60,6 +74,7 @@ class WebServer {
     std::vector<std::pair<std::string, std::string>> headers;
     guint status = 200;
     bool abort = false;  // send the headers and part of the body, then drop the connection
+    bool hang = false;   // never answer: the request stays open while the server lives
 
     static Response html(std::string body) {
       Response r;
@@ -69,12 +84,13 @@ class WebServer {
   };
   using Handler = std::function<Response(std::string_view path)>;
 
-  explicit WebServer(Handler handler) : handler_(std::move(handler)) {
+  // On `port` of 127.0.0.1, or on a free one.
+  explicit WebServer(Handler handler, guint port = 0) : handler_(std::move(handler)) {
     server_ = soup_server_new(nullptr, nullptr);
     soup_server_add_handler(server_, nullptr, handle, this, nullptr);
     GError* error = nullptr;
-    soup_server_listen_local(server_, 0, SOUP_SERVER_LISTEN_IPV4_ONLY, &error);
-    EXPECT_EQ(error, nullptr);
+    soup_server_listen_local(server_, port, SOUP_SERVER_LISTEN_IPV4_ONLY, &error);
+    EXPECT_EQ(error, nullptr) << (error != nullptr ? error->message : "");
     GSList* uris = soup_server_get_uris(server_);
     char* text = g_uri_to_string(static_cast<GUri*>(uris->data));
     base_ = text;
@@ -117,6 +133,10 @@ class WebServer {
       }
     }
     Response response = server.handler_(path);
+    if (response.hang) {
+      soup_server_message_pause(msg);
+      return;
+    }
     SoupMessageHeaders* headers = soup_server_message_get_response_headers(msg);
     for (const auto& [name, value] : response.headers) {
       soup_message_headers_append(headers, name.c_str(), value.c_str());
@@ -147,6 +167,15 @@ class WebServer {
   SoupServer* server_ = nullptr;
   std::string base_;
 };
+
+// The JSON text a script answered, parsed; the value is released.
+inline Json take_json(JSCValue* value) {
+  char* text = jsc_value_to_string(value);
+  Json parsed = Json::parse(text, nullptr, false);
+  g_free(text);
+  g_object_unref(value);
+  return parsed;
+}
 
 // What the test thread uses while the event loop runs the program.
 class Driver {
@@ -182,10 +211,7 @@ class Driver {
               g_error_free(error);
               return;
             }
-            char* text = jsc_value_to_string(value);
-            call->done.set_value(Json::parse(text, nullptr, false));
-            g_free(text);
-            g_object_unref(value);
+            call->done.set_value(take_json(value));
           },
           call);
     });
@@ -314,6 +340,46 @@ class Driver {
       }
     });
   }
+  // The JSON value of `expression` in the page of the tab view showing `uri` (null when no view
+  // shows it or the script fails).
+  Json tab_value(const std::string& uri, const std::string& expression) {
+    struct Call {
+      std::promise<Json> done;
+    };
+    auto call = std::make_unique<Call>();
+    auto result = call->done.get_future();
+    std::string script = "JSON.stringify((() => " + expression + ")())";
+    app_.post([uri, script, call = call.release()] {
+      WebKitWebView* view = tab_view(uri);
+      if (view == nullptr) {
+        std::unique_ptr<Call> owned(call);
+        owned->done.set_value(Json());
+        return;
+      }
+      webkit_web_view_evaluate_javascript(
+          view, script.c_str(), -1, nullptr, nullptr, nullptr,
+          +[](GObject* source, GAsyncResult* res, gpointer data) {
+            std::unique_ptr<Call> call(static_cast<Call*>(data));
+            GError* error = nullptr;
+            JSCValue* value =
+                webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), res, &error);
+            if (value == nullptr) {
+              g_error_free(error);
+              call->done.set_value(Json());
+              return;
+            }
+            call->done.set_value(take_json(value));
+          },
+          call);
+    });
+    return result.get();
+  }
+  // Waits until tab `id` was last reported loading (or not); false when `limit` passes first.
+  bool wait_loading(const std::string& id, bool loading, std::chrono::milliseconds limit) {
+    return js("return await window.waitLoading(a.id, a.on, a.ms);",
+              {{"id", id}, {"on", loading}, {"ms", limit.count()}}) == Json(true);
+  }
+
   // The current address of the tab view showing `uri` once it has stopped loading.
   bool wait_loaded(const std::string& uri) {
     return wait_on_loop([&] {

@@ -82,6 +82,36 @@ std::optional<Cover> cover() {
   return found;
 }
 
+// Presses the Reload button of the notice over a tab (loop thread only); false when none shows.
+bool press_cover_reload(GtkWidget* widget) {
+  if (GTK_IS_BUTTON(widget)) {
+    gtk_button_clicked(GTK_BUTTON(widget));
+    return true;
+  }
+  if (!GTK_IS_CONTAINER(widget)) return false;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  bool pressed = false;
+  for (GList* l = children; l != nullptr && !pressed; l = l->next) {
+    pressed = press_cover_reload(GTK_WIDGET(l->data));
+  }
+  g_list_free(children);
+  return pressed;
+}
+
+bool press_cover_reload() {
+  GtkWidget* overlay = gtk_bin_get_child(GTK_BIN(shell::engine_test::toplevel()));
+  GList* children = gtk_container_get_children(GTK_CONTAINER(overlay));
+  bool pressed = false;
+  for (GList* l = children; l != nullptr && !pressed; l = l->next) {
+    GtkWidget* child = GTK_WIDGET(l->data);
+    if (g_strcmp0(gtk_widget_get_name(child), "vorlane-page-stopped") == 0) {
+      pressed = press_cover_reload(child);
+    }
+  }
+  g_list_free(children);
+  return pressed;
+}
+
 // Kills the web process of the page that holds the mark.
 ::testing::AssertionResult crash_marked_page() {
   auto pid = web_process_holding(kMarkMiB);
@@ -133,6 +163,15 @@ TEST(TabPagesEngineTest, ACrashedTabSaysSoAndReloadBackAndATypedAddressWorkAgain
     const std::string typed = server.url("/typed");
     d.value_of("browser_navigate", {{"url", typed}});
     EXPECT_EQ(d.next_named("tab-navigated", kNever), navigated("initial", typed)["payload"]);
+    EXPECT_TRUE(d.wait_on_loop([] { return !cover(); }));
+
+    // The notice's own Reload button loads the page again.
+    d.value_of("browser_navigate", {{"url", heavy}});
+    ASSERT_EQ(d.next_named("tab-navigated", kNever), navigated("initial", heavy)["payload"]);
+    ASSERT_TRUE(crash_marked_page());
+    EXPECT_TRUE(shows_cover(d, "This page stopped working"));
+    EXPECT_TRUE(d.app().call_on_loop<bool>([] { return press_cover_reload(); }).value());
+    EXPECT_EQ(d.next_named("tab-navigated", kNever), navigated("initial", heavy)["payload"]);
     EXPECT_TRUE(d.wait_on_loop([] { return !cover(); }));
   });
   EXPECT_EQ(status, 0);

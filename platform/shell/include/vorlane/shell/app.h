@@ -37,6 +37,8 @@ class WebView {
   // One step in the view's history; nothing happens at its end.
   virtual Status go_back() = 0;
   virtual Status go_forward() = 0;
+  // Stops the load under way, after what was asked before it; the view keeps the page it shows.
+  virtual Status stop() = 0;
   // The address of the page the view shows: the last committed top-level address, with the page's
   // own same-document changes (fragments, history.pushState); never one that is still loading.
   virtual Result<std::string> current_url() = 0;
@@ -57,6 +59,23 @@ struct DownloadFinished {
   bool success = false;
 };
 
+// Why a top-level load failed before its page arrived.
+enum class LoadError {
+  kHostNotFound,  // the name did not resolve (also when there is no network to ask)
+  kConnectionRefused,
+  kNetworkUnreachable,  // no route to the host: offline, or the network cannot reach it
+  kTimedOut,
+  kConnectionLost,  // closed before the page arrived
+  kInsecure,        // no trusted secure connection (certificate, handshake)
+  kProxy,           // the proxy refused or failed
+  kOther,
+};
+
+struct LoadFailed {
+  std::string url;  // the address that was being loaded
+  LoadError error = LoadError::kOther;
+};
+
 // What a child web view is created with. Hooks run on the event loop.
 struct WebViewSpec {
   std::string label;  // letters, digits, '-', '/', ':' and '_'
@@ -64,9 +83,15 @@ struct WebViewSpec {
   std::optional<std::string> user_agent;
   std::vector<std::string> init_scripts;  // top frame only, before the page's own scripts
   // Called when a top-level navigation commits, with the address the view now shows. A load that
-  // becomes a download or fails before it commits is not reported, nor are sub-frames and
-  // same-document changes.
+  // becomes a download is not reported, nor are sub-frames and same-document changes.
   std::function<void(const std::string& url)> on_navigated;
+  // Called when a top-level load fails before its page commits; not for a load that was stopped,
+  // replaced by another or turned into a download. Answers the page shown in its place at the
+  // failed address (it commits like any page, so on_navigated reports that address); none leaves
+  // the engine's own.
+  std::function<std::optional<std::string>(const LoadFailed&)> on_load_failed;
+  // Called with true when the view starts loading a top-level page and false when it stops.
+  std::function<void(bool loading)> on_loading;
   std::function<void(DownloadRequested&)> on_download_requested;
   std::function<void(const DownloadFinished&)> on_download_finished;
 };

@@ -28,6 +28,7 @@ class FakeWebView : public WebView {
   Status reload() override;
   Status go_back() override;
   Status go_forward() override;
+  Status stop() override;
   Result<std::string> current_url() override;
   Status close() override;
 
@@ -37,6 +38,7 @@ class FakeWebView : public WebView {
   std::vector<std::string> history_steps() const;
   std::vector<std::string> navigations() const;
   int reloads() const;
+  int stops() const;
   bool closed() const;
   // The next set_bounds answers this error.
   void fail_next_bounds(std::string error);
@@ -50,6 +52,7 @@ class FakeWebView : public WebView {
   std::vector<std::string> history_steps_;
   std::vector<std::string> navigations_;
   int reloads_ = 0;
+  int stops_ = 0;
   bool closed_ = false;
   std::optional<std::string> bounds_error_;
 };
