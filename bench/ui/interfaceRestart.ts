@@ -52,18 +52,17 @@ function stopProgram(p: Program): Promise<void> {
 
 /**
  * Attaches a session of `driver` to the program as soon as its inspector answers, and waits there
- * until the page is ready; answers when the page saw it ready (on this process's clock). An attempt
- * that lands on a page going away (the driver then never answers) is given up and made again.
+ * until the page is ready; answers when the page saw it ready (on this process's clock).
  */
 async function attachWhenReady(driver: Driver, p: Program, end: number): Promise<{ session: Session; readyAt: number }> {
-  for (let attempt = 1; ; attempt++) {
+  for (;;) {
     if (performance.now() > end || p.proc.exitCode !== null) {
       throw new Error(`the interface did not come back (program exit ${p.proc.exitCode})`);
     }
     let s: Session | null = null;
     try {
       const target = { 'webkitgtk:browserOptions': { targetAddress: p.inspector } };
-      s = await Session.start(driver.url, target, Math.min(1000 * attempt, 10_000));
+      s = await Session.start(driver.url, target);
       const seen = await s.until<number | null>(`return (function () { ${READY} })() && performance.timeOrigin + performance.now();`, [], 25_000);
       if (seen) return { session: s, readyAt: seen - performance.timeOrigin };
     } catch {
@@ -103,6 +102,9 @@ async function timeCrash(program: Program, held: Session, desktop: Desktop): Pro
   const driver = await startDriver(desktop.env);
   const t0 = performance.now();
   process.kill(Number(pid), 'SIGKILL');
+  // A session made while the program still lists the page that went never answers: attach once the
+  // old session has seen its page go.
+  while (await held.script('return 1').then(() => true, () => false)) await pause(25);
   const { session, readyAt } = await attachWhenReady(driver, program, t0 + READY_TIMEOUT_MS);
   return { session, driver, timing: { total: readyAt - t0, beforePage: await pageStartSince(session, t0) } };
 }

@@ -8,12 +8,12 @@ export class WebDriverError extends Error {}
 /** Longer than the driver's own script timeout (30 s), so its answer comes first. */
 const COMMAND_TIMEOUT_MS = 45_000;
 
-async function call<T>(base: string, method: string, path: string, body?: unknown, timeoutMs = COMMAND_TIMEOUT_MS): Promise<T> {
+async function call<T>(base: string, method: string, path: string, body?: unknown): Promise<T> {
   const res = await fetch(`${base}${path}`, {
     method,
     headers: { 'content-type': 'application/json' },
     body: body === undefined ? undefined : JSON.stringify(body),
-    signal: AbortSignal.timeout(timeoutMs),
+    signal: AbortSignal.timeout(COMMAND_TIMEOUT_MS),
   });
   const json = (await res.json()) as { value: T & { error?: string; message?: string } };
   if (!res.ok) throw new WebDriverError(`${method} ${path}: ${json.value?.error}: ${json.value?.message}`);
@@ -33,9 +33,8 @@ export class Session {
     readonly id: string,
   ) {}
 
-  /** `timeoutMs` bounds the wait for a driver that may never answer (one attaching to a page that went). */
-  static async start(base: string, capabilities: Record<string, unknown>, timeoutMs?: number): Promise<Session> {
-    const v = await call<{ sessionId: string }>(base, 'POST', '/session', { capabilities: { alwaysMatch: capabilities } }, timeoutMs);
+  static async start(base: string, capabilities: Record<string, unknown>): Promise<Session> {
+    const v = await call<{ sessionId: string }>(base, 'POST', '/session', { capabilities: { alwaysMatch: capabilities } });
     return new Session(base, v.sessionId);
   }
 
