@@ -29,9 +29,12 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -126,6 +129,14 @@ class UnicodeSource {
         "u_strFoldCase"));
   }
 
+  static std::string name(UChar32 c) {
+    char buf[256];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t len = u_charName(c, U_UNICODE_CHAR_NAME, buf, sizeof buf, &status);
+    check(status, "u_charName");
+    return {buf, static_cast<size_t>(len)};
+  }
+
   CodePoints prototype(UChar32 c) const {
     const std::u16string src = to_utf16({c});
     return to_code_points(icu_string(
@@ -148,26 +159,94 @@ bool has(UChar32 c, UProperty p) {
   return u_hasBinaryProperty(c, p) != 0;
 }
 
-// Removed: default-ignorables, nonspacing and enclosing marks, and the few spacing marks that
+// Invisible: what draws nothing and takes no room, the one definition behind every rule (the fold
+// removes these, names refuse them): default-ignorables and format characters, except the format
+// characters that draw a sign over the digits after them (prepended concatenation marks).
+bool is_invisible(UChar32 c) {
+  return has(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+         (category(c) == U_FORMAT_CHAR && !has(c, UCHAR_PREPENDED_CONCATENATION_MARK));
+}
+
+// Removed: invisible code points, nonspacing and enclosing marks, and the few spacing marks that
 // canonical reordering would move (the runtime never reorders, so no kept mark may need it).
 bool is_removed(UChar32 c) {
   const int8_t gc = category(c);
-  return has(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || gc == U_NON_SPACING_MARK ||
-         gc == U_ENCLOSING_MARK || (gc == U_COMBINING_SPACING_MARK && u_getCombiningClass(c) != 0);
+  return is_invisible(c) || gc == U_NON_SPACING_MARK || gc == U_ENCLOSING_MARK ||
+         (gc == U_COMBINING_SPACING_MARK && u_getCombiningClass(c) != 0);
 }
 
 bool is_hangul_syllable(UChar32 c) {
   return c >= kHangulFirst && c <= kHangulLast;
 }
 
-// The keys of one code point under one order of the steps: compatibility decomposition first, then
-// either case folding or the confusables prototype first, repeated to a fixed point, with removed
-// code points dropped at every step.
+// The Latin letters and digits that symbols draw in a box, a circle or parentheses, as a regional
+// indicator or a small capital (🅰, 🅐, 🇦, ᴀ, ⒜, ❶), which neither decomposition nor the
+// confusables data map to that letter, or map with their enclosure (⒜ as "(a)"). The character
+// name says which letter or digit each draws.
+class NamedLetters {
+ public:
+  NamedLetters() {
+    for (UChar32 c = 0; c <= kMaxCodePoint; ++c) {
+      if (auto letters = from_name(c)) letters_.emplace(c, std::move(*letters));
+    }
+  }
+
+  // The letters the code point draws, when its name says so and they are not the code point.
+  std::optional<CodePoints> of(UChar32 c) const {
+    const auto it = letters_.find(c);
+    if (it == letters_.end()) return std::nullopt;
+    return it->second;
+  }
+
+ private:
+  std::optional<CodePoints> from_name(UChar32 c) const {
+    if (is_surrogate(c)) return std::nullopt;
+    const std::string name = UnicodeSource::name(c);
+    std::smatch m;
+    CodePoints out;
+    if (std::regex_match(name, m, letter_)) {
+      const bool small = m[1] == "SMALL" && !m[2].matched;
+      out = {small ? u_tolower(m[3].str()[0]) : m[3].str()[0]};
+    } else if (std::regex_match(name, m, regional_)) {
+      out = {m[1].str()[0]};
+    } else if (std::regex_match(name, m, digit_)) {
+      const auto at = std::find(std::begin(kDigits), std::end(kDigits), m[1].str());
+      out = {static_cast<UChar32>('0' + (at - std::begin(kDigits)))};
+    } else if (ublock_getCode(c) == UBLOCK_ENCLOSED_ALPHANUMERIC_SUPPLEMENT &&
+               std::regex_match(name, m, abbreviation_)) {
+      // The squared and circled abbreviations (🆗, 🆘) are their letters.
+      const std::string letters = m[1];
+      out.assign(letters.begin(), letters.end());
+    }
+    if (out.empty() || out == CodePoints{c}) return std::nullopt;
+    return out;
+  }
+
+  static constexpr std::string_view kDigits[] = {"ZERO", "ONE", "TWO",   "THREE", "FOUR",
+                                                 "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"};
+  // The words of a name that say how a letter is drawn, not which letter it is.
+  static constexpr const char* kShapes =
+      "(?:(?:NEGATIVE|CROSSED|SQUARED|CIRCLED|DOUBLE|PARENTHESIZED|ITALIC|DINGBAT|SANS-SERIF|"
+      "FULLWIDTH|SUPERSCRIPT|TORTOISE SHELL BRACKETED) )";
+
+  const std::regex letter_{std::string("^") + kShapes +
+                           "*LATIN (?:(CAPITAL|SMALL) )?LETTER (SMALL CAPITAL )?([A-Z])$"};
+  const std::regex regional_{"^REGIONAL INDICATOR SYMBOL LETTER ([A-Z])$"};
+  const std::regex digit_{std::string("^") + kShapes +
+                          "+DIGIT (ZERO|ONE|TWO|THREE|FOUR|FIVE|SIX|SEVEN|EIGHT|NINE)$"};
+  const std::regex abbreviation_{"^(?:(?:NEGATIVE|CROSSED) )*(?:SQUARED?|CIRCLED) ([A-Z]{2,})$"};
+  std::unordered_map<UChar32, CodePoints> letters_;
+};
+
+// The keys of one code point under one order of the steps: the letter a symbol is named after, else
+// compatibility decomposition first, then either case folding or the confusables prototype first,
+// repeated to a fixed point, with removed code points dropped at every step.
 class FoldTable {
  public:
   enum class Order { kFoldFirst, kPrototypeFirst };
 
-  FoldTable(const UnicodeSource& source, Order order) : source_(source), order_(order) {}
+  FoldTable(const UnicodeSource& source, const NamedLetters& named, Order order)
+      : source_(source), named_(named), order_(order) {}
 
   const CodePoints& key(UChar32 c) {
     auto& slot = keys_[static_cast<size_t>(c)];
@@ -177,6 +256,7 @@ class FoldTable {
 
  private:
   std::optional<CodePoints> route(UChar32 c) const {
+    if (auto letters = named_.of(c)) return letters;
     const CodePoints folded = UnicodeSource::case_fold(c);
     const CodePoints prototype = source_.prototype(c);
     const CodePoints decomposed = source_.nfkd(c);
@@ -208,6 +288,7 @@ class FoldTable {
   }
 
   const UnicodeSource& source_;
+  const NamedLetters& named_;
   Order order_;
   std::vector<std::optional<CodePoints>> keys_ =
       std::vector<std::optional<CodePoints>>(kMaxCodePoint + 1);
@@ -303,11 +384,11 @@ FoldData collect(FoldTable& folded, FoldTable& capitals) {
     const CodePoints& k = key_of(c);
     return !is_removed(c) && !k.empty() && std::all_of(k.begin(), k.end(), is_word_ascii);
   });
+  // Names refuse what is invisible, and controls, format characters and line breaks besides.
   const auto hidden = [](UChar32 c) {
     const int8_t gc = category(c);
-    return gc == U_CONTROL_CHAR || gc == U_FORMAT_CHAR || gc == U_LINE_SEPARATOR ||
-           gc == U_PARAGRAPH_SEPARATOR || has(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
-           has(c, UCHAR_BIDI_CONTROL);
+    return is_invisible(c) || gc == U_CONTROL_CHAR || gc == U_FORMAT_CHAR ||
+           gc == U_LINE_SEPARATOR || gc == U_PARAGRAPH_SEPARATOR;
   };
   data.name_hidden = ranges_of(hidden);
   data.name_invisible = ranges_of([&](UChar32 c) {
@@ -361,8 +442,14 @@ void verify(FoldTable& folded, FoldTable& capitals, const FoldData& data) {
     if (k.empty() || !std::all_of(k.begin(), k.end(), is_word_ascii))
       fail("the key of " + hex(c) + " leaves ASCII");
   }
-  if (ranges_of([](UChar32 c) { return has(c, UCHAR_BIDI_CONTROL); }).empty())
-    fail("no bidi controls");
+  const Ranges bidi_controls = ranges_of([](UChar32 c) { return has(c, UCHAR_BIDI_CONTROL); });
+  if (bidi_controls.empty()) fail("no bidi controls");
+  // The fold and the name rule share one definition of invisible, and bidi controls are in it.
+  for (auto [lo, hi] : bidi_controls) {
+    for (UChar32 c = lo; c <= hi; ++c) {
+      if (!is_invisible(c)) fail("a bidi control is not invisible: " + hex(c));
+    }
+  }
   if (data.map.empty()) fail("empty table");
 }
 
@@ -478,11 +565,12 @@ std::string write_sql(const FoldData& data) {
   const Patterns p = patterns(data, Dialect::kPostgres);
   std::string out = header("-- ");
   out +=
-      "\n-- The data of private.fold_keys (in the migration after this one): constants only, so "
-      "that\n"
+      "\n-- The data of private.fold_keys (create_text_keys): constants only, so that\n"
       "-- everything built on them stays immutable. A new version of this file must be followed by "
       "a migration\n"
-      "-- that rebuilds what stores keys (the name-key indexes, moderation_terms.term_key).\n\n";
+      "-- that rebuilds what stores keys (the name-key indexes, moderation_terms.term_key, the "
+      "hashtag\n"
+      "-- index).\n\n";
   out += sql_constant(
       "text_fold_map", "jsonb", sql_literal(json_object(data.map)),
       "Code point to its key (case folding before the confusables prototype), for every code\n"
@@ -493,13 +581,14 @@ std::string write_sql(const FoldData& data) {
       "-- looks like l, Cyrillic EN like H), where that differs from text_fold_map.");
   out += sql_constant(
       "text_fold_removed_pattern", "text", sql_literal(p.removed),
-      "Default-ignorable code points and combining marks (nonspacing, enclosing, reorderable).");
+      "Invisible code points (default-ignorables, format characters) and combining marks\n"
+      "-- (nonspacing, enclosing, reorderable).");
   out += sql_constant("hashtag_pattern", "text", sql_literal(p.hashtag),
                       "A hashtag; its first group is the tag without the hash sign.");
   out += sql_constant(
       "name_hidden_pattern", "text", sql_literal(p.name_hidden),
-      "Code points a name may not hold: controls, format and bidi controls, line and paragraph\n"
-      "-- separators, default-ignorables.");
+      "Code points a name may not hold: invisible ones (as text_fold_removed_pattern), controls,\n"
+      "-- format characters, line and paragraph separators.");
   out += sql_constant("name_visible_pattern", "text", sql_literal(p.name_visible),
                       "A code point that draws something.");
   out += sql_constant(
@@ -550,8 +639,7 @@ std::string write_ts(const FoldData& data) {
   out += "export const FOLD_CAPITALS_MAP: ReadonlyArray<readonly [number, string]> = " +
          ts_pairs(data.capitals_map) + ";\n\n";
   out +=
-      "/** Default-ignorable code points and combining marks (nonspacing, enclosing, reorderable). "
-      "*/\n";
+      "/** Invisible code points (default-ignorables, format characters) and combining marks. */\n";
   out += "export const REMOVED_RANGES: ReadonlyArray<readonly [number, number]> = [\n";
   for (auto [lo, hi] : data.removed) {
     char buf[48];
@@ -590,8 +678,9 @@ int main(int argc, char** argv) {
   }
   try {
     const UnicodeSource source;
-    FoldTable folded(source, FoldTable::Order::kFoldFirst);
-    FoldTable capitals(source, FoldTable::Order::kPrototypeFirst);
+    const NamedLetters named;
+    FoldTable folded(source, named, FoldTable::Order::kFoldFirst);
+    FoldTable capitals(source, named, FoldTable::Order::kPrototypeFirst);
     const FoldData data = collect(folded, capitals);
     verify(folded, capitals, data);
     write_file(argv[1], write_sql(data));

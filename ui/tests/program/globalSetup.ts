@@ -31,7 +31,8 @@ declare module 'vitest' {
 
 const buildDir = join(repoDir, 'build-ui-program');
 
-async function buildProgram(backend: Backend, uiDist: string, landingPage: string): Promise<string> {
+/** Builds the program with `uiDist` embedded, against `backend`; answers the executable's path. */
+export async function buildProgram(backend: Backend, uiDist: string, landingPage: string): Promise<string> {
   await run(
     'cmake',
     [

@@ -1,10 +1,10 @@
 // The interface's web process ends in the real program: the interface comes back signed in, with the
 // tabs the user had, none doubled or lost.
-import { readFileSync, readdirSync } from 'node:fs';
 import { afterEach, describe, expect, it } from 'vitest';
 import type { Driver } from './display';
 import { attachableProgram, enterAddress, extraDriver, fixtureOrigin, requested, saveScreenshot, signedInProgram, type AttachableProgram } from './programUser';
 import type { Session } from './webdriver';
+import { HOLD_MARK_SCRIPT, webProcessHolding } from './webProcesses';
 
 const sessions: Session[] = [];
 const programs: AttachableProgram[] = [];
@@ -14,26 +14,6 @@ afterEach(async () => {
   for (const p of programs.splice(0)) p.stop();
   for (const d of drivers.splice(0)) d.stop();
 });
-
-/** What a page holds so that its web process stands out from the others. */
-const MARK_MIB = 256;
-
-/** The web process, a child of one of `parents`, whose resident memory is over `mib` MiB. */
-function webProcessHolding(parents: ReadonlySet<string>, mib: number): string | null {
-  for (const pid of readdirSync('/proc')) {
-    if (!/^\d+$/.test(pid)) continue;
-    let status = '';
-    try {
-      status = readFileSync(`/proc/${pid}/status`, 'utf8');
-    } catch {
-      continue; // gone meanwhile
-    }
-    const field = (name: string) => new RegExp(`^${name}:\\s*(.*)$`, 'm').exec(status)?.[1] ?? '';
-    const rssKib = Number.parseInt(field('VmRSS'), 10);
-    if (field('Name').startsWith('WebKitWebProces') && parents.has(field('PPid')) && rssKib > mib * 1024) return pid;
-  }
-  return null;
-}
 
 interface NativeTabs {
   tab_ids: string[];
@@ -64,9 +44,9 @@ describe('the interface after its web process ended', () => {
     expect(before.tab_ids).toHaveLength(2);
     expect(await stripIds(s)).toEqual(before.tab_ids);
 
-    await s.script(`window.__held = new Uint8Array(${MARK_MIB + 32} << 20).fill(1); return true;`);
+    await s.script(HOLD_MARK_SCRIPT);
     let ui: string | null = null;
-    await expect.poll(() => (ui = webProcessHolding(program.pids, MARK_MIB)), { timeout: 20_000 }).not.toBeNull();
+    await expect.poll(() => (ui = webProcessHolding(program.pids)), { timeout: 20_000 }).not.toBeNull();
     process.kill(Number(ui), 'SIGKILL');
 
     // A fresh page (the mark is gone) on the signed-in main screen, with the tabs the user had.
