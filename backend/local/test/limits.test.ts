@@ -118,7 +118,7 @@ describe('per account, across workers', () => {
     await first.removeAllChannels();
     first.realtime.disconnect();
     // The refused channel joins again by itself; it gets in once the closed socket's place is free.
-    await eventually(async () => (refused.statuses.includes('SUBSCRIBED') ? true : undefined), 'the rejoin', 20_000);
+    await eventually(async () => (refused.statuses.includes('SUBSCRIBED') ? true : undefined), 'the rejoin');
   });
 });
 
@@ -226,7 +226,7 @@ describe('spare tokens of busy accounts, across workers', () => {
     await eventually(async () => {
       if ((await call()).status === 200) served++;
       return served === 60 ? true : undefined;
-    }, 'the rest of the limit', 15_000);
+    }, 'the rest of the limit');
     for (let i = 0; i < 2 * WORKERS; i++) assert.equal((await call()).status, 429);
   });
 });
