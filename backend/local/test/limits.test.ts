@@ -7,6 +7,7 @@ import { after, before, describe, test } from 'node:test';
 import type { SupabaseClient } from '@supabase/supabase-js';
 import WebSocket from 'ws';
 import { LIMIT_CAP_RETRY_S } from '../src/constants.ts';
+import { NEVER_S } from '../src/limits/buckets.ts';
 import { TOO_MANY_REQUESTS } from '../src/errors.ts';
 import {
   eventually, freshRequest, joinChannel as join, newUser, openTestTopics, sameSession, startBackend, workerOf, type Backend, type RawAnswer,
@@ -23,9 +24,10 @@ async function closeAll(clients: SupabaseClient[]): Promise<void> {
   }
 }
 
+/** A refusal by one of this file's buckets, which barely refill: the wait they give is the longest there is. */
 function assertRefused(r: RawAnswer, message: string): void {
   assert.equal(r.status, 429, r.body);
-  assert.ok(Number(r.headers['retry-after']) >= 1, `Retry-After ${r.headers['retry-after']}`);
+  assert.equal(r.headers['retry-after'], String(NEVER_S));
   assert.equal((JSON.parse(r.body) as { message?: string; msg?: string }).message, message);
 }
 
