@@ -16,11 +16,13 @@ for pkg in "${wanted[@]}"; do
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "install: apt-get install ${missing[*]}"
+  echo "install: ${#missing[@]} Debian packages to install (a few minutes the first time): ${missing[*]}"
   sudo_cmd=""
   [ "$(id -u)" -eq 0 ] || sudo_cmd=sudo
   $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # One line per package as it is fetched, unpacked and set up.
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q --no-install-recommends "${missing[@]}" |
+    { grep --line-buffered -E '^(Get:|Setting up )' || true; } | sed -u 's/^/install: /'
 fi
 
 # npm packages, from the committed lock files only.
@@ -28,7 +30,7 @@ for dir in ui backend/local; do
   [ -f "$root/$dir/package-lock.json" ] || continue
   stamp="$root/$dir/node_modules/.lock-stamp"
   if [ ! -f "$stamp" ] || ! cmp -s "$root/$dir/package-lock.json" "$stamp"; then
-    echo "install: npm ci in $dir"
+    echo "install: npm ci in $dir (the locked npm packages; up to a minute the first time)"
     (cd "$root/$dir" && npm ci --no-audit --no-fund --loglevel=error)
     cp "$root/$dir/package-lock.json" "$stamp"
   fi

@@ -20,17 +20,24 @@ if [ -n "$port" ] && ! [[ $port =~ ^[0-9]+$ ]]; then
   exit 2
 fi
 
+data="$root/.local/backend"
+if [ ! -x "$root/build/src/lib/vorlane" ] || [ ! -f "$data/secrets.json" ]; then
+  echo "run: first start: packages are installed, Vorlane is built and its local backend set up;" \
+    "this takes several minutes (later starts take seconds)"
+fi
 "$root/scripts/install.sh"
 
-data="$root/.local/backend"
 mkdir -p "$data"
 backend="$root/backend/local/bin/local-backend"
+echo "run: starting the local backend (data in ${data#"$root"/})"
 settings=$("$backend" start --data "$data" ${port:+--port "$port"})
 url=$(sed -n 's/^VORLANE_BACKEND_URL=//p' <<<"$settings")
 key=$(sed -n 's/^VORLANE_BACKEND_KEY=//p' <<<"$settings")
 trap '"$backend" stop --data "$data" >/dev/null 2>&1 || true' EXIT
 
-# Only the program is built, with the backend's address and key embedded in its interface.
+# Only the program is built, with the backend's address and key embedded in its interface; the
+# build shows its own progress.
+echo "run: building Vorlane"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVORLANE_BACKEND_URL="$url" -DVORLANE_BACKEND_KEY="$key" >/dev/null
 cmake --build "$root/build" --target vorlane

@@ -52,8 +52,10 @@ export interface PgError {
 }
 
 export function isPgError(err: unknown): err is PgError {
-  const code = err instanceof Error ? (err as { code?: unknown }).code : undefined;
-  return typeof code === 'string' && /^[0-9A-Z]{5}$/.test(code);
+  if (!(err instanceof Error)) return false;
+  const { code, syscall } = err as { code?: unknown; syscall?: unknown };
+  // Node's own errors name their system call: "EPIPE" would otherwise pass for a SQLSTATE.
+  return typeof code === 'string' && /^[0-9A-Z]{5}$/.test(code) && syscall === undefined;
 }
 
 export const DATABASE_UNAVAILABLE = "The server's database is unavailable right now; try again in a few seconds.";

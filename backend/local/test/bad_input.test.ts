@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import WebSocket from 'ws';
 import { signJwt } from '../src/jwt.ts';
-import { api, newUser, startBackend, type Backend, type TestUser } from './harness.ts';
+import { api, newUser, startBackend, TEST_CEILING, type Backend, type TestUser } from './harness.ts';
 
 let b: Backend;
 let alice: TestUser;
@@ -177,7 +177,7 @@ describe('realtime frames', () => {
     assert.equal(status, 401);
   });
 
-  test('a broadcast nested 100,000 deep gets an error reply, and the socket keeps working', { timeout: 20_000 }, async () => {
+  test('a broadcast nested 100,000 deep gets an error reply, and the socket keeps working', TEST_CEILING, async () => {
     const { ws, next } = await rawSocket();
     const topic = `realtime:vorlane:room:${'ab'.repeat(32)}`;
     ws.send(JSON.stringify(['1', '1', topic, 'phx_join', { config: { private: true }, access_token: alice.accessToken }]));

@@ -88,8 +88,9 @@ function folder(parent = tmpdir()): string {
   return dir;
 }
 
+/** Starts the folder's backend on one worker: these tests are about the folder, not the workers. */
 async function start(dataDir: string, port = '0'): Promise<Started> {
-  const { stdout } = await run(BIN, ['start', '--data', dataDir, '--port', port]);
+  const { stdout } = await run(BIN, ['start', '--data', dataDir, '--port', port, '--workers', '1']);
   return { url: /^VORLANE_BACKEND_URL=(.+)$/m.exec(stdout)![1]!, key: /^VORLANE_BACKEND_KEY=(.+)$/m.exec(stdout)![1]! };
 }
 

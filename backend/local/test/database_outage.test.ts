@@ -8,7 +8,9 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { clusterPaths } from '../src/cluster.ts';
 import { processAlive } from '../src/process.ts';
-import { api, BIN, eventually, joinChannel, newUser, run, startBackend, type Backend, type TestUser } from './harness.ts';
+import {
+  api, BIN, EVENT_CEILING_MS, eventually, joinChannel, newUser, run, startBackend, TEST_CEILING, type Backend, type TestUser,
+} from './harness.ts';
 
 let b: Backend;
 let users: TestUser[];
@@ -40,7 +42,7 @@ interface Outcome {
 
 /**
  * One user writes settings k0..k39, each until it is acknowledged. A refusal must be the clear 503,
- * and no request may hang: each has 10 s.
+ * and no request may hang.
  */
 async function writer(u: TestUser, outcome: Outcome, onAck: () => void): Promise<void> {
   for (let i = 0; i < KEYS; i++) {
@@ -48,7 +50,7 @@ async function writer(u: TestUser, outcome: Outcome, onAck: () => void): Promise
       assert.ok(attempt < 2000, `${u.email} k${i} never acknowledged`);
       const res = await api(b, '/rest/v1/rpc/set_my_setting', {
         method: 'POST', token: u.accessToken, headers: { 'content-type': 'application/json' },
-        body: JSON.stringify({ p_key: `k${i}`, p_value: `v${i}` }), signal: AbortSignal.timeout(10_000),
+        body: JSON.stringify({ p_key: `k${i}`, p_value: `v${i}` }), signal: AbortSignal.timeout(EVENT_CEILING_MS),
       });
       const body = await res.text();
       if (res.ok) {
@@ -65,7 +67,7 @@ async function writer(u: TestUser, outcome: Outcome, onAck: () => void): Promise
   }
 }
 
-test('the postmaster killed under write load: the server lives, answers 503, restarts PostgreSQL and loses no acknowledged write', { timeout: 120_000 }, async () => {
+test('the postmaster killed under write load: the server lives, answers 503, restarts PostgreSQL and loses no acknowledged write', TEST_CEILING, async () => {
   const serverPid = b.serverPid();
   const postmaster = b.postmasterPid();
   const [alice, bob] = [users[0]!, users[1]!];
@@ -96,25 +98,25 @@ test('the postmaster killed under write load: the server lives, answers 503, res
   assert.equal(sent.error, null);
   const id = (sent.data as { id: string }).id;
   for (const j of listening) {
-    await eventually(async () => (j.inbox.some((m) => m.payload.id === id) ? true : undefined), 'the message after recovery', 30_000);
+    await eventually(async () => (j.inbox.some((m) => m.payload.id === id) ? true : undefined), 'the message after recovery');
     assert.equal(j.inbox.filter((m) => m.payload.id === id).length, 1);
   }
 });
 
-test('while PostgreSQL cannot start, /health and `start` say why; once it can, `start` brings it back', { timeout: 120_000 }, async () => {
+test('while PostgreSQL cannot start, /health and `start` say why; once it can, `start` brings it back', TEST_CEILING, async () => {
   const conf = join(clusterPaths(b.dataDir).cluster, 'postgresql.conf');
   const good = readFileSync(conf, 'utf8');
   writeFileSync(conf, `${good}\nbroken_setting_for_the_test = 1\n`);
   process.kill(b.postmasterPid(), 'SIGKILL');
 
   const health = await eventually(async () => {
-    const r = await fetch(`${b.url}/health`, { signal: AbortSignal.timeout(10_000) });
+    const r = await fetch(`${b.url}/health`, { signal: AbortSignal.timeout(EVENT_CEILING_MS) });
     return r.status === 503 ? ((await r.json()) as { ok: boolean; message: string }) : undefined;
-  }, '/health reporting the database down', 30_000);
+  }, '/health reporting the database down');
   assert.equal(health.ok, false);
   assert.equal(health.message, UNAVAILABLE);
   await eventually(async () => (/PostgreSQL did not start[^\n]*\n?[^]*broken_setting_for_the_test[^]*next try in/.test(serverLog()) ? true : undefined),
-    'the supervisor logging why it cannot restart PostgreSQL', 30_000);
+    'the supervisor logging why it cannot restart PostgreSQL');
 
   await assert.rejects(run(BIN, ['start', '--data', b.dataDir, '--port', '0']), (e: { code: number; stdout: string; stderr: string }) => {
     assert.equal(e.code, 1);

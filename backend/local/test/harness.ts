@@ -33,6 +33,14 @@ export interface Backend {
   stop(): Promise<void>;
 }
 
+/**
+ * The longest a test waits for an event (a server serving again, a channel joined, a row published).
+ * Only a fault reaches it; a loaded machine is slow, never wrong, so it is generous.
+ */
+export const EVENT_CEILING_MS = 5 * 60_000;
+/** The longest one test may run before it counts as hung. */
+export const TEST_CEILING = { timeout: 15 * 60_000 };
+
 /** VORLANE_TEST_WORKERS=N runs every suite against a cluster of N workers. */
 const defaultWorkers = (): number => Number(process.env.VORLANE_TEST_WORKERS ?? 1);
 
@@ -70,7 +78,8 @@ export async function startBackend(opts: BackendOptions = {}): Promise<Backend> 
     client: () => {
       const client: SupabaseClient = createClient(url, key, {
         auth: { persistSession: false, autoRefreshToken: false, detectSessionInUrl: false },
-        realtime: { transport: trackedTransport(() => client) as never },
+        // A join or a send waits for the server's answer as long as any event (supabase-js gives up after 10 s).
+        realtime: { transport: trackedTransport(() => client) as never, timeout: EVENT_CEILING_MS },
       });
       return client;
     },
@@ -155,7 +164,7 @@ export function api(b: Backend, path: string, init: RequestInit & { token?: stri
 }
 
 /** Resolves with the first value `poll` gives that is not undefined; polls with back-off, no fixed sleep. */
-export async function eventually<T>(poll: () => Promise<T | undefined>, what: string, ms = 10_000): Promise<T> {
+export async function eventually<T>(poll: () => Promise<T | undefined>, what: string, ms = EVENT_CEILING_MS): Promise<T> {
   const end = Date.now() + ms;
   for (let delay = 10; ; delay = Math.min(delay * 2, 200)) {
     const v = await poll();

@@ -7,6 +7,7 @@ import { after, before, describe, test } from 'node:test';
 import type { SupabaseClient } from '@supabase/supabase-js';
 import WebSocket from 'ws';
 import { LIMIT_CAP_RETRY_S } from '../src/constants.ts';
+import { NEVER_S } from '../src/limits/buckets.ts';
 import { TOO_MANY_REQUESTS } from '../src/errors.ts';
 import {
   eventually, freshRequest, joinChannel as join, newUser, openTestTopics, sameSession, startBackend, workerOf, type Backend, type RawAnswer,
@@ -23,9 +24,10 @@ async function closeAll(clients: SupabaseClient[]): Promise<void> {
   }
 }
 
+/** A refusal by one of this file's buckets, which barely refill: the wait they give is the longest there is. */
 function assertRefused(r: RawAnswer, message: string): void {
   assert.equal(r.status, 429, r.body);
-  assert.ok(Number(r.headers['retry-after']) >= 1, `Retry-After ${r.headers['retry-after']}`);
+  assert.equal(r.headers['retry-after'], String(NEVER_S));
   assert.equal((JSON.parse(r.body) as { message?: string; msg?: string }).message, message);
 }
 
@@ -148,7 +150,7 @@ describe('per account, across workers', () => {
     await first.removeAllChannels();
     first.realtime.disconnect();
     // The refused channel joins again by itself; it gets in once the closed socket's place is free.
-    await eventually(async () => (refused.statuses.includes('SUBSCRIBED') ? true : undefined), 'the rejoin', 20_000);
+    await eventually(async () => (refused.statuses.includes('SUBSCRIBED') ? true : undefined), 'the rejoin');
   });
 });
 
@@ -256,7 +258,7 @@ describe('spare tokens of busy accounts, across workers', () => {
     await eventually(async () => {
       if ((await call()).status === 200) served++;
       return served === 60 ? true : undefined;
-    }, 'the rest of the limit', 15_000);
+    }, 'the rest of the limit');
     for (let i = 0; i < 2 * WORKERS; i++) assert.equal((await call()).status, 429);
   });
 });

@@ -7,7 +7,7 @@ import { after, before, test } from 'node:test';
 import pg from 'pg';
 import { PG_SUPERUSER } from '../src/constants.ts';
 import { connectionConfig } from '../src/db.ts';
-import { BIN, eventually, joinChannel, newUser, run, startBackend, type Backend, type Joined, type TestUser } from './harness.ts';
+import { BIN, eventually, joinChannel, newUser, run, startBackend, TEST_CEILING, type Backend, type Joined, type TestUser } from './harness.ts';
 
 let b: Backend;
 /** The server listens as the superuser: only a superuser sees that connection and can keep it out. */
@@ -16,13 +16,14 @@ let alice: TestUser;
 let bob: TestUser;
 const room = createHash('sha256').update('https://example.test/replay').digest('hex');
 const topic = `vorlane:room:${room}`;
+const WORKERS = 2;
 
 // The server runs far from UTC (it inherits this environment): the catch-up compares instants.
 process.env.TZ = 'Pacific/Kiritimati';
 
 before(async () => {
   // On two workers, as the server runs by default: each has a LISTEN connection of its own.
-  b = await startBackend({ workers: 2 });
+  b = await startBackend({ workers: WORKERS });
   admin = new pg.Pool({ ...connectionConfig(b.dataDir, PG_SUPERUSER), max: 2 });
   [alice, bob] = [await newUser(b, 'Alice'), await newUser(b, 'Bob')];
 });
@@ -60,10 +61,10 @@ async function store(db: { query: Backend['sql']['query'] }, label: string): Pro
 const ids = (j: Joined): string[] => j.inbox.filter((m) => m.event === 'msg').map((m) => String(m.payload.id));
 
 async function received(j: Joined, id: string): Promise<void> {
-  await eventually(async () => (ids(j).includes(id) ? true : undefined), `${id} on ${j.channel.topic}`, 30_000);
+  await eventually(async () => (ids(j).includes(id) ? true : undefined), `${id} on ${j.channel.topic}`);
 }
 
-test('rows stored while the LISTEN connection was down are published when it is back, each once and in order', { timeout: 60_000 }, async () => {
+test('rows stored while the LISTEN connection was down are published when it is back, each once and in order', TEST_CEILING, async () => {
   const clients = [await joinChannel(alice.client, topic), await joinChannel(bob.client, topic)];
   const before = await store(b.sql, 'before');
   for (const j of clients) await received(j, before);
@@ -87,7 +88,7 @@ test('rows stored while the LISTEN connection was down are published when it is 
   const back = await eventually(async () => {
     const now = await listeners();
     return now.length === old.length && now.every((l) => !old.some((o) => o.pid === l.pid)) ? now : undefined;
-  }, 'the server listening again', 30_000);
+  }, 'the server listening again');
   for (const l of back) assert.ok(l.listening > gapEnd, 'the gap rows were stored before the server listened again');
 
   const later = [await store(b.sql, 'after'), await store(b.sql, 'after')];
@@ -98,13 +99,13 @@ test('rows stored while the LISTEN connection was down are published when it is 
   for (const u of [alice, bob]) await u.client.removeAllChannels();
 });
 
-test('after the server is killed and started again, the channels join again and carry what is stored next, once', { timeout: 60_000 }, async () => {
+test('after the server is killed and started again, the channels join again and carry what is stored next, once', TEST_CEILING, async () => {
   const clients = [await joinChannel(alice.client, topic), await joinChannel(bob.client, topic)];
   const port = new URL(b.url).port;
   process.kill(b.serverPid(), 'SIGKILL');
-  await run(BIN, ['start', '--data', b.dataDir, '--port', port]);
+  await run(BIN, ['start', '--data', b.dataDir, '--port', port, '--workers', String(WORKERS)]);
   for (const j of clients) {
-    await eventually(async () => (j.statuses.filter((s) => s === 'SUBSCRIBED').length >= 2 ? true : undefined), 'the channel joined again', 30_000);
+    await eventually(async () => (j.statuses.filter((s) => s === 'SUBSCRIBED').length >= 2 ? true : undefined), 'the channel joined again');
   }
   const sent = await alice.client.rpc('send_message', { p_room_hash: room, p_content: 'after the restart' }).single();
   assert.equal(sent.error, null);

@@ -17,6 +17,22 @@ function onTop(page: Page, css: string): Promise<boolean> {
   }, css);
 }
 
+/**
+ * Stops the page's fake clock. It runs on while the request travels, so the aim is a moment ahead of
+ * the page's time, further ahead each time the clock had already passed it.
+ */
+async function pauseClock(page: Page): Promise<void> {
+  for (let ahead = 10; ; ahead *= 2) {
+    const at = (await page.evaluate(() => Date.now())) + ahead;
+    try {
+      await page.clock.pauseAt(at);
+      return;
+    } catch (e) {
+      if (!/Cannot fast-forward to the past/.test(String(e))) throw e;
+    }
+  }
+}
+
 describe('the frame', () => {
   it('a prompt covers the dialog it is asked over and the toast covers both; Escape closes the prompt first', async () => {
     const other = newUser();
@@ -30,9 +46,10 @@ describe('the frame', () => {
     await openRoom(page, room);
     await send(author.page, 'block me');
     await messageRow(page, 'block me').waitFor();
+    // Held still before the toast shows: however slow the steps below, it cannot time out.
+    await pauseClock(page);
     await menuAction(page, 'block me', 'Block user');
     await page.locator('.toast', { hasText: 'User blocked.' }).waitFor();
-    await page.clock.pauseAt(await page.evaluate(() => Date.now() + 10));
 
     await emitNative(page, 'tray-state', false);
     await page.getByRole('button', { name: 'Settings' }).click();

@@ -1,15 +1,19 @@
 // Pages for the program's tabs on 127.0.0.1: the landing page the program is built with, a plain page
-// for any other path, a download, and the list of what was asked for (read by the test workers). A
+// for any other path, downloads (one held open until the test lets it end), and the list of what was
+// asked for (read by the test workers). A
 // page reports when it gets the focus (it asks for /focused + its path). As an HTTP proxy the server
 // refuses every tunnel and logs it as "CONNECT host:port", so a program using it reaches nothing
 // off this machine.
-import { createServer } from 'node:http';
+import { createServer, type ServerResponse } from 'node:http';
 
 export const LANDING_PATH = '/landing.html';
 export const REQUEST_LOG_PATH = '/requests.json';
 export const DOWNLOAD_PATH = '/report.bin';
 /** A file of a type no page can show, sent without a Content-Disposition. */
 export const TYPED_DOWNLOAD_PATH = '/data.bin';
+/** A download whose first half comes at once and the rest when the test asks RELEASE_PATH. */
+export const HELD_DOWNLOAD_PATH = '/held.bin';
+export const RELEASE_PATH = '/release-downloads';
 export const FOCUSED_PREFIX = '/focused';
 /** A page of one colour edge to edge, so that a screenshot shows where the tab's view lies. */
 export const FILL_PATH = '/fill.html';
@@ -31,6 +35,7 @@ const escapeHtml = (text: string) => text.replace(/[&<>"']/g, (c) => `&#${c.char
 export async function startFixturePages(): Promise<FixturePages> {
   // Tab pages ask for this path only; the log itself is not logged.
   const requested: string[] = [];
+  const held = new Set<ServerResponse>();
   const server = createServer((req, res) => {
     const path = req.url ?? '/';
     if (path === REQUEST_LOG_PATH) {
@@ -38,7 +43,24 @@ export async function startFixturePages(): Promise<FixturePages> {
       res.end(JSON.stringify(requested));
       return;
     }
+    if (path === RELEASE_PATH) {
+      for (const download of held) download.end('z'.repeat(1024));
+      held.clear();
+      res.writeHead(204).end();
+      return;
+    }
     requested.push(path);
+    if (path === HELD_DOWNLOAD_PATH) {
+      res.writeHead(200, {
+        'content-type': 'application/octet-stream',
+        'content-disposition': 'attachment; filename="held.bin"',
+        'content-length': 2048,
+      });
+      res.write('z'.repeat(1024));
+      held.add(res);
+      res.once('close', () => held.delete(res));
+      return;
+    }
     if (path === DOWNLOAD_PATH) {
       res.writeHead(200, {
         'content-type': 'application/octet-stream',
@@ -78,6 +100,11 @@ export async function startFixturePages(): Promise<FixturePages> {
         server.closeAllConnections();
       }),
   };
+}
+
+/** Lets every held download end. */
+export async function releaseDownloads(origin: string): Promise<void> {
+  await fetch(`${origin}${RELEASE_PATH}`);
 }
 
 /** The paths (with their queries) the tabs have asked the fixture server for, in order. */

@@ -4,7 +4,7 @@
 // notice shows outside the tab page (which is a native view drawn over the interface).
 import { afterEach, describe, expect, inject, it } from 'vitest';
 import { join } from 'node:path';
-import { DOWNLOAD_PATH, FILL_COLOUR, FILL_PATH } from './fixturePages';
+import { FILL_COLOUR, FILL_PATH, HELD_DOWNLOAD_PATH, releaseDownloads } from './fixturePages';
 import { clickOn, enterAddress, fixtureOrigin, requested, signedInProgram } from './programUser';
 import { boxOfColour, inside, intersects, savePng, windowShot, type Rect } from './screen';
 import type { Session } from './webdriver';
@@ -186,10 +186,12 @@ describe('the window at its full and its smallest size', () => {
         await placedTabView(s, window, size, trayOpen);
       }
 
-      // A download's notice: outside the tab page, and not over the chat's Send button.
-      const notices = await s.script<number>("return document.querySelectorAll('.dl-toast').length");
-      await enterAddress(s, `${fixtureOrigin()}${DOWNLOAD_PATH}`);
-      expect(await s.until(`return document.querySelectorAll('.dl-toast').length > ${notices} || null`)).toBe(true);
+      // A download's notice: outside the tab page, and not over the chat's Send button. The earlier
+      // notice is gone first (a finished download's goes after a few seconds: a count of notices
+      // raced with that), and this download is held open so that its notice stays while measured.
+      expect(await s.until("return document.querySelectorAll('.dl-toast').length === 0 || null")).toBe(true);
+      await enterAddress(s, `${fixtureOrigin()}${HELD_DOWNLOAD_PATH}`);
+      expect(await s.until("return document.querySelectorAll('.dl-toast').length === 1 || null")).toBe(true);
       const placed = await placedTabView(s, window, size, trayOpen);
       const [notice] = await controls(s, ['.dl-toast']);
       if (!notice) throw new Error('no download notice');
@@ -202,6 +204,7 @@ describe('the window at its full and its smallest size', () => {
         expect(intersects(notice.rect, send.rect), `the notice clear of Send (${name})`).toBe(false);
       }
       await savePng(await windowShot(display, window), join(inject('artifactDir'), `layout-${name}-notice.png`));
+      await releaseDownloads(fixtureOrigin());
     }
   });
 });

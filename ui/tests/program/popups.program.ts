@@ -1,14 +1,15 @@
 // Drop-down lists and tooltips are windows of their own that GTK draws through the display. On a
 // bare X server with only its software GL and no compositor (Xvfb, Xvnc, Xorg's dummy driver) every
-// GTK 3 program shows them as black rectangles; on a desktop with a compositor they draw. This runs
-// the program on such a desktop (weston with Xwayland) and reads what the screen shows.
+// GTK 3 program shows them as black rectangles; on a desktop with a compositor they draw, and so they
+// do on the bare server when GTK's GL is off (GDK_GL=disable). This runs the program on such a
+// desktop (weston with Xwayland) and on the bare server with GL off, and reads what the screen shows.
 import { execFile } from 'node:child_process';
 import { rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { afterEach, describe, expect, inject, it } from 'vitest';
 import { scratchDir } from '../support/services';
-import { startCompositedDesktop, type CompositedDesktop } from './compositedDesktop';
+import { startCompositedDesktop } from './compositedDesktop';
 import { startDriver, type Driver } from './display';
 import { signedInProgram } from './programUser';
 import { changedShare, coloursIn, savePng, screenShot, type Rect, type Shot } from './screen';
@@ -69,38 +70,91 @@ interface Drawn {
 
 const looksDrawn = (d: Drawn) => d.colours >= 3 && d.changed > 0.15;
 
+/** Where input goes and the screen is read (`outer`), and where the program's windows are (`display`). */
+interface Screen {
+  outer: string;
+  display: string;
+}
+
 /** The windows of a sensible size on the screen that were not there before. */
-const newWindows = async (desktop: CompositedDesktop, windows: Map<string, Rect>): Promise<Rect[]> =>
-  [...(await rootWindows(desktop.display))].filter(([id, r]) => !windows.has(id) && r.width >= 20 && r.height >= 16).map(([, r]) => r);
+const newWindows = async (screen: Screen, windows: Map<string, Rect>): Promise<Rect[]> =>
+  [...(await rootWindows(screen.display))].filter(([id, r]) => !windows.has(id) && r.width >= 20 && r.height >= 16).map(([, r]) => r);
 
 /**
- * Waits for a window that was not there before to show up, then for the screen to show it: a good
- * part of its place changed since `before` (a list drawn over a white page leaves much of it white)
- * and more than one flat colour in it. Answers the best reading.
+ * Does `open` until a window that was not there before shows up: a click or a pointer arrival that
+ * the program's window missed opens nothing, so it is done again, each time waiting longer for the
+ * window. What the window shows is read once it is there, never by opening it again.
  */
-async function newWindowDraws(desktop: CompositedDesktop, windows: Map<string, Rect>, before: Shot, artifact: string): Promise<Drawn> {
-  await expect.poll(async () => (await newWindows(desktop, windows)).length > 0, { timeout: 20_000 }).toBe(true);
-  // Every new window is looked at on each reading: the toolkit may map a helper window of its own
-  // before the pop-up itself.
-  let drawn: Drawn = { colours: 0, changed: 0 };
-  const deadline = Date.now() + 10_000;
-  while (Date.now() < deadline && !looksDrawn(drawn)) {
-    const places = await newWindows(desktop, windows);
-    const shot = await screenShot(desktop.outer);
-    for (const place of places) {
-      const reading = { colours: coloursIn(shot, place).size, changed: changedShare(before, shot, place) };
-      if (!looksDrawn(drawn) && (looksDrawn(reading) || reading.changed >= drawn.changed)) drawn = reading;
-    }
-    await savePng(shot, join(inject('artifactDir'), artifact));
+async function openNewWindow(screen: Screen, windows: Map<string, Rect>, open: () => Promise<void>): Promise<void> {
+  for (let wait = 3_000; ; wait *= 2) {
+    await open();
+    const appeared = await expect
+      .poll(async () => (await newWindows(screen, windows)).length > 0, { timeout: wait })
+      .toBe(true)
+      .then(() => true, () => false);
+    if (appeared) return;
   }
+}
+
+/**
+ * Waits for the screen to show the new window: a good part of its place changed since `before` (a
+ * list drawn over a white page leaves much of it white) and more than one flat colour in it. Every
+ * new window is looked at on each reading: the toolkit may map a helper window of its own before
+ * the pop-up itself. Answers the last reading when the window stays undrawn.
+ */
+async function newWindowDraws(screen: Screen, windows: Map<string, Rect>, before: Shot, artifact: string): Promise<Drawn> {
+  let drawn: Drawn = { colours: 0, changed: 0 };
+  await expect
+    .poll(async () => {
+      const shot = await screenShot(screen.outer);
+      await savePng(shot, join(inject('artifactDir'), artifact));
+      for (const place of await newWindows(screen, windows)) {
+        const reading = { colours: coloursIn(shot, place).size, changed: changedShare(before, shot, place) };
+        if (looksDrawn(reading) || reading.changed >= drawn.changed) drawn = reading;
+        if (looksDrawn(drawn)) return true;
+      }
+      return false;
+    }, { timeout: 60_000 })
+    .toBe(true)
+    .catch(() => undefined);
   return drawn;
 }
 
-// On demand (VORLANE_TEST_POPUPS=1): under xdotool on weston the drop-down or the tooltip
-// sometimes never opens (about one run in six), and a test that fails by chance would block every
-// change. It shows what the desktop needs, not a behaviour of the program.
-describe.skipIf(process.env.VORLANE_TEST_POPUPS !== '1')('pop-ups on a desktop with a compositor', () => {
-  it('the search-engine drop-down and a tooltip draw their contents', async () => {
+/** Opens the search-engine drop-down and then a tooltip, and answers what the screen showed of each. */
+async function popUpsDrawn(screen: Screen, s: Session, pids: ReadonlySet<string>, name: string): Promise<{ list: Drawn; tip: Drawn }> {
+  const origin = await programOrigin(screen.display, pids);
+  const at = async (css: string) => {
+    const [cx, cy] = await centreOf(s, css);
+    return [origin.x + cx, origin.y + cy] as const;
+  };
+  const pointer = (x: number, y: number) => ['mousemove', String(x), String(y)];
+
+  let windows = await rootWindows(screen.display);
+  let before = await screenShot(screen.outer);
+  const [sx, sy] = await at('.engine-select');
+  await openNewWindow(screen, windows, async () => {
+    await x(screen.outer, 'xdotool', [...pointer(sx, sy), 'click', '1']);
+  });
+  const list = await newWindowDraws(screen, windows, before, `popup-${name}-select.png`);
+  await x(screen.outer, 'xdotool', ['key', 'Escape']);
+  await expect.poll(async () => (await rootWindows(screen.display)).size, { timeout: 60_000 }).toBe(windows.size);
+
+  windows = await rootWindows(screen.display);
+  before = await screenShot(screen.outer);
+  const [gx, gy] = await at('.gear-btn');
+  // A tooltip opens after the pointer rests on a control that saw it arrive.
+  await openNewWindow(screen, windows, async () => {
+    for (const step of [12, 3, 0]) await x(screen.outer, 'xdotool', pointer(gx - step, gy - step));
+  });
+  const tip = await newWindowDraws(screen, windows, before, `popup-${name}-tooltip.png`);
+  return { list, tip };
+}
+
+describe('pop-ups', () => {
+  // A ceiling for the sign-up and both pop-ups on a loaded machine; every step waits for its event.
+  const CEILING = { timeout: 600_000 };
+
+  it('on a desktop with a compositor the search-engine drop-down and a tooltip draw their contents', CEILING, async () => {
     const home = scratchDir('vorlane-composited-');
     ends.push(() => rmSync(home, { recursive: true, force: true }));
     const desktop = await startCompositedDesktop(home);
@@ -109,36 +163,18 @@ describe.skipIf(process.env.VORLANE_TEST_POPUPS !== '1')('pop-ups on a desktop w
     const driver: Driver = await startDriver({ ...process.env, DISPLAY: desktop.display, GDK_BACKEND: 'x11', WAYLAND_DISPLAY: '' });
     ends.push(driver.stop);
     const { s, pids } = await signedInProgram((started) => sessions.push(started), driver.url);
-    const origin = await programOrigin(desktop.display, pids);
-    const at = async (css: string) => {
-      const [cx, cy] = await centreOf(s, css);
-      return [String(origin.x + cx), String(origin.y + cy)];
-    };
-
-    let windows = await rootWindows(desktop.display);
-    let before = await screenShot(desktop.outer);
-    await x(desktop.outer, 'xdotool', ['mousemove', ...(await at('.engine-select')), 'click', '1']);
-    const list = await newWindowDraws(desktop, windows, before, 'popup-select.png');
+    const { list, tip } = await popUpsDrawn(desktop, s, pids, 'composited');
     expect(looksDrawn(list), `the open drop-down is drawn: ${JSON.stringify(list)}`).toBe(true);
-    await x(desktop.outer, 'xdotool', ['key', 'Escape']);
-    await expect.poll(async () => (await rootWindows(desktop.display)).size, { timeout: 20_000 }).toBe(windows.size);
+    expect(looksDrawn(tip), `the tooltip is drawn: ${JSON.stringify(tip)}`).toBe(true);
+  });
 
-    windows = await rootWindows(desktop.display);
-    before = await screenShot(desktop.outer);
-    const [gx, gy] = await at('.gear-btn');
-    // A tooltip opens after the pointer rests on a control that saw it arrive; a motion the window
-    // missed opens none, so the pointer arrives again until a new window shows up.
-    for (let attempt = 0; attempt < 4; attempt++) {
-      await x(desktop.outer, 'xdotool', ['mousemove', String(Number(gx) - 12), String(Number(gy) - 12)]);
-      await x(desktop.outer, 'xdotool', ['mousemove', String(Number(gx) - 3), String(Number(gy) - 3)]);
-      await x(desktop.outer, 'xdotool', ['mousemove', gx ?? '0', gy ?? '0']);
-      const appeared = await expect
-        .poll(async () => (await newWindows(desktop, windows)).length > 0, { timeout: 5_000 })
-        .toBe(true)
-        .then(() => true, () => false);
-      if (appeared) break;
-    }
-    const tip = await newWindowDraws(desktop, windows, before, 'popup-tooltip.png');
+  it('on a bare X server, started with GDK_GL=disable, the drop-down and a tooltip draw their contents', CEILING, async () => {
+    const display = inject('display');
+    const driver: Driver = await startDriver({ ...process.env, DISPLAY: display, GDK_GL: 'disable' });
+    ends.push(driver.stop);
+    const { s, pids } = await signedInProgram((started) => sessions.push(started), driver.url);
+    const { list, tip } = await popUpsDrawn({ outer: display, display }, s, pids, 'gdk-gl-disabled');
+    expect(looksDrawn(list), `the open drop-down is drawn: ${JSON.stringify(list)}`).toBe(true);
     expect(looksDrawn(tip), `the tooltip is drawn: ${JSON.stringify(tip)}`).toBe(true);
   });
 });

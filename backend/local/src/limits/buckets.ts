@@ -32,8 +32,13 @@ const OK: Verdict = { ok: true };
 const SPARE_MAX = 64;
 const SWEEP_AT = 10_000;
 const SWEEP_EVERY_MS = 10_000;
-/** Retry-After of a bucket that never refills. */
-const NEVER_S = 3600;
+/** Retry-After of a bucket that never refills, and the longest any refusal gives. */
+export const NEVER_S = 3600;
+
+/** The Retry-After, in whole seconds, of a wait of `ms`. */
+export function retryAfterS(ms: number): number {
+  return Math.min(NEVER_S, Math.max(1, Math.ceil(ms / 1000)));
+}
 
 export class TokenBuckets {
   /** Level at `at`; `fullAt` is when the bucket is full again, after which it may be forgotten. */
@@ -49,8 +54,7 @@ export class TokenBuckets {
     const levels = wants.map((w) => this.level(w.key, w.rate, nowMs));
     const short = wants.flatMap((w, i) => (levels[i]! >= w.n ? [] : [{ i, ms: refillMs(w.rate, Math.min(w.n, w.rate.burst) - levels[i]!) }]));
     if (short.length > 0) {
-      const waitS = Math.ceil(Math.max(...short.map((x) => x.ms)) / 1000);
-      return { ok: false, retryAfterS: Math.min(NEVER_S, Math.max(1, waitS)), short };
+      return { ok: false, retryAfterS: retryAfterS(Math.max(...short.map((x) => x.ms))), short };
     }
     const spare = wants.map((w, i) => (spread > 0 ? Math.min(SPARE_MAX, Math.floor((levels[i]! - w.n) / spread)) : 0));
     wants.forEach((w, i) => this.set(w, levels[i]! - w.n - spare[i]!, nowMs));

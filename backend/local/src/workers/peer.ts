@@ -1,7 +1,7 @@
 // A worker's side of the cluster: limit checks go to the primary, which keeps the counters (the
 // worker keeps the spare tokens it was given and the refusals it was told of); session changes go
 // through the primary to every other worker; what other workers publish arrives from it.
-import type { Short } from '../limits/buckets.ts';
+import { retryAfterS, type Short } from '../limits/buckets.ts';
 import {
   keyOf, type CapCheck, type Coordinator, type PeerEvents, type RateCheck, type RelayedBroadcast, type SessionChange, type Verdict,
 } from './coordinator.ts';
@@ -75,7 +75,7 @@ export class PeerCoordinator implements Coordinator {
     for (const c of checks) {
       const until = this.shortUntil.get(keyOf(c));
       if (until === undefined) continue;
-      if (until > now) return { ok: false, retryAfterS: Math.max(1, Math.ceil((until - now) / 1000)), short: [] };
+      if (until > now) return { ok: false, retryAfterS: retryAfterS(until - now), short: [] };
       this.shortUntil.delete(keyOf(c));
     }
     const v = await this.ask((id) => ({ k: 'take', id, checks }));
