@@ -23,8 +23,9 @@ WebServer::Response fixture_page(std::string_view path) {
     return WebServer::Response::html("<!doctype html><p>heavy<script>" + mark + "</script>");
   }
   if (path == "/busy") {
+    // Busy from the moment it holds the mark, so that the test never asks while it still answers.
     return WebServer::Response::html("<!doctype html><p>busy<script>" + mark +
-                                     "setTimeout(() => { for (;;) {} });</script>");
+                                     "for (;;) {}</script>");
   }
   if (path == "/alerts") {
     return WebServer::Response::html(
