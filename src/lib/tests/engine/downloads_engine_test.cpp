@@ -48,10 +48,8 @@ std::filesystem::path home() {
   return std::getenv("HOME");
 }
 
-// A wait that ends when what is awaited would never come: only a fault reaches it, so it is long
-// enough for a machine loaded many times over (leaving a busy page took 30 s at load 100 on 8
-// cores).
-constexpr std::chrono::seconds kNever{120};
+// A wait that ends when what is awaited would never come.
+constexpr std::chrono::seconds kNever{30};
 
 // The events up to and with the next download-finished (none when it never comes).
 std::vector<Json> events_until_finished(Driver& d) {

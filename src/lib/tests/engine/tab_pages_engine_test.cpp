@@ -9,10 +9,8 @@ namespace vorlane::engine_test {
 namespace {
 
 constexpr shell::LogicalBounds kPlaced{0, 108, 1280, 692};
-// A wait that ends when what is awaited would never come: only a fault reaches it, so it is long
-// enough for a machine loaded many times over (leaving a busy page took 30 s at load 100 on 8
-// cores).
-constexpr std::chrono::seconds kNever{120};
+// A wait that ends when what is awaited would never come.
+constexpr std::chrono::seconds kNever{30};
 // What a page holds so that the test can tell its web process from the others.
 constexpr long kMarkMiB = 256;
 
