@@ -150,7 +150,10 @@ async function popUpsDrawn(screen: Screen, s: Session, pids: ReadonlySet<string>
   return { list, tip };
 }
 
-describe('pop-ups', () => {
+// On demand (VORLANE_TEST_POPUPS=1): at load 100 on 8 cores the drop-down on weston never opened in
+// ten minutes of clicks, and on the bare server with GL off it was drawn black once, so a run of
+// the suite could fail by chance.
+describe.skipIf(process.env.VORLANE_TEST_POPUPS !== '1')('pop-ups', () => {
   // A ceiling for the sign-up and both pop-ups on a loaded machine; every step waits for its event.
   const CEILING = { timeout: 600_000 };
 
