@@ -1,12 +1,14 @@
-// Memory of the tabs: the proportional set size (PSS) of vorlane's process tree with 1 and with 5
-// tabs showing the same page, beside a bare WebKitGTK window with as many web views showing it
-// and beside one with a view more (vorlane's window also holds the interface's view), measured
-// alternately in the same run; prints each and the ratios. The PSS is taken as if the tree ran
-// alone (its distinct resident pages), so that other programs using the same libraries do not
-// change it; without the right to read page frames it is the plain PSS. VORLANE_BENCH_VERBOSE=1
+// Memory of the tabs, as users pay it: the proportional set size (PSS) summed over vorlane's
+// process tree with 1 and with 5 tabs showing the same page, beside a bare WebKitGTK window with as
+// many web views showing it, measured alternately in the same run. Prints the medians of the
+// ratios round by round with their spread, for the whole PSS and for its anonymous and
+// shared-memory part (which other programs on the machine cannot move), and what each added tab
+// costs against an added bare view. Where page frames can be read, each reading is checked
+// against the tree's distinct resident pages, which it can never exceed. VORLANE_BENCH_VERBOSE=1
 // lists each process's PSS by kind of mapping. Needs a display, e.g.
 //   platform/shell/tests/with_display.sh build/bench/tab-memory-benchmark [rounds]
 #include <dirent.h>
+#include <fcntl.h>
 #include <libsoup/soup.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -83,13 +85,43 @@ const char* mapping_kind(const std::string& path) {
   return "other";
 }
 
+// The memory users pay for a process tree, in KiB: its proportional set size (PSS) summed over
+// the tree, and the part of it that is the tree's own (anonymous and shared-memory pages), which
+// other programs using the same libraries cannot move.
 struct TreeMemory {
-  long long pss_kib = 0;  // PSS summed over the tree
-  // The tree's distinct resident pages: its PSS as if nothing outside it shared its pages, which
-  // other programs on the machine (other tests' web processes) would otherwise change. 0 when
-  // page frames cannot be read (they need CAP_SYS_ADMIN).
-  long long alone_kib = 0;
+  long long pss_kib = 0;
+  long long private_kib = 0;  // Pss_Anon + Pss_Shmem
+  // The tree's distinct resident pages (each page once, however many of its processes map it),
+  // read from the page frames when they can be read (CAP_SYS_ADMIN), else -1. A page counts at
+  // most once in the tree's PSS, so this can never be smaller: a check of the reading.
+  long long distinct_kib = -1;
 };
+
+long long field_kib(const std::string& line, std::string_view name) {
+  return line.starts_with(name) ? std::atoll(line.c_str() + name.size()) : 0;
+}
+
+// Adds the frame numbers of the resident pages of [start, end) to `frames`; false when the
+// page map cannot be read there or gives no frame numbers.
+bool add_frames(int pagemap, std::uint64_t start, std::uint64_t end, long page,
+                std::unordered_set<std::uint64_t>& frames) {
+  // In pieces: web processes reserve mappings of many gigabytes with few pages in them.
+  std::vector<std::uint64_t> entries(65536);
+  for (std::uint64_t at = start / page; at < end / page;) {
+    const std::size_t want = std::min<std::uint64_t>(entries.size(), end / page - at);
+    const ssize_t got = pread(pagemap, entries.data(), want * 8, static_cast<off_t>(at * 8));
+    if (got <= 0 || got % 8 != 0) return false;
+    const std::size_t count = static_cast<std::size_t>(got) / 8;
+    for (std::size_t i = 0; i < count; ++i) {
+      if ((entries[i] >> 63) == 0) continue;  // not present
+      const std::uint64_t frame = entries[i] & ((std::uint64_t{1} << 55) - 1);
+      if (frame == 0) return false;  // frame numbers hidden from us
+      frames.insert(frame);
+    }
+    at += count;
+  }
+  return true;
+}
 
 // The memory of this process's tree; VORLANE_BENCH_VERBOSE=1 lists each process's PSS by kind
 // of mapping on stderr.
@@ -98,10 +130,12 @@ TreeMemory tree_memory() {
   const long page = sysconf(_SC_PAGESIZE);
   TreeMemory memory;
   std::unordered_set<std::uint64_t> frames;
+  bool frames_complete = true;
   for (int pid : tree_pids()) {
     const std::string dir = "/proc/" + std::to_string(pid);
     std::ifstream smaps(dir + "/smaps");
-    std::ifstream pagemap(dir + "/pagemap", std::ios::binary);
+    const int pagemap = open((dir + "/pagemap").c_str(), O_RDONLY | O_CLOEXEC);
+    if (pagemap < 0) frames_complete = false;
     std::map<std::string, long long> kinds;
     long long pss = 0;
     std::uint64_t start = 0, end = 0;
@@ -115,28 +149,20 @@ TreeMemory tree_memory() {
         start = std::stoull(range.substr(0, range.find('-')), nullptr, 16);
         end = std::stoull(range.substr(range.find('-') + 1), nullptr, 16);
       } else if (line.starts_with("Pss:")) {
-        const long long kib = std::atoll(line.c_str() + 4);
+        const long long kib = field_kib(line, "Pss:");
         pss += kib;
         kinds[mapping_kind(path)] += kib;
-      } else if (line.starts_with("Rss:") && std::atoll(line.c_str() + 4) > 0 && pagemap) {
-        // In pieces: web processes reserve mappings of many gigabytes with few pages in them.
-        std::vector<std::uint64_t> entries(65536);
-        for (std::uint64_t at = start / page; at < end / page; at += entries.size()) {
-          const std::size_t count = std::min<std::uint64_t>(entries.size(), end / page - at);
-          pagemap.seekg(static_cast<std::streamoff>(at * 8));
-          if (!pagemap.read(reinterpret_cast<char*>(entries.data()),
-                            static_cast<std::streamsize>(count * 8))) {
-            break;
-          }
-          for (std::size_t i = 0; i < count; ++i) {
-            const std::uint64_t frame = entries[i] & ((std::uint64_t{1} << 55) - 1);
-            if ((entries[i] >> 63) != 0 && frame != 0) frames.insert(frame);
-          }
-        }
-        pagemap.clear();
+      } else if (field_kib(line, "Rss:") > 0 && pagemap >= 0 && frames_complete) {
+        frames_complete = add_frames(pagemap, start, end, page, frames);
       }
     }
+    if (pagemap >= 0) close(pagemap);
     memory.pss_kib += pss;
+    // The kernel splits PSS by kind of page only in the totals.
+    std::ifstream rollup(dir + "/smaps_rollup");
+    for (std::string line; std::getline(rollup, line);) {
+      memory.private_kib += field_kib(line, "Pss_Anon:") + field_kib(line, "Pss_Shmem:");
+    }
     if (verbose) {
       std::ifstream comm(dir + "/comm");
       std::string name;
@@ -146,7 +172,7 @@ TreeMemory tree_memory() {
       std::fprintf(stderr, "\n");
     }
   }
-  memory.alone_kib = static_cast<long long>(frames.size()) * page / 1024;
+  if (frames_complete) memory.distinct_kib = static_cast<long long>(frames.size()) * page / 1024;
   return memory;
 }
 
@@ -192,7 +218,7 @@ gboolean check_done(gpointer data) {
   }
   if (ready < done.count) return G_SOURCE_CONTINUE;
   const TreeMemory memory = tree_memory();
-  std::printf("pss_kib %lld\n", memory.alone_kib > 0 ? memory.alone_kib : memory.pss_kib);
+  std::printf("memory %lld %lld %lld\n", memory.pss_kib, memory.private_kib, memory.distinct_kib);
   std::fflush(stdout);
   done.quit();
   return G_SOURCE_REMOVE;
@@ -257,19 +283,31 @@ int run_vorlane(size_t count, const std::string& url) {
 
 // ---- The parent: a page server and the alternating children
 
-std::optional<long long> measure(const char* self, const std::string& mode, size_t count,
-                                 const std::string& url) {
+// One child's reading; nullopt when the child failed or its reading did not add up.
+std::optional<TreeMemory> measure(const char* self, const std::string& mode, size_t count,
+                                  const std::string& url) {
   std::string command =
       std::string(self) + " --child " + mode + " " + std::to_string(count) + " '" + url + "'";
   FILE* child = popen(command.c_str(), "r");
   if (child == nullptr) return std::nullopt;
   char line[256];
-  std::optional<long long> pss;
+  std::optional<TreeMemory> memory;
   while (std::fgets(line, sizeof line, child) != nullptr) {
-    if (std::string_view(line).starts_with("pss_kib ")) pss = std::atoll(line + 8);
+    TreeMemory m;
+    if (std::sscanf(line, "memory %lld %lld %lld", &m.pss_kib, &m.private_kib, &m.distinct_kib) ==
+        3) {
+      memory = m;
+    }
   }
-  if (pclose(child) != 0) return std::nullopt;
-  return pss;
+  if (pclose(child) != 0 || !memory) return std::nullopt;
+  if (memory->distinct_kib >= 0 && memory->distinct_kib < memory->pss_kib) {
+    std::fprintf(stderr,
+                 "%s with %zu views: %lld KiB of distinct resident pages is below the PSS sum of "
+                 "%lld KiB; the page reading missed pages\n",
+                 mode.c_str(), count, memory->distinct_kib, memory->pss_kib);
+    return std::nullopt;
+  }
+  return memory;
 }
 
 void serve_page(SoupServer*, SoupServerMessage* msg, const char*, GHashTable*, gpointer) {
@@ -308,41 +346,74 @@ int main(int argc, char** argv) {
   while (!g_main_loop_is_running(server_loop)) std::this_thread::yield();
 
   int status = 0;
-  auto median = [](std::vector<long long> values) {
+  auto median = [](std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
   };
-  std::printf("%-5s %14s %16s %12s %10s %12s\n", "tabs", "bare N (KiB)", "bare N+1 (KiB)",
-              "vorlane KiB", "vs bare N", "vs bare N+1");
-  std::map<size_t, std::pair<long long, long long>> medians;  // tabs: bare N, vorlane
-  for (size_t count : {size_t{1}, size_t{5}}) {
-    std::vector<long long> bare, bare_plus, ours;
-    for (int r = 0; r < rounds; ++r) {
+  // Per tab count, the readings of each round: bare window with as many views, and vorlane.
+  struct Round {
+    TreeMemory bare, ours;
+  };
+  std::map<size_t, std::vector<Round>> rounds_by_count;
+  for (int r = 0; r < rounds; ++r) {
+    for (size_t count : {size_t{1}, size_t{5}}) {
       auto b = measure(argv[0], "bare", count, url);
       auto v = measure(argv[0], "vorlane", count, url);
-      auto p = measure(argv[0], "bare", count + 1, url);
-      if (!b || !v || !p) {
+      if (!b || !v) {
         std::fprintf(stderr, "a measurement failed\n");
         status = 1;
         continue;
       }
-      bare.push_back(*b);
-      ours.push_back(*v);
-      bare_plus.push_back(*p);
+      rounds_by_count[count].push_back({*b, *v});
     }
-    if (bare.empty()) continue;
-    long long b = median(bare), p = median(bare_plus), v = median(ours);
-    std::printf("%-5zu %14lld %16lld %12lld %10.3f %12.3f\n", count, b, p, v,
-                static_cast<double>(v) / b, static_cast<double>(v) / p);
-    medians[count] = {b, v};
   }
-  if (medians.size() == 2) {
-    // What each tab from the second to the fifth adds, against a bare view more.
-    const double bare_per_view = (medians[5].first - medians[1].first) / 4.0;
-    const double vorlane_per_tab = (medians[5].second - medians[1].second) / 4.0;
-    std::printf("added per tab: vorlane %.0f KiB, bare %.0f KiB, ratio %.3f\n", vorlane_per_tab,
-                bare_per_view, vorlane_per_tab / bare_per_view);
+  // Medians of the ratios taken round by round (each pair measured side by side), with their
+  // spread, for the whole PSS and for its own part (anonymous and shared memory).
+  auto report = [&](const char* what, auto ratio_of) {
+    std::vector<double> ratios;
+    for (const auto& value : ratio_of()) ratios.push_back(value);
+    if (ratios.empty()) return;
+    std::printf("%-40s %6.3f  (min %.3f, max %.3f, %zu rounds)\n", what, median(ratios),
+                *std::min_element(ratios.begin(), ratios.end()),
+                *std::max_element(ratios.begin(), ratios.end()), ratios.size());
+  };
+  auto per_round = [&](size_t count, auto value) {
+    std::vector<double> values;
+    for (const Round& round : rounds_by_count[count]) values.push_back(value(round));
+    return values;
+  };
+  for (size_t count : {size_t{1}, size_t{5}}) {
+    if (rounds_by_count[count].empty()) continue;
+    std::printf("%zu tab(s): bare %.0f KiB PSS, vorlane %.0f KiB PSS (medians)\n", count,
+                median(per_round(count, [](const Round& r) { return double(r.bare.pss_kib); })),
+                median(per_round(count, [](const Round& r) { return double(r.ours.pss_kib); })));
+    std::string label = std::to_string(count) + " tab(s), PSS vs bare";
+    report(label.c_str(), [&] {
+      return per_round(count,
+                       [](const Round& r) { return double(r.ours.pss_kib) / r.bare.pss_kib; });
+    });
+    label = std::to_string(count) + " tab(s), anon+shmem PSS vs bare";
+    report(label.c_str(), [&] {
+      return per_round(
+          count, [](const Round& r) { return double(r.ours.private_kib) / r.bare.private_kib; });
+    });
   }
+  // What each tab from the second to the fifth adds, against what a bare view adds, round by round.
+  const size_t paired = std::min(rounds_by_count[1].size(), rounds_by_count[5].size());
+  auto added_ratio = [&](auto field) {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < paired; ++i) {
+      const Round& one = rounds_by_count[1][i];
+      const Round& five = rounds_by_count[5][i];
+      ratios.push_back(double(field(five.ours) - field(one.ours)) /
+                       double(field(five.bare) - field(one.bare)));
+    }
+    return ratios;
+  };
+  report("added per tab, PSS vs a bare view",
+         [&] { return added_ratio([](const TreeMemory& m) { return m.pss_kib; }); });
+  report("added per tab, anon+shmem vs a bare view",
+         [&] { return added_ratio([](const TreeMemory& m) { return m.private_kib; }); });
   g_main_loop_quit(server_loop);
   server_thread.join();
   g_main_loop_unref(server_loop);

@@ -1,7 +1,9 @@
 #include "vorlane/manifest/app_context.h"
 
+#include <algorithm>
 #include <charconv>
 
+#include "platform/url/url.h"
 #include "vorlane/manifest/embedded_assets.h"
 #include "vorlane/manifest/settings.h"
 
@@ -59,21 +61,48 @@ shell::Grant main_capability() {
                       }};
 }
 
-std::string build_csp(const std::vector<std::string>& script_hashes, std::string_view backend_url) {
-  std::string local;
-  constexpr std::string_view kLoopback = "http://127.0.0.1:";
-  if (backend_url.starts_with(kLoopback)) {
-    std::string_view port = backend_url.substr(kLoopback.size());
-    port = port.substr(0, port.find('/'));
-    local = " http://127.0.0.1:" + std::string(port) + " ws://127.0.0.1:" + std::string(port);
+namespace {
+
+// A host a policy source can name: letters, digits, dots and hyphens (an IDN is in its ASCII form
+// by now), or an IPv6 address. Anything else could end the directive.
+bool policy_host(const url::Url& url) {
+  if (url.host_kind() == url::HostKind::kIpv6) return true;
+  const std::string_view host = url.hostname();
+  return !host.empty() && std::all_of(host.begin(), host.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+  });
+}
+
+}  // namespace
+
+std::optional<BackendOrigins> backend_origins(std::string_view backend_url) {
+  auto url = url::parse_url(backend_url);
+  if (!url || !policy_host(*url)) return std::nullopt;
+  if (url->scheme() == "https") {
+    return BackendOrigins{url->origin(), "wss://" + std::string(url->host())};
   }
+  const std::string_view host = url->hostname();
+  const bool loopback = host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+  if (url->scheme() == "http" && loopback) {
+    return BackendOrigins{url->origin(), "ws://" + std::string(url->host())};
+  }
+  return std::nullopt;
+}
+
+std::string build_csp(const std::vector<std::string>& script_hashes, std::string_view backend_url) {
   std::string scripts = "'self'";
   for (const auto& hash : script_hashes) scripts += " " + hash;
-  std::string img_local = local.empty() ? "" : local.substr(0, local.find(" ws://"));
+  std::string connect = "'self'";
+  std::string images = "'self' data: blob: https:";
+  if (auto backend = backend_origins(backend_url)) {
+    connect += " " + backend->origin + " " + backend->websocket;
+    // Images of our own storage: https ones are allowed already, a local backend's http ones not.
+    if (backend->origin.starts_with("http:")) images += " " + backend->origin;
+  }
   return "default-src 'self'; script-src " + scripts +
-         "; style-src 'self' 'unsafe-inline'; img-src 'self' data: blob: https:" + img_local +
-         "; font-src 'self' data:; connect-src 'self' https://*.supabase.co wss://*.supabase.co" +
-         local + "; frame-src 'self'; object-src 'none'; base-uri 'self'";
+         "; style-src 'self' 'unsafe-inline'; img-src " + images +
+         "; font-src 'self' data:; connect-src " + connect +
+         "; frame-src 'self'; object-src 'none'; base-uri 'self'";
 }
 
 shell::Result<shell::Context> build_app_context() {

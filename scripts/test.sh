@@ -18,6 +18,7 @@ run() {  # name, command...
 run "native tests" ctest --test-dir build -j "$jobs" --output-on-failure
 run "native unit tests (ASan+UBSan)" ctest --test-dir build-asan -L unit -j "$jobs" --output-on-failure
 run "backend SQL rule tests" bash backend/tests/sql/run.sh
+run "Supabase CLI (append-only migrations, db push, migration list, db lint, schema snapshot)" bash backend/supabase/tools/check.sh
 run "local backend contract tests (supabase-js)" npm --prefix backend/local test --silent
 run "ui unit tests" bash -c 'cd ui && npx vitest run'
 run "ui browser tests (headless Chromium, local backend)" bash -c 'cd ui && npm run --silent test:browser'

@@ -1,7 +1,8 @@
-// Browser side of the chat render benchmark: the chat panel with a 500-message history against
-// 500 plain divs, each rendered synchronously into a fresh root; then one live message added to
-// the open panel against the floor of that: the same row's markup appended to a copy of the
-// panel's drawn rows, with no script in between.
+// Browser side of the chat render benchmark. For each history size the chat panel is drawn into a
+// fresh root, against its floor: the markup the panel ends up with, set once with innerHTML. Then
+// one live message is added to the open panel, against the same row's markup appended to a copy
+// of the drawn panel. Every timing takes in style and layout, and starts after a frame: the work a
+// frame leaves (observers, image decoding) falls on neither side.
 import type { ReactNode } from 'react';
 import { flushSync } from 'react-dom';
 import { createRoot } from 'react-dom/client';
@@ -12,7 +13,7 @@ import { ChatSession } from '../../ui/chat/store/chatSession';
 import { FakeRoomChatApi } from '../../ui/chat/store/fakeApi';
 
 const ROOM = 'c'.repeat(64);
-const COUNT = 500;
+const WARM_UP = 20;
 const TEXTS = [
   'hello everyone :wave: this page is great #news',
   'did you read the second paragraph? :thinking: :MyFace:',
@@ -22,13 +23,13 @@ const TEXTS = [
 
 function message(i: number): ChatMessage {
   return {
-    id: `m${i}`,
+    id: `m${String(i).padStart(6, '0')}`,
     roomHash: ROOM,
     userId: `u${i % 7}`,
     displayName: `User ${i % 7}`,
     avatarUrl: null,
     content: TEXTS[i % TEXTS.length] ?? '',
-    createdAt: new Date(Date.UTC(2026, 11, 15, 10, 0, i)).toISOString(),
+    createdAt: new Date(Date.UTC(2026, 11, 15, 10, 0, 0, i * 10)).toISOString(),
     replyTo: i % 10 === 0 ? { id: `m${i - 1}`, displayName: 'User 1', content: 'quoted text' } : null,
     isHidden: false,
     hiddenReason: null,
@@ -39,14 +40,10 @@ function message(i: number): ChatMessage {
   };
 }
 
-function history(): ChatMessage[] {
-  return Array.from({ length: COUNT }, (_, i) => message(i));
-}
-
-async function loadedSession(): Promise<{ session: ChatSession; api: FakeRoomChatApi }> {
+async function loadedSession(count: number): Promise<{ session: ChatSession; api: FakeRoomChatApi }> {
   const api = new FakeRoomChatApi();
   api.reactions = reactionMapFromRows(
-    Array.from({ length: COUNT / 5 }, (_, i) => ({ message_id: `m${i * 5}`, emoji: '🔥', cnt: 2, mine: i % 2 === 0 })),
+    Array.from({ length: count / 5 }, (_, i) => ({ message_id: message(i * 5).id, emoji: '🔥', cnt: 2, mine: i % 2 === 0 })),
   );
   api.loadFilterWords = async () => ['darn', 'odd'];
   api.loadUsableEmotes = async () => new Map([['MyFace', 'data:image/gif;base64,R0lGODlhAQABAAAAACw=']]);
@@ -60,94 +57,128 @@ async function loadedSession(): Promise<{ session: ChatSession; api: FakeRoomCha
   session.setIdentity({ id: 'u0', displayName: 'User 0', avatarUrl: null, nameColorPref: null }, true);
   session.setView(true, ROOM);
   for (let i = 0; i < 50 && !api.histories.has(ROOM); i++) await Promise.resolve();
-  api.histories.get(ROOM)?.resolve(history());
-  while (session.getSnapshot().messages.length < COUNT || !session.getSnapshot().channelHeld) {
+  api.histories.get(ROOM)?.resolve(Array.from({ length: count }, (_, i) => message(i)));
+  while (session.getSnapshot().messages.length === 0 || !session.getSnapshot().channelHeld) {
     await new Promise((r) => setTimeout(r, 0));
   }
   return { session, api };
 }
 
+function host(): HTMLElement {
+  const element = document.createElement('div');
+  element.className = 'shell';
+  document.body.append(element);
+  return element;
+}
+
 function mount(node: ReactNode) {
-  const host = document.createElement('div');
-  host.className = 'shell';
-  document.body.append(host);
-  const root = createRoot(host);
+  const element = host();
+  const root = createRoot(element);
   flushSync(() => root.render(node));
   return {
-    host,
+    host: element,
     remove() {
       root.unmount();
-      host.remove();
+      element.remove();
     },
   };
 }
 
-/** One change, drawn synchronously, with style and layout included. */
-function timed(host: HTMLElement, change: () => void): number {
-  const start = performance.now();
-  flushSync(change);
-  void host.offsetHeight;
-  return performance.now() - start;
+/** Style and layout of what changed, which the browser would otherwise do before painting. */
+function laidOut(element: HTMLElement): void {
+  void element.offsetHeight;
 }
 
-function timeRender(node: ReactNode): number {
-  let drawnIn = 0;
-  const start = performance.now();
-  const mounted = mount(node);
-  void mounted.host.offsetHeight; // include style and layout
-  drawnIn = performance.now() - start;
-  mounted.remove();
-  return drawnIn;
-}
+const frame = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
 
-function plainDivs(messages: readonly ChatMessage[]) {
-  return (
-    <div>
-      {messages.map((m) => (
-        <div key={m.id}>{m.content}</div>
-      ))}
-    </div>
-  );
-}
-
-async function run(rounds: number) {
-  const { session, api } = await loadedSession();
+async function history(count: number, rounds: number) {
+  const { session } = await loadedSession(count);
   const room = { url: 'https://bench.example/', roomHash: ROOM, reason: null };
-  const messages = session.getSnapshot().messages;
-  const panel: number[] = [];
-  const baseline: number[] = [];
-  for (let i = 0; i < rounds; i++) {
-    baseline.push(timeRender(plainDivs(messages)));
-    panel.push(timeRender(<ChatPanel session={session} room={room} open />));
-  }
+  const panelNode = <ChatPanel session={session} room={room} open />;
 
+  // The markup the panel settles on, and whether it had settled when its timing ended.
+  const probe = mount(panelNode);
+  laidOut(probe.host);
+  const drawnAtOnce = probe.host.innerHTML;
+  await frame();
+  await frame();
+  const markup = probe.host.innerHTML;
+  const newest = probe.host.querySelector(`.msg[data-message-id="${message(count - 1).id}"]`) !== null;
+  const rowsDrawn = probe.host.querySelectorAll('.msg').length;
+  probe.remove();
+
+  const panel: number[] = [];
+  const floor: number[] = [];
+  // The first rounds warm the script engine up and are not kept.
+  for (let i = -WARM_UP; i < rounds; i++) {
+    if (i === 0) panel.length = floor.length = 0;
+    let start = performance.now();
+    const mounted = mount(panelNode);
+    laidOut(mounted.host);
+    panel.push(performance.now() - start);
+    mounted.remove();
+    await frame();
+
+    start = performance.now();
+    const element = host();
+    element.innerHTML = markup;
+    laidOut(element);
+    floor.push(performance.now() - start);
+    element.remove();
+    await frame();
+  }
+  return { session, panel, floor, newest, rowsDrawn, settled: drawnAtOnce === markup, held: session.getSnapshot().messages.length };
+}
+
+async function live(session: ChatSession, api: FakeRoomChatApi, from: number, rounds: number) {
+  const room = { url: 'https://bench.example/', roomHash: ROOM, reason: null };
   const open = mount(<ChatPanel session={session} room={room} open />);
-  const newest = open.host.querySelector(`.msg[data-message-id="m${COUNT - 1}"]`) !== null;
-  const rowsDrawn = open.host.querySelectorAll('.msg').length;
+  await frame();
+  await frame();
   const handlers = api.handlers.get(ROOM);
   if (handlers === undefined) throw new Error('the panel holds no channel');
-  const copy = document.createElement('div');
-  copy.className = 'shell';
-  copy.append(open.host.querySelector('aside.tray')?.cloneNode(true) ?? '');
-  document.body.append(copy);
+  const copy = host();
+  copy.innerHTML = open.host.innerHTML;
   const copyRows = copy.querySelector('.msg-list');
   if (copyRows === null) throw new Error('the panel drew no list');
-  const live: number[] = [];
-  const liveBaseline: number[] = [];
-  for (let i = 0; i < rounds; i++) {
-    const id = `m${COUNT + i}`;
-    live.push(timed(open.host, () => handlers.onMessage(message(COUNT + i))));
-    const row = open.host.querySelector(`.msg[data-message-id="${id}"]`)?.cloneNode(true);
-    if (row === undefined) throw new Error(`the panel did not draw ${id}`);
-    liveBaseline.push(timed(copy, () => copyRows.append(row)));
+  laidOut(copy);
+
+  const panel: number[] = [];
+  const floor: number[] = [];
+  for (let i = -WARM_UP; i < rounds; i++) {
+    if (i === 0) panel.length = floor.length = 0;
+    const next = message(from + WARM_UP + i);
+    let start = performance.now();
+    flushSync(() => handlers.onMessage(next));
+    laidOut(open.host);
+    panel.push(performance.now() - start);
+    const row = open.host.querySelector(`.msg[data-message-id="${next.id}"]`);
+    if (row === null) throw new Error(`the panel did not draw ${next.id}`);
+    const rowMarkup = row.outerHTML;
+    await frame();
+
+    start = performance.now();
+    copyRows.insertAdjacentHTML('beforeend', rowMarkup);
+    laidOut(copy);
+    floor.push(performance.now() - start);
     copyRows.firstElementChild?.remove();
-    // Let observers and effects of the change run before the next one is timed.
-    await new Promise((r) => setTimeout(r, 16));
+    await frame();
   }
   copy.remove();
   open.remove();
-  session.dispose();
-  return { panel, baseline, newest, rowsDrawn, live, liveBaseline };
+  return { panel, floor };
+}
+
+async function run(sizes: number[], rounds: number) {
+  const results = [];
+  for (const count of sizes) {
+    const drawn = await history(count, rounds);
+    const api = (drawn.session as unknown as { api: FakeRoomChatApi }).api;
+    const added = await live(drawn.session, api, count, rounds);
+    drawn.session.dispose();
+    results.push({ count, ...drawn, session: undefined, live: added });
+  }
+  return results;
 }
 
 (window as unknown as { runChatRenderBench: typeof run }).runChatRenderBench = run;

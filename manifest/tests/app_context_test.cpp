@@ -19,24 +19,57 @@ std::string sha256_base64(const std::string& data) {
 }
 
 TEST(BuildCspTest, WritesTheDirectivesInOrder) {
+  EXPECT_EQ(
+      build_csp({"'sha256-AAA='"}, "https://abc.supabase.co"),
+      "default-src 'self'; script-src 'self' 'sha256-AAA='; style-src 'self' 'unsafe-inline'; "
+      "img-src 'self' data: blob: https:; font-src 'self' data:; connect-src 'self' "
+      "https://abc.supabase.co wss://abc.supabase.co; frame-src 'self'; object-src 'none'; "
+      "base-uri 'self'");
+}
+
+TEST(BuildCspTest, ConnectsToTheConfiguredBackendOnly) {
   struct Case {
     const char* backend;
-    const char* csp;
+    const char* connect;
+    const char* images;
   };
+  constexpr const char* kImages = "'self' data: blob: https:";
   const Case cases[] = {
-      {"https://abc.supabase.co",
-       "default-src 'self'; script-src 'self' 'sha256-AAA='; style-src 'self' 'unsafe-inline'; "
-       "img-src 'self' data: blob: https:; font-src 'self' data:; connect-src 'self' "
-       "https://*.supabase.co wss://*.supabase.co; frame-src 'self'; object-src 'none'; base-uri "
-       "'self'"},
-      {"http://127.0.0.1:54321",
-       "default-src 'self'; script-src 'self' 'sha256-AAA='; style-src 'self' 'unsafe-inline'; "
-       "img-src 'self' data: blob: https: http://127.0.0.1:54321; font-src 'self' data:; "
-       "connect-src 'self' https://*.supabase.co wss://*.supabase.co http://127.0.0.1:54321 "
-       "ws://127.0.0.1:54321; frame-src 'self'; object-src 'none'; base-uri 'self'"},
+      {"https://abc.supabase.co", "'self' https://abc.supabase.co wss://abc.supabase.co", kImages},
+      // A project behind its own domain.
+      {"https://api.example.org", "'self' https://api.example.org wss://api.example.org", kImages},
+      {"https://API.Example.org:8443/base/?x#y",
+       "'self' https://api.example.org:8443 wss://api.example.org:8443", kImages},
+      {"https://user:secret@api.example.org",
+       "'self' https://api.example.org wss://api.example.org", kImages},
+      {"https://b\xc3\xbc"
+       "cher.example",
+       "'self' https://xn--bcher-kva.example wss://xn--bcher-kva.example", kImages},
+      // A local backend: its http origin for images too.
+      {"http://127.0.0.1:54321", "'self' http://127.0.0.1:54321 ws://127.0.0.1:54321",
+       "'self' data: blob: https: http://127.0.0.1:54321"},
+      {"http://localhost:8000/", "'self' http://localhost:8000 ws://localhost:8000",
+       "'self' data: blob: https: http://localhost:8000"},
+      {"http://[::1]:9000", "'self' http://[::1]:9000 ws://[::1]:9000",
+       "'self' data: blob: https: http://[::1]:9000"},
+      // Plain http elsewhere, other schemes and no address at all reach no backend.
+      {"http://backend.example.org", "'self'", kImages},
+      {"http://127.0.0.1.example.org:54321", "'self'", kImages},
+      {"ftp://abc.supabase.co", "'self'", kImages},
+      {"not an address", "'self'", kImages},
+      {"", "'self'", kImages},
+      // A host that would end the directive.
+      {"https://a;b.example", "'self'", kImages},
+      {"https://a'b.example", "'self'", kImages},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(build_csp({"'sha256-AAA='"}, c.backend), c.csp) << c.backend;
+    const std::string csp = build_csp({}, c.backend);
+    EXPECT_NE(csp.find("; connect-src " + std::string(c.connect) + "; "), std::string::npos)
+        << c.backend << "\n"
+        << csp;
+    EXPECT_NE(csp.find("; img-src " + std::string(c.images) + "; "), std::string::npos)
+        << c.backend << "\n"
+        << csp;
   }
 }
 

@@ -1,5 +1,5 @@
 import { useEffect, useLayoutEffect, useMemo, useReducer, useRef, type ReactElement } from 'react';
-import { layoutRows, rowAt, rowTop, rowsToDraw, spacers, withHeights, type RowLayout, type RowRange } from './rowLayout';
+import { layoutRows, rowTop, rowsToDraw, shiftedLayout, spacers, withHeights, type RowLayout, type RowRange } from './rowLayout';
 
 export interface VirtualChatListProps<T> {
   items: readonly T[];
@@ -16,18 +16,19 @@ export interface VirtualChatListProps<T> {
 const OVERSCAN_PX = 400;
 /** The drawn rows are redrawn once they no longer reach this far beyond the viewport. */
 const REDRAW_MARGIN_PX = OVERSCAN_PX / 2;
-/** The height assumed for rows never drawn, until the first drawn rows give their mean. */
+/** The height, gap included, assumed for rows never drawn, until the first drawn rows give their mean. */
 const FIRST_GUESS_PX = 56;
 /** How close to the end still counts as reading the newest row. */
 const AT_END_PX = 4;
 /** Redraws one change may cause before the browser paints; they stop sooner once the rows are known. */
 const MAX_PASSES = 8;
-/** The first drawn row moves in steps of this many rows, so a new row rarely also drops one. */
-const FIRST_ROW_STEP = 8;
+/** The first drawn row stays while it is at most this many rows above the first one needed, so new rows rarely also drop one. */
+const FIRST_ROW_SLACK = 16;
 
 interface Geometry {
-  /** The rows' gap, and the height taken for rows not measured yet. */
+  /** The rows' gap, as the drawn rows show it (0 until two rows were drawn). */
   gap: number;
+  /** The height, gap included, taken for rows not measured yet. */
   guess: number;
 }
 
@@ -40,7 +41,7 @@ interface View {
 
 interface Anchor {
   key: string;
-  /** The row's top less the viewport's top, kept while rows around it change. */
+  /** The row's top less the viewport's top, as drawn, kept while rows around it change. */
   offset: number;
 }
 
@@ -61,21 +62,49 @@ function covers(drawn: RowRange, needed: RowRange): boolean {
   return needed.last < needed.first || (needed.first >= drawn.first && needed.last <= drawn.last);
 }
 
-function layoutOf(keys: readonly string[], heights: ReadonlyMap<string, number>, { gap, guess }: Geometry): RowLayout {
-  return layoutRows(
-    keys.map((key) => heights.get(key) ?? guess),
-    gap,
-  );
+const heightOf = (heights: ReadonlyMap<string, number>, { gap, guess }: Geometry) => (key: string) =>
+  heights.get(key) ?? Math.max(0, guess - gap);
+
+function layoutOf(keys: readonly string[], heights: ReadonlyMap<string, number>, geometry: Geometry): RowLayout {
+  return layoutRows(keys.map(heightOf(heights, geometry)), geometry.gap);
 }
 
-function toDraw(layout: RowLayout, top: number, height: number): RowRange {
-  const range = rowsToDraw(layout, top, height, OVERSCAN_PX);
-  return { first: range.first - (range.first % FIRST_ROW_STEP), last: range.last };
+/**
+ * The layout for `keys`. A list that only lost rows at its start and gained rows at its end (new
+ * messages, the oldest falling out of the window) moves the last layout instead of making one.
+ */
+function nextLayout(last: Known | null, keys: readonly string[], heights: ReadonlyMap<string, number>, geometry: Geometry): RowLayout {
+  if (last === null || last.geometry !== geometry) return layoutOf(keys, heights, geometry);
+  if (last.keys === keys) return last.layout;
+  const first = keys[0];
+  const dropped = first === undefined ? -1 : last.keys.indexOf(first);
+  const kept = last.keys.length - dropped;
+  if (dropped < 0 || kept > keys.length) return layoutOf(keys, heights, geometry);
+  for (let i = 0; i < kept; i++) if (keys[i] !== last.keys[i + dropped]) return layoutOf(keys, heights, geometry);
+  return shiftedLayout(last.layout, dropped, keys.slice(kept).map(heightOf(heights, geometry)));
 }
 
 /** The top of the band the reader sees, in row coordinates. */
 function viewTop(layout: RowLayout, view: View, following: boolean): number {
   return following ? layout.height - view.height : view.scrollTop - view.origin;
+}
+
+/** The rows to draw: those the view needs, from the row drawn first before while it is still near. */
+function toDraw(layout: RowLayout, view: View, following: boolean, keys: readonly string[], firstKey: string | null): RowRange {
+  const needed = rowsToDraw(layout, viewTop(layout, view, following), view.height, OVERSCAN_PX);
+  const kept = firstKey === null ? -1 : keys.indexOf(firstKey);
+  const first = kept >= 0 && kept <= needed.first && kept >= needed.first - FIRST_ROW_SLACK ? kept : needed.first;
+  return { first, last: needed.last };
+}
+
+/** The first drawn row that reaches below the viewport's top, and how far its top lies from it. */
+function firstInView(rows: HTMLCollection, keyOf: (row: Element) => string | undefined, scrollerTop: number): Anchor | null {
+  for (const row of rows) {
+    const box = row.getBoundingClientRect();
+    const key = keyOf(row);
+    if (box.bottom > scrollerTop && key !== undefined) return { key, offset: box.top - scrollerTop };
+  }
+  return null;
 }
 
 /**
@@ -85,12 +114,15 @@ function viewTop(layout: RowLayout, view: View, following: boolean): number {
  */
 export function VirtualChatList<T>({ items, keyOf, renderRow, className, listClassName }: VirtualChatListProps<T>) {
   const scrollerRef = useRef<HTMLDivElement | null>(null);
-  const spacerRef = useRef<HTMLDivElement | null>(null);
   const listRef = useRef<HTMLDivElement | null>(null);
   const heights = useRef(new Map<string, number>());
   const rowKeys = useRef(new WeakMap<Element, string>());
+  const observed = useRef(new Set<Element>());
+  const resized = useRef<ResizeObserver | null>(null);
   const geometry = useRef<Geometry>({ gap: 0, guess: FIRST_GUESS_PX });
-  const measuredOnce = useRef(false);
+  /** The geometry the first drawn rows showed, taken up at the reader's first scroll. */
+  const learned = useRef<Geometry | null>(null);
+  const learnedTaken = useRef(false);
   const view = useRef<View>({ scrollTop: 0, height: globalThis.innerHeight ?? 800, origin: 0 });
   const following = useRef(true);
   /** The scrollTop this list last set: a scroll event that finds it there is not the reader's. */
@@ -107,77 +139,90 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
     const live = new Set(keys);
     for (const key of cache.keys()) if (!live.has(key)) cache.delete(key);
   }
-  const last = known.current;
-  const layout =
-    last !== null && last.keys === keys && last.geometry === geometry.current
-      ? last.layout
-      : layoutOf(keys, cache, geometry.current);
+  const layout = nextLayout(known.current, keys, cache, geometry.current);
   known.current = { keys, geometry: geometry.current, layout };
-  const range = toDraw(layout, viewTop(layout, view.current, following.current), view.current.height);
+  const previous = drawn.current;
+  const range = toDraw(layout, view.current, following.current, keys, previous?.keys[previous.range.first] ?? null);
   const { before, after } = spacers(layout, range);
-
-  const takeAnchor = (d: Drawn) => {
-    const top = view.current.scrollTop - view.current.origin;
-    const index = rowAt(d.layout, top);
-    const key = d.keys[index];
-    anchor.current = key === undefined ? null : { key, offset: rowTop(d.layout, index) - top };
-  };
 
   useLayoutEffect(() => {
     const scroller = scrollerRef.current;
     const list = listRef.current;
-    const spacer = spacerRef.current;
-    if (scroller === null || list === null || spacer === null) return;
-    // Redraws asked for here run before the browser paints; the bound keeps them from cycling.
-    const again = () => {
-      if (passes.current === 0) queueMicrotask(() => (passes.current = 0));
-      if (passes.current >= MAX_PASSES) return;
-      passes.current += 1;
-      redraw();
-    };
+    if (scroller === null || list === null) return;
+    const rows = list.children;
+    for (let i = 0; i < rows.length; i++) {
+      const key = keys[range.first + i];
+      const row = rows[i];
+      if (key !== undefined && row !== undefined) rowKeys.current.set(row, key);
+    }
+
+    // Place the view first (this lays the page out once), then read the rows from that layout.
+    if (following.current) {
+      scroller.scrollTop = scroller.scrollHeight;
+    } else if (anchor.current !== null) {
+      const { key, offset } = anchor.current;
+      const row = [...rows].find((r) => rowKeys.current.get(r) === key);
+      const index = keys.indexOf(key);
+      if (row !== undefined) {
+        scroller.scrollTop += row.getBoundingClientRect().top - scroller.getBoundingClientRect().top - offset;
+      } else if (index >= 0) {
+        scroller.scrollTop = view.current.origin + rowTop(layout, index) - offset;
+      }
+    }
+    const scrollerTop = scroller.getBoundingClientRect().top;
 
     const measured = new Map<number, number>();
-    const rows = list.children;
+    let firstBox: DOMRect | null = null;
+    let secondTop: number | null = null;
+    // Rows drawn before are known; the resize observer reports any of them that changed since.
     for (let i = 0; i < rows.length; i++) {
       const index = range.first + i;
       const key = keys[index];
       const row = rows[i];
       if (key === undefined || row === undefined) continue;
-      rowKeys.current.set(row, key);
-      const h = row.getBoundingClientRect().height;
-      if (layout.heights[index] !== h) measured.set(index, h);
-      cache.set(key, h);
+      if (i === 0) firstBox = row.getBoundingClientRect();
+      if (observed.current.has(row)) continue;
+      const box = i === 0 && firstBox !== null ? firstBox : row.getBoundingClientRect();
+      if (i === 1) secondTop = box.top;
+      if (layout.heights[index] !== box.height) measured.set(index, box.height);
+      cache.set(key, box.height);
+      observed.current.add(row);
+      resized.current?.observe(row);
     }
-    const style = getComputedStyle(list);
-    if (!measuredOnce.current && cache.size > 0) {
-      // The stylesheet's gap and the first rows' mean height: the drawing used guesses for both.
-      measuredOnce.current = true;
+    for (const row of observed.current) {
+      if (row.isConnected) continue;
+      observed.current.delete(row);
+      resized.current?.unobserve(row);
+    }
+
+    let now = withHeights(layout, measured);
+    if (firstBox !== null && secondTop !== null && learned.current === null) {
+      // The stylesheet's gap, as drawn. Rows not measured keep their height, gap included (the
+      // spacers hold it), until the reader scrolls: then they take the mean of the rows drawn.
+      const gap = Math.max(0, secondTop - firstBox.bottom);
       let sum = 0;
       for (const h of cache.values()) sum += h;
-      geometry.current = { gap: Number.parseFloat(style.rowGap) || 0, guess: sum / cache.size };
-      again();
-      return;
+      geometry.current = { gap, guess: geometry.current.guess };
+      learned.current = { gap, guess: sum / cache.size + gap };
+      now = layoutOf(keys, cache, geometry.current);
     }
-
-    // Rows not drawn kept their heights and the drawn ones are measured: this is the page as drawn.
-    const now: Drawn = { keys, layout: withHeights(layout, measured), range };
-    known.current = { keys, geometry: geometry.current, layout: now.layout };
-    const spacerTop = spacer.getBoundingClientRect().top - scroller.getBoundingClientRect().top;
-    view.current.origin = spacerTop + scroller.scrollTop + (Number.parseFloat(style.paddingTop) || 0);
+    known.current = { keys, geometry: geometry.current, layout: now };
+    if (firstBox !== null) view.current.origin = firstBox.top - scrollerTop + scroller.scrollTop - rowTop(now, range.first);
     view.current.height = scroller.clientHeight;
-    if (following.current) {
-      scroller.scrollTop = scroller.scrollHeight;
-    } else if (anchor.current !== null) {
-      const index = keys.indexOf(anchor.current.key);
-      if (index >= 0) scroller.scrollTop = view.current.origin + rowTop(now.layout, index) - anchor.current.offset;
-    }
     view.current.scrollTop = scroller.scrollTop;
     placedAt.current = scroller.scrollTop;
-    drawn.current = now;
-    if (!following.current) takeAnchor(now);
+    drawn.current = { keys, layout: now, range };
+    if (!following.current) anchor.current = firstInView(rows, (r) => rowKeys.current.get(r), scrollerTop) ?? anchor.current;
 
-    const top = viewTop(now.layout, view.current, following.current);
-    if (!covers(range, rowsToDraw(now.layout, top, view.current.height, REDRAW_MARGIN_PX))) again();
+    const top = viewTop(now, view.current, following.current);
+    if (!covers(range, rowsToDraw(now, top, view.current.height, REDRAW_MARGIN_PX))) {
+      // Redraws asked for here run before the browser paints; the bound keeps them from cycling.
+      if (passes.current === 0) queueMicrotask(() => (passes.current = 0));
+      if (passes.current < MAX_PASSES) {
+        passes.current += 1;
+        redraw();
+      }
+    }
   });
 
   useEffect(() => {
@@ -187,45 +232,58 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
     const onScroll = () => {
       view.current.scrollTop = scroller.scrollTop;
       view.current.height = scroller.clientHeight;
-      if (scroller.scrollTop !== placedAt.current) {
+      const readers = scroller.scrollTop !== placedAt.current;
+      if (readers) {
         placedAt.current = null;
         following.current = scroller.scrollHeight - scroller.scrollTop - scroller.clientHeight <= AT_END_PX;
       }
       const d = drawn.current;
       if (d === null) return;
-      if (!following.current) takeAnchor(d);
+      if (!following.current) {
+        anchor.current = firstInView(list.children, (r) => rowKeys.current.get(r), scroller.getBoundingClientRect().top) ?? anchor.current;
+      }
+      if (readers && learned.current !== null && !learnedTaken.current) {
+        learnedTaken.current = true;
+        geometry.current = learned.current;
+        redraw();
+        return;
+      }
       const top = viewTop(d.layout, view.current, following.current);
       if (!covers(d.range, rowsToDraw(d.layout, top, view.current.height, REDRAW_MARGIN_PX))) redraw();
     };
     // A row that changes size later (an image arrives, a reaction wraps) or a resized viewport.
-    const resized = new ResizeObserver((entries) => {
-      const changed = entries.some(({ target }) => {
-        if (target === scroller) return scroller.clientHeight !== view.current.height;
+    const observer = new ResizeObserver((entries) => {
+      let changed = false;
+      for (const { target } of entries) {
+        if (target === scroller) {
+          changed ||= scroller.clientHeight !== view.current.height;
+          continue;
+        }
         const key = rowKeys.current.get(target);
-        return key !== undefined && heights.current.get(key) !== target.getBoundingClientRect().height;
-      });
-      if (changed) redraw();
+        const height = target.getBoundingClientRect().height;
+        if (key === undefined || !target.isConnected || heights.current.get(key) === height) continue;
+        heights.current.set(key, height);
+        changed = true;
+      }
+      if (!changed) return;
+      known.current = null;
+      redraw();
     });
-    const watch = () => {
-      resized.disconnect();
-      resized.observe(scroller);
-      for (const row of list.children) resized.observe(row);
-    };
-    const rowsChanged = new MutationObserver(watch);
-    rowsChanged.observe(list, { childList: true });
-    watch();
+    resized.current = observer;
+    observer.observe(scroller);
+    for (const row of observed.current) observer.observe(row);
     scroller.addEventListener('scroll', onScroll, { passive: true });
     return () => {
       scroller.removeEventListener('scroll', onScroll);
-      rowsChanged.disconnect();
-      resized.disconnect();
+      observer.disconnect();
+      resized.current = null;
     };
   }, []);
 
   return (
     // The list keeps the reader's place itself; the browser's own scroll anchoring would fight it.
     <div className={className} ref={scrollerRef} style={{ overflowAnchor: 'none' }}>
-      <div ref={spacerRef} style={{ paddingTop: before, paddingBottom: after }}>
+      <div style={{ paddingTop: before, paddingBottom: after }}>
         <div className={listClassName} ref={listRef}>
           {items.slice(range.first, range.last + 1).map(renderRow)}
         </div>

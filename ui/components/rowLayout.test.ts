@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { layoutRows, rowAt, rowsToDraw, spacers, withHeights } from './rowLayout';
+import { layoutRows, rowAt, rowsToDraw, shiftedLayout, spacers, withHeights } from './rowLayout';
 
 // Five rows of 50 px with 10 px gaps: tops 0, 60, 120, 180, 240; the column is 290 px high.
 const five = layoutRows([50, 50, 50, 50, 50], 10);
@@ -17,6 +17,18 @@ describe('row layout', () => {
     expect(changed.height).toBe(320);
     expect([...five.tops]).toEqual([0, 60, 120, 180, 240, 300]);
     expect(withHeights(five, new Map())).toBe(five);
+  });
+
+  it.each([
+    ['rows added at the end', 0, [30, 40], [50, 50, 50, 50, 50, 30, 40]],
+    ['the first rows dropped and one added', 2, [30], [50, 50, 50, 30]],
+    ['the first row dropped, none added', 1, [], [50, 50, 50, 50]],
+  ])('shifts by %s as a layout made afresh would be', (_name, dropped, added, heights) => {
+    const shifted = shiftedLayout(withHeights(five, new Map([[3, 70]])), dropped, added);
+    const fresh = layoutRows(heights.map((h, i) => (i === 3 - dropped ? 70 : h)), 10);
+    expect([...shifted.tops]).toEqual([...fresh.tops]);
+    expect([...shifted.heights]).toEqual([...fresh.heights]);
+    expect(shifted.height).toBe(fresh.height);
   });
 
   it.each([

@@ -27,6 +27,21 @@ export function layoutRows(heights: ArrayLike<number>, gap: number): RowLayout {
   return withTops(Float64Array.from(heights), gap, new Float64Array(heights.length + 1), 0);
 }
 
+/**
+ * The layout after `dropped` rows left the start of the column and rows of the given heights were
+ * added at its end: the rows kept move up together, only the added ones are placed.
+ */
+export function shiftedLayout(layout: RowLayout, dropped: number, added: ArrayLike<number>): RowLayout {
+  const kept = layout.count - dropped;
+  const heights = new Float64Array(kept + added.length);
+  heights.set(layout.heights.subarray(dropped));
+  heights.set(added, kept);
+  const tops = new Float64Array(heights.length + 1);
+  const base = layout.tops[dropped] ?? 0;
+  for (let i = 0; i <= kept; i++) tops[i] = (layout.tops[i + dropped] ?? 0) - base;
+  return withTops(heights, layout.gap, tops, kept);
+}
+
 /** The layout with new heights for some rows; rows above the first changed one keep their tops. */
 export function withHeights(layout: RowLayout, changes: ReadonlyMap<number, number>): RowLayout {
   if (changes.size === 0) return layout;

@@ -155,8 +155,9 @@ async function main(): Promise<void> {
       {
         name: 'send_private_message (200 friends)',
         call: (i) => a.rpc('send_private_message', { p_room_hash: BUSY_ROOM, p_id: `priv_${i}_b`, p_content: `psst ${i}` }),
-        // Its rate limit (5 in 10 s) is not what is measured.
-        before: () => b.sql.query(`delete from private.rate_events where user_id = $1`, [alice.id]),
+        // Its limits (5 in 10 s, recipients a second) are not what is measured.
+        before: () => b.sql.query(`with events as (delete from private.rate_events where user_id = $1)
+          delete from private.recipient_allowances where user_id = $1`, [alice.id]),
       },
       { name: 'log_engagement', call: (i) => a.rpc('log_engagement', { p_kind: 'bench', p_target: String(i), p_room_hash: null, p_session: null, p_meta: {} }) },
       { name: 'set_my_status', call: (i) => a.rpc('set_my_status', { p_status: i % 2 ? 'away' : 'online' }) },

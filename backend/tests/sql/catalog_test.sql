@@ -28,9 +28,9 @@ select tests.eq((
              else false end),
   'profiles:SELECT', 'anon rights');
 
--- case: visitors may call only the name check; private procedures are closed to them
+-- case: visitors may call only the name check and the schema version; private procedures are closed to them
 select tests.eq((select string_agg(p.proname, ',' order by p.proname) from pg_proc p join pg_namespace n on n.oid = p.pronamespace
-                 where n.nspname = 'public' and has_function_privilege('anon', p.oid, 'execute')), 'name_available,name_problem',
+                 where n.nspname = 'public' and has_function_privilege('anon', p.oid, 'execute')), 'name_available,name_problem,schema_version',
   'anon functions');
 select tests.eq((select string_agg(p.proname, ',' order by p.proname) from pg_proc p join pg_namespace n on n.oid = p.pronamespace
                  where n.nspname = 'private' and has_function_privilege('anon', p.oid, 'execute')), null, 'anon private functions');

@@ -1,5 +1,5 @@
 import { useEffect, type ReactNode } from 'react';
-import { useChatState } from '../hooks/useChatState';
+import { useChatSelection } from '../hooks/useChatState';
 import { useMessageMenu } from '../hooks/useMessageMenu';
 import type { RoomInfo } from '../../bridge/types';
 import type { ChatSession } from '../store/chatSession';
@@ -36,8 +36,16 @@ function Placeholder({ room, chattable }: { room: RoomInfo | null; chattable: bo
   );
 }
 
+/** What the tray draws besides the message list, which reads its own fields. */
+type PanelState = Omit<ChatState, 'messages' | 'reactions' | 'revealed'> & { hasMessages: boolean };
+
+const panelFields = ({ messages, reactions: _reactions, revealed: _revealed, ...rest }: ChatState): PanelState => ({
+  ...rest,
+  hasMessages: messages.length > 0,
+});
+
 interface TrayBodyProps {
-  state: ChatState;
+  state: PanelState;
   session: ChatSession;
   room: RoomInfo | null;
   chattable: boolean;
@@ -47,7 +55,7 @@ interface TrayBodyProps {
 function TrayBody({ state, session, room, chattable, onMessageAuthor }: TrayBodyProps) {
   const menuRef = useMessageMenu(session, state.menu);
   const staff = isStaff(state);
-  if (!chattable || state.messages.length === 0) {
+  if (!chattable || !state.hasMessages) {
     return (
       <div className="tray-body">
         <Placeholder room={room} chattable={chattable} />
@@ -57,17 +65,7 @@ function TrayBody({ state, session, room, chattable, onMessageAuthor }: TrayBody
   // The menu and the reason prompt are fixed in the window, so they sit beside the scrolling list.
   return (
     <>
-      <MessageList
-        session={session}
-        messages={state.messages}
-        reactions={state.reactions}
-        revealed={state.revealed}
-        blocked={state.blocked}
-        myId={state.profile?.id ?? null}
-        staff={staff}
-        filterWords={state.filterWords}
-        emotes={state.usableEmotes}
-      />
+      <MessageList session={session} />
       {state.menu !== null && (
         <MessageContextMenu
           menu={state.menu}
@@ -110,7 +108,7 @@ function TrayBody({ state, session, room, chattable, onMessageAuthor }: TrayBody
  * is true and the room has a hash, and draws nothing while closed.
  */
 export function ChatPanel({ session, room, open, privateRoom, onMessageAuthor }: ChatPanelProps) {
-  const state = useChatState(session);
+  const state = useChatSelection(session, panelFields);
   const roomHash = room?.roomHash ?? null;
   useEffect(() => session.setView(open, roomHash), [session, open, roomHash]);
   if (!open) return null;

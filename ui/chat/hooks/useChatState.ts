@@ -1,7 +1,29 @@
-import { useSyncExternalStore } from 'react';
+import { useMemo, useSyncExternalStore } from 'react';
 import type { ChatSession } from '../store/chatSession';
 import type { ChatState } from '../store/chatState';
 
 export function useChatState(session: ChatSession): ChatState {
   return useSyncExternalStore(session.subscribe, session.getSnapshot, session.getSnapshot);
+}
+
+function sameFields<S extends object>(a: S, b: S): boolean {
+  const keys = Object.keys(a) as Array<keyof S>;
+  return keys.length === Object.keys(b).length && keys.every((key) => Object.is(a[key], b[key]));
+}
+
+/**
+ * A part of the chat's state: the component draws again only when one of the part's fields
+ * changed, so a new message in the room does not redraw what does not show messages.
+ */
+export function useChatSelection<S extends object>(session: ChatSession, select: (state: ChatState) => S): S {
+  // One reader per session and selection: a new one at each drawing would make React re-check it after every commit.
+  const read = useMemo(() => {
+    let last: S | null = null;
+    return () => {
+      const next = select(session.getSnapshot());
+      if (last === null || !sameFields(last, next)) last = next;
+      return last;
+    };
+  }, [session, select]);
+  return useSyncExternalStore(session.subscribe, read, read);
 }

@@ -124,10 +124,20 @@ export function keepLastMessages<T>(messages: readonly T[]): readonly T[] {
 }
 
 const TIME_FORMAT = new Intl.DateTimeFormat(undefined, { hour: '2-digit', minute: '2-digit' });
+/** Labels by minute since the epoch: a room's messages share few minutes, and formatting is slow. */
+const timeLabels = new Map<number, string>();
 
 export function formatChatTime(iso: string): string {
-  const date = new Date(iso);
-  return Number.isNaN(date.getTime()) ? '' : TIME_FORMAT.format(date);
+  const time = Date.parse(iso);
+  if (Number.isNaN(time)) return '';
+  const minute = Math.floor(time / 60_000);
+  let label = timeLabels.get(minute);
+  if (label === undefined) {
+    if (timeLabels.size >= 1024) timeLabels.clear();
+    label = TIME_FORMAT.format(new Date(time));
+    timeLabels.set(minute, label);
+  }
+  return label;
 }
 
 /** The author name's colour: the accent for "true", another given colour as it is, else the default. */

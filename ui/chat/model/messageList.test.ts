@@ -44,19 +44,35 @@ describe('temporary ids', () => {
 });
 
 describe('received messages', () => {
-  it('are ignored when their id is shown, and another user with the same text is appended', () => {
+  it('are ignored when their id is shown; another user with the same text goes before the copy still being sent', () => {
     const list = [message('m1'), pending];
     expect(appendReceived(list, message('m1'), ME)).toBe(list);
-    expect(ids(appendReceived(list, message('m2', { content: 'hello' }), ME))).toEqual(['m1', pending.id, 'm2']);
+    expect(ids(appendReceived(list, message('m2', { content: 'hello' }), ME))).toEqual(['m1', 'm2', pending.id]);
   });
 
   it('keep the last 500: the 501st pushes out the oldest', () => {
     const full = Array.from({ length: 500 }, (_, i) => message(`m${i}`));
-    const next = appendReceived(full, message('new'), ME);
+    const next = keepLastMessages(appendReceived(full, message('new'), ME));
     expect(next).toHaveLength(500);
     expect(next[0]?.id).toBe('m1');
     expect(next[499]?.id).toBe('new');
     expect(keepLastMessages(full)).toBe(full);
+  });
+});
+
+describe('live messages out of order', () => {
+  const at = (s: number) => new Date(Date.UTC(2026, 11, 15, 10, 0, s)).toISOString();
+
+  it('a late one takes its place by time, before the copy still being sent', () => {
+    const list = [message('a', { createdAt: at(1) }), message('c', { createdAt: at(3) }), pending];
+    expect(ids(appendReceived(list, message('b', { createdAt: at(2) }), ME))).toEqual(['a', 'b', 'c', pending.id]);
+  });
+
+  it('a sent message takes its place by its stored time, whichever comes first: answer or broadcast', () => {
+    const list = [message('a', { createdAt: at(1) }), message('c', { createdAt: at(3) }), pending];
+    const storedAt2 = { ...stored, createdAt: at(2) };
+    expect(ids(confirmSent(list, pending.id, storedAt2))).toEqual(['a', 'm9', 'c']);
+    expect(ids(appendReceived(list, { ...broadcastOfMine, createdAt: at(2) }, ME))).toEqual(['a', 'm9', 'c']);
   });
 });
 

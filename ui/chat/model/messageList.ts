@@ -1,4 +1,5 @@
-import { keepLastMessages, type ChatMessage } from './chatMessage';
+import { placeByTime } from '../../components/timeOrder';
+import type { ChatMessage } from './chatMessage';
 
 export type MessageList = readonly ChatMessage[];
 
@@ -12,38 +13,38 @@ function hasId(list: MessageList, id: string): boolean {
   return list.some((message) => message.id === id);
 }
 
+const isPending = (message: ChatMessage): boolean => message.pending === true;
+
 export function appendPending(list: MessageList, copy: ChatMessage): MessageList {
-  return keepLastMessages([...list, copy]);
+  return [...list, copy];
 }
 
 /**
- * A live message. Its id may already be shown (the history, or the sender's own copy already
- * replaced). The sender also receives its own stored message, possibly before `send_message`
- * answers: then it takes the place of the matching pending copy instead of showing twice.
+ * A live message, put at its place by time (it may arrive after later ones). Its id may already be
+ * shown (the history, or the sender's own copy already replaced). The sender also receives its own
+ * stored message, possibly before `send_message` answers: then it takes over the matching pending
+ * copy instead of showing twice.
  */
 export function appendReceived(list: MessageList, message: ChatMessage, myUserId: string | null): MessageList {
   if (hasId(list, message.id)) return list;
   if (myUserId !== null && message.userId === myUserId) {
-    const index = list.findIndex((m) => m.pending === true && m.userId === myUserId && m.content === message.content);
-    const copy = list[index];
+    const copy = list.find((m) => isPending(m) && m.userId === myUserId && m.content === message.content);
     if (copy !== undefined) {
-      const next = [...list];
-      next[index] = { ...message, replyTo: message.replyTo ?? copy.replyTo };
-      return next;
+      const rest = list.filter((m) => m !== copy);
+      return placeByTime(rest, { ...message, replyTo: message.replyTo ?? copy.replyTo }, isPending);
     }
   }
-  return keepLastMessages([...list, message]);
+  return placeByTime(list, message, isPending);
 }
 
-/** `send_message` answered: the pending copy takes the stored id, unless that id is already shown. */
+/** `send_message` answered: the pending copy takes the stored id and time, unless that id is already shown. */
 export function confirmSent(list: MessageList, tempId: string, stored: StoredSend): MessageList {
-  if (!hasId(list, tempId)) return list;
-  if (hasId(list, stored.id)) return list.filter((m) => m.id !== tempId);
-  return list.map((m) =>
-    m.id === tempId
-      ? { ...m, id: stored.id, createdAt: stored.createdAt, pending: false, isHidden: stored.hidden ? true : m.isHidden }
-      : m,
-  );
+  const copy = list.find((m) => m.id === tempId);
+  if (copy === undefined) return list;
+  const rest = list.filter((m) => m !== copy);
+  if (hasId(list, stored.id)) return rest;
+  const confirmed = { ...copy, id: stored.id, createdAt: stored.createdAt, pending: false, isHidden: stored.hidden ? true : copy.isHidden };
+  return placeByTime(rest, confirmed, isPending);
 }
 
 export function removeMessage(list: MessageList, id: string): MessageList {
@@ -87,5 +88,5 @@ export function mergeReloadedHistory(list: MessageList, history: MessageList, my
     storedMine.splice(stored, 1);
     return false;
   });
-  return keepLastMessages([...merged, ...later]);
+  return [...merged, ...later];
 }

@@ -170,6 +170,24 @@ describe('room connection', () => {
     expect(state().messages).toEqual([]);
   });
 
+  it('holds no more than the last 500 on every path: a long history, live messages, a catch-up', async () => {
+    const { api, session, state } = setup();
+    const at = (i: number) => new Date(Date.UTC(2026, 11, 15, 10, 0, 0, i)).toISOString();
+    const long = Array.from({ length: 5000 }, (_, i) => message(`h${i}`, { createdAt: at(i) }));
+    await openRoom(api, session, ROOM, long);
+    const shown = () => state().messages.map((m) => m.id);
+    expect(shown()).toHaveLength(500);
+    expect(shown()[0]).toBe('h4500');
+    expect(api.log[1]?.split(',')).toHaveLength(500);
+    api.handlers.get(ROOM)?.onMessage(message('live', { createdAt: at(6000) }));
+    expect([shown()[0], shown().at(-1), shown().length]).toEqual(['h4501', 'live', 500]);
+    api.handlers.get(ROOM)?.onRejoin?.();
+    await flush();
+    api.histories.get(ROOM)?.resolve(long);
+    await flush();
+    expect([shown()[0], shown().at(-1), shown().length]).toEqual(['h4501', 'live', 500]);
+  });
+
   it('a react event reloads that message only', async () => {
     const { api, session } = setup();
     await openRoom(api, session, ROOM);

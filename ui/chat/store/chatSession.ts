@@ -1,6 +1,6 @@
 import { readUntilAnswered } from '../../backend/readUntilAnswered';
 import type { RoomChatApi } from '../api/roomChatApi';
-import { makeReplyTarget, makeTempId, type ChatMessage } from '../model/chatMessage';
+import { keepLastMessages, makeReplyTarget, makeTempId, type ChatMessage } from '../model/chatMessage';
 import { appendPending, appendReceived, confirmSent, mergeReloadedHistory, removeMessage, setHidden } from '../model/messageList';
 import { withReloadedEntry } from '../model/reactions';
 import type { ChannelLease } from '../realtime/channelRegistry';
@@ -87,7 +87,9 @@ export class ChatSession {
 
   private set(patch: Partial<ChatState> | ((state: ChatState) => Partial<ChatState>)): void {
     const change = typeof patch === 'function' ? patch(this.state) : patch;
-    this.state = { ...this.state, ...change };
+    // Every change of the list passes here, so none holds more than the message window.
+    const windowed = change.messages === undefined ? null : { messages: keepLastMessages(change.messages) };
+    this.state = { ...this.state, ...change, ...windowed };
     for (const listener of [...this.listeners]) listener();
   }
 
@@ -172,7 +174,7 @@ export class ChatSession {
       void this.catchUp(connection);
     } else {
       this.set({ messages: history });
-      void this.api.loadReactions(history.map((m) => m.id)).then((reactions) => {
+      void this.api.loadReactions(this.state.messages.map((m) => m.id)).then((reactions) => {
         if (!connection.cancelled) this.set({ reactions });
       });
     }

@@ -85,20 +85,20 @@ export const INITIAL_CHAT_STATE: ChatState = {
   channelHeld: false,
 };
 
-export function isStaff(state: ChatState): boolean {
+export function isStaff(state: Pick<ChatState, 'staffRole'>): boolean {
   return state.staffRole !== null;
 }
 
-export function isChattable(state: ChatState): boolean {
+export function isChattable(state: Pick<ChatState, 'roomHash'>): boolean {
   return state.roomHash !== null;
 }
 
-export function mayPost(state: ChatState): boolean {
+export function mayPost(state: Pick<ChatState, 'gate' | 'staffRole' | 'isVerified'>): boolean {
   const { gate } = state;
   return isStaff(state) || state.isVerified || (gate.unverifiedPostingEnabled && (gate.forceFree || gate.unverifiedRemaining > 0));
 }
 
-export function freePostsUsedUp(state: ChatState): boolean {
+export function freePostsUsedUp(state: Pick<ChatState, 'gate' | 'staffRole' | 'isVerified'>): boolean {
   const { gate } = state;
   return !isStaff(state) && !state.isVerified && gate.unverifiedPostingEnabled && !gate.forceFree && gate.unverifiedRemaining <= 0;
 }

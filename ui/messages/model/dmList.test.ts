@@ -56,6 +56,13 @@ describe('conversation list transitions', () => {
     expect(ids(withLoaded(shown, [...loaded, dm('live', { createdAt: at(5) })], 'bob'))).toEqual(['a', 'b', 'live']);
   });
 
+  it('a live notice that arrived late takes its place by time, before a message still being sent', () => {
+    const at = (s: number) => `2026-01-01T00:00:0${s}Z`;
+    const list = [dm('a', { createdAt: at(1) }), dm('c', { createdAt: at(3) }), pending];
+    expect(ids(withLive(list, { fromId: 'bob', content: 'late', at: at(2), id: 'b' }, 'bob', 'me'))).toEqual(['a', 'b', 'c', 'tmp_5']);
+    expect(ids(confirmPending(list, 'tmp_5', { id: 'srv', createdAt: at(2) }))).toEqual(['a', 'srv', 'c']);
+  });
+
   it.each([
     ['from the open conversation: appended', 'bob', 'bob', [], ['live1']],
     ['already in the list: shown once', 'bob', 'bob', [dm('live1')], ['live1']],

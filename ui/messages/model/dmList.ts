@@ -1,4 +1,5 @@
 // Transitions of one conversation's message list (oldest first).
+import { placeByTime } from '../../components/timeOrder';
 import { isTempDm, type DirectMessage, type LiveDmNotice } from './directMessage';
 
 const has = (list: readonly DirectMessage[], id: string) => list.some((m) => m.id === id);
@@ -28,21 +29,26 @@ export function withLoaded(
   return [...loaded, ...later];
 }
 
-/** The temporary message takes its stored id and time; if the stored copy already arrived, it goes. */
+/**
+ * The temporary message takes its stored id and time, and its place by that time; if the stored
+ * copy already arrived, it goes.
+ */
 export function confirmPending(
   list: readonly DirectMessage[],
   tempId: string,
   stored: { id: string; createdAt: string },
 ): DirectMessage[] {
-  if (has(list, stored.id)) return list.filter((m) => m.id !== tempId);
-  return list.map((m) => (m.id === tempId ? { ...m, id: stored.id, createdAt: stored.createdAt } : m));
+  const copy = list.find((m) => m.id === tempId);
+  const rest = list.filter((m) => m.id !== tempId);
+  if (copy === undefined || has(list, stored.id)) return rest;
+  return placeByTime(rest, { ...copy, id: stored.id, createdAt: stored.createdAt }, isTempDm);
 }
 
 export function dropPending(list: readonly DirectMessage[], tempId: string): DirectMessage[] {
   return list.filter((m) => m.id !== tempId);
 }
 
-/** A live notice joins the list only for the open conversation and only once. */
+/** A live notice joins the list only for the open conversation, only once, at its place by time. */
 export function withLive(
   list: readonly DirectMessage[],
   live: LiveDmNotice,
@@ -50,5 +56,5 @@ export function withLive(
   myId: string,
 ): readonly DirectMessage[] {
   if (selectedId === null || live.fromId !== selectedId || has(list, live.id)) return list;
-  return [...list, { id: live.id, senderId: live.fromId, recipientId: myId, content: live.content, createdAt: live.at }];
+  return placeByTime(list, { id: live.id, senderId: live.fromId, recipientId: myId, content: live.content, createdAt: live.at }, isTempDm);
 }

@@ -1,3 +1,4 @@
+import { placeByTime } from '../../components/timeOrder';
 import { isRow, optionalText, textOf } from './rowFields';
 
 /** One private-room message; never stored, it lives in the panel until it closes. */
@@ -82,10 +83,17 @@ export function acceptPrivatePayload(payload: unknown, receipt: PrivateReceipt):
   };
 }
 
-/** Appends and keeps the newest `PRIVATE_ROOM_CAP`. */
+const capped = (list: PrivateMessage[]): PrivateMessage[] =>
+  list.length > PRIVATE_ROOM_CAP ? list.slice(list.length - PRIVATE_ROOM_CAP) : list;
+
+/** The own copy: appended (it was just written), keeping the newest `PRIVATE_ROOM_CAP`. */
 export function appendCapped(list: readonly PrivateMessage[], message: PrivateMessage): PrivateMessage[] {
-  const next = [...list, message];
-  return next.length > PRIVATE_ROOM_CAP ? next.slice(next.length - PRIVATE_ROOM_CAP) : next;
+  return capped([...list, message]);
+}
+
+/** A friend's message: at its place by time (it may arrive after later ones), keeping the newest `PRIVATE_ROOM_CAP`. */
+export function placeCapped(list: readonly PrivateMessage[], message: PrivateMessage): PrivateMessage[] {
+  return capped(placeByTime(list, message));
 }
 
 const TIME_FORMAT = new Intl.DateTimeFormat(undefined, { hour: 'numeric', minute: '2-digit' });

@@ -26,8 +26,12 @@ function setup() {
   const store = new PrivateRoomStore({ link, now: () => 1000, random: () => 0.25 });
   store.setFriends(FRIENDS);
   store.show({ roomHash: ROOM, me });
-  const deliver = (friendId: string, payload: Record<string, unknown>) =>
-    handlers.forEach((h) => h(friendId, { id: `p${Math.random()}`, userId: friendId, roomHash: ROOM, content: 'x', ...payload }));
+  let delivered = 0;
+  // Sent at the same instant, so their ids give their order.
+  const deliver = (friendId: string, payload: Record<string, unknown>) => {
+    const id = `p${String(++delivered).padStart(4, '0')}`;
+    handlers.forEach((h) => h(friendId, { id, userId: friendId, roomHash: ROOM, content: 'x', ...payload }));
+  };
   const refuse = (text: string) => (refusal = text);
   return { store, sent, handlers, deliver, refuse, contents: () => store.getSnapshot().messages.map((m) => m.content) };
 }
@@ -82,6 +86,13 @@ describe('private room panel', () => {
     store.setFriends(new Map([...FRIENDS, ['dan', 'Dan']]));
     deliver('dan', { content: 'new friend' });
     expect(contents()).toEqual(['here', 'new friend']);
+  });
+
+  it('a message that arrived late takes its place by time', () => {
+    const { deliver, contents } = setup();
+    deliver('bob', { content: 'second', createdAt: '2026-12-16T10:00:02.000001+00:00' });
+    deliver('cy', { content: 'first', createdAt: '2026-12-16T10:00:01.9+00:00' });
+    expect(contents()).toEqual(['first', 'second']);
   });
 
   it('another room starts empty; the same room keeps the list; closing stops receiving', () => {

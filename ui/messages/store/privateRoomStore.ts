@@ -3,6 +3,7 @@ import {
   appendCapped,
   checkPrivateText,
   newPrivateId,
+  placeCapped,
   type PrivateAuthor,
   type PrivateMessage,
 } from '../model/privateMessage';
@@ -143,6 +144,6 @@ export class PrivateRoomStore extends StateStore<PrivateRoomState> {
       friendNames: this.friendNames,
       receivedAt: new Date(this.now()).toISOString(),
     });
-    if (message !== null) this.set({ messages: appendCapped(this.state.messages, message) });
+    if (message !== null) this.set({ messages: placeCapped(this.state.messages, message) });
   }
 }

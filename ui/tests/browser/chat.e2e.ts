@@ -11,6 +11,20 @@ const blocksBetween = (blocker: TestUser, blocked: TestUser) =>
   `select count(*) from public.user_blocks b join auth.users ua on ua.id = b.blocker_id join auth.users ub on ub.id = b.blocked_id
    where ua.email = ${sqlText(blocker.email)} and ub.email = ${sqlText(blocked.email)}`;
 
+/** A room whose history holds `count` messages "<prefix> 001"... one second apart, an hour ago, open for a second user. */
+async function viewerOfHistory(prefix: string, count: number) {
+  const room = newRoom();
+  const author = await verifiedUser(browser());
+  await operatorSql(
+    `insert into public.room_messages (room_hash, user_id, content, created_at)
+     select ${sqlText(room)}, u.id, ${sqlText(`${prefix} `)} || lpad(n::text, 3, '0'), now() - interval '1 hour' + n * interval '1 second'
+     from auth.users u, generate_series(1, ${count}) n where u.email = ${sqlText(author.user.email)}`,
+  );
+  const viewer = await verifiedUser(browser());
+  await openRoom(viewer.page, room);
+  return { room, author, viewer };
+}
+
 describe('room chat', () => {
   it('shows the history, live messages both ways, a reply and a reaction', async () => {
     const room = newRoom();
@@ -207,15 +221,7 @@ describe('room chat', () => {
   });
 
   it('a long history draws only the rows in view; a reader who scrolled up stays, one at the end follows', async () => {
-    const room = newRoom();
-    const author = await verifiedUser(browser());
-    await operatorSql(
-      `insert into public.room_messages (room_hash, user_id, content, created_at)
-       select ${sqlText(room)}, u.id, 'history ' || lpad(n::text, 3, '0'), now() - interval '1 hour' + n * interval '1 second'
-       from auth.users u, generate_series(1, 90) n where u.email = ${sqlText(author.user.email)}`,
-    );
-    const viewer = await verifiedUser(browser());
-    await openRoom(viewer.page, room);
+    const { room, author, viewer } = await viewerOfHistory('history', 90);
     const body = viewer.page.locator('aside.tray .tray-body');
     const inView = async (text: string) => {
       const [row, box] = await Promise.all([messageRow(viewer.page, text).boundingBox(), body.boundingBox()]);
@@ -238,5 +244,41 @@ describe('room chat', () => {
     await expect.poll(() => inView('while the viewer reads the start')).toBe(true);
     await send(author.page, 'followed at the end');
     await expect.poll(() => inView('followed at the end')).toBe(true);
+  });
+
+  it('a live message that arrives late takes its place by time, and the reader who scrolled up stays where they read', async () => {
+    const { room, viewer } = await viewerOfHistory('early', 60);
+    const body = viewer.page.locator('aside.tray .tray-body');
+    await body.evaluate((e) => e.scrollTo({ top: 0 }));
+    // The reader scrolls the list (only the list) until "early 015" is the first row in view.
+    await messageRow(viewer.page, 'early 015').evaluate((row) => {
+      const list = row.closest('.tray-body');
+      if (list !== null) list.scrollTop += row.getBoundingClientRect().top - list.getBoundingClientRect().top;
+    });
+    // The rows the scroll brought into view are drawn and measured by the next frame.
+    await body.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    const before = await messageRow(viewer.page, 'early 015').boundingBox();
+    const height = await body.evaluate((e) => e.scrollHeight);
+
+    // Stored between two messages the reader has passed, published after all of them (as a busy
+    // backend worker does), above the rows in view.
+    await operatorSql(
+      `insert into public.room_messages (room_hash, user_id, content, created_at)
+       select m.room_hash, m.user_id, 'late by a while', m.created_at + interval '0.5 second'
+       from public.room_messages m where m.room_hash = ${sqlText(room)} and m.content = 'early 005';
+       select realtime.send(private.message_payload(m, null), 'msg', 'vorlane:room:' || m.room_hash, true)
+       from public.room_messages m where m.room_hash = ${sqlText(room)} and m.content = 'late by a while'`,
+    );
+    await expect.poll(() => body.evaluate((e) => e.scrollHeight)).toBeGreaterThan(height);
+    expect(await messageRow(viewer.page, 'early 015').boundingBox()).toEqual(before);
+
+    await body.evaluate((e) => e.scrollTo({ top: 0 }));
+    const around = () =>
+      bubbles(viewer.page).evaluateAll((all) => {
+        const texts = all.map((e) => e.textContent ?? '');
+        const at = texts.indexOf('early 005');
+        return texts.slice(at, at + 3);
+      });
+    await expect.poll(around).toEqual(['early 005', 'late by a while', 'early 006']);
   });
 });

@@ -1,4 +1,4 @@
-import type { Page } from 'playwright-core';
+import type { Page, Route } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { menuAction, newRoom, openRoom, send } from './chatFixtures';
 import { browserPerFile, expectBrowserVisible, signedUpUser, type Signed } from './fixtures';
@@ -113,6 +113,22 @@ describe('direct messages, magnet groups and the private room', () => {
     expect(await page.getByLabel('Private message').inputValue()).toBe('hello, anyone?');
   });
 
+  it('a private message beyond the account’s recipients a second is refused with the rate-limit text', async () => {
+    const [ann] = await friends();
+    await openRoom(ann.page, newRoom());
+    await ann.page.locator('.tray-head').getByRole('button', { name: 'Private' }).click();
+    // Ann has used up her allowance of recipients (as a flood to many friends would).
+    await operatorSql(
+      `insert into private.recipient_allowances (user_id, tokens, at)
+       select id, -1e9, now() from auth.users where email = ${sqlText(ann.user.email)}
+       on conflict (user_id) do update set tokens = excluded.tokens, at = excluded.at`,
+    );
+    await sendPrivate(ann.page, 'one too many');
+    await ann.page.locator('.private-room .chat-error', { hasText: 'You\'re sending messages too fast — slow down.' }).waitFor();
+    expect(await privateBubble(ann.page, 'one too many').count()).toBe(0);
+    expect(await ann.page.getByLabel('Private message').inputValue()).toBe('one too many');
+  });
+
   it('a private message reaches a friend in the same room and not a friend on another page', async () => {
     const [ann, bob] = await friends();
     const room = newRoom();
@@ -161,5 +177,58 @@ describe('direct messages, magnet groups and the private room', () => {
     await row.waitFor();
     expect(await row.locator('.msg-name').textContent()).toBe(ann.user.profileName);
     expect(await row.locator('.msg-name').getAttribute('style')).toBeNull();
+  });
+
+  it('a direct message or a private message that arrives late takes its place by time', async () => {
+    const [ann, bob] = await friends();
+    const pairOf = `'vorlane:pair:' || least(a.id::text, b.id::text) || '__' || greatest(a.id::text, b.id::text)`;
+    const annAndBob = `auth.users a, auth.users b where a.email = ${sqlText(ann.user.email)} and b.email = ${sqlText(bob.user.email)}`;
+    const storeDm = (content: string, age: string) =>
+      operatorSql(
+        `insert into public.direct_messages (sender_id, recipient_id, content, created_at)
+         select a.id, b.id, ${sqlText(content)}, now() - interval ${sqlText(age)} from ${annAndBob}`,
+      );
+    // The notice Ann's program sends once the message is stored.
+    const announceDm = (content: string) =>
+      operatorSql(
+        `select realtime.send(jsonb_build_object('kind', 'dm', 'fromId', a.id, 'fromName', 'Ann', 'dmId', d.id,
+           'content', d.content, 'at', d.created_at), 'sys', ${pairOf}, true)
+         from public.direct_messages d, ${annAndBob} and d.sender_id = a.id and d.recipient_id = b.id and d.content = ${sqlText(content)}`,
+      );
+
+    await storeDm('one', '1 minute');
+    await bob.page.getByRole('button', { name: 'Direct Messages' }).click();
+    const dialog = bob.page.getByRole('dialog', { name: 'Messages' });
+    await dialog.locator('.dm-thread', { hasText: ann.user.profileName }).click();
+    await dmBubble(bob.page, 'one').waitFor();
+    // The conversation read that each notice starts is still on its way: what shows is the live order.
+    const held: Route[] = [];
+    await bob.page.route('**/rest/v1/rpc/fetch_dm_thread', (route) => void held.push(route));
+    await storeDm('three', '0 seconds');
+    await storeDm('two', '1.5 seconds');
+    await announceDm('three');
+    await dmBubble(bob.page, 'three').waitFor();
+    await announceDm('two');
+    await dmBubble(bob.page, 'two').waitFor();
+    expect(await bob.page.locator('.dm-messages .dm-msg').allTextContents()).toEqual(['one', 'two', 'three']);
+    for (const route of held) await route.continue();
+    await bob.page.unroute('**/rest/v1/rpc/fetch_dm_thread');
+    await dialog.getByRole('button', { name: 'Close' }).click();
+
+    const room = newRoom();
+    await openRoom(bob.page, room);
+    await bob.page.locator('.tray-head').getByRole('button', { name: 'Private' }).click();
+    const announcePrivate = (content: string, age: string) =>
+      operatorSql(
+        `select realtime.send(jsonb_build_object('id', 'priv_1_' || ${sqlText(content)}, 'roomHash', ${sqlText(room)}, 'userId', a.id,
+           'displayName', 'Ann', 'avatarUrl', null, 'content', ${sqlText(content)}, 'createdAt', now() - interval ${sqlText(age)},
+           'authorNameColor', null), 'pmsg', ${pairOf}, true)
+         from ${annAndBob}`,
+      );
+    await announcePrivate('second', '0 seconds');
+    await privateBubble(bob.page, 'second').waitFor();
+    await announcePrivate('first', '1.5 seconds');
+    await privateBubble(bob.page, 'first').waitFor();
+    expect(await bob.page.locator('.private-room .msg-bubble').allTextContents()).toEqual(['first', 'second']);
   });
 });

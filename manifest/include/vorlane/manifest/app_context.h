@@ -18,9 +18,17 @@ inline constexpr std::string_view kVersion = "0.6.2";
 // Builds the whole context once; fails only if the version text does not parse.
 shell::Result<shell::Context> build_app_context();
 
-// The policy: fixed directives, the bundle's hashes in script-src, and, for a build against a local
-// backend (an http://127.0.0.1 address), that backend's http and ws origins in connect-src and
-// img-src.
+// Where the interface reaches its backend: the configured address's origin and the WebSocket form
+// of it (Realtime). Only https addresses and http ones on loopback (a local backend) have them.
+struct BackendOrigins {
+  std::string origin;     // https://project.example.com[:port], or http://127.0.0.1:port
+  std::string websocket;  // the same host and port with wss: (ws: for http)
+};
+std::optional<BackendOrigins> backend_origins(std::string_view backend_url);
+
+// The policy: fixed directives, the bundle's hashes in script-src, and the backend's two origins
+// in connect-src (a local backend's http origin in img-src too). An address without origins leaves
+// connect-src at 'self'.
 std::string build_csp(const std::vector<std::string>& script_hashes, std::string_view backend_url);
 
 // Grant `main-capability`: the shell commands the user interface uses, for window "main".
