@@ -47,7 +47,7 @@ interface Shaped {
 }
 
 /** Wraps a row source so PostgreSQL answers the row count, the JSON array and its first element. */
-function shaped(source: string): string {
+export function shaped(source: string): string {
   return `select count(*)::int as n, coalesce(json_agg(_r), '[]')::text as body, (json_agg(_r) -> 0)::text as first
           from (${source}) _r`;
 }

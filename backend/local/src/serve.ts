@@ -45,7 +45,7 @@ export async function serve(opts: ServeOptions, coordinate: (events: PeerEvents)
   await catalog.load();
   const ctx: Ctx = {
     dataDir: opts.dataDir, publicUrl: '', secrets: loadOrCreateSecrets(opts.dataDir), pools, sessions, catalog, hub,
-    coordinator, limits: new Limits(coordinator), inFlight: new InFlight(pools.user.options.max),
+    coordinator, limits: new Limits(coordinator), inFlight: new InFlight(pools.user.options.max, opts.processes),
   };
   const broadcasts = new DatabaseBroadcasts(ctx);
   await broadcasts.start();

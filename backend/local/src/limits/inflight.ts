@@ -1,6 +1,7 @@
 // Database calls in flight per caller, in one serving process: one caller never holds more than
 // its share of the pool, and the last connections stay for callers that hold none, so an account
-// that floods waits for its own calls while everyone else's go ahead.
+// that floods waits for its own calls while everyone else's go ahead. The share is split over the
+// serving processes: an account on every worker still holds a quarter of one process's pool in all.
 
 interface Waiter {
   key: string;
@@ -16,8 +17,8 @@ export class InFlight {
   /** Connections only callers with no call in flight may take. */
   readonly reserve: number;
 
-  constructor(private readonly capacity: number) {
-    this.perCaller = Math.max(1, Math.floor(capacity / 4));
+  constructor(private readonly capacity: number, processes = 1) {
+    this.perCaller = Math.max(1, Math.floor(capacity / 4 / processes));
     this.reserve = Math.max(1, Math.floor(capacity / 4));
   }
 
