@@ -19,8 +19,12 @@ interface Options {
   workers: number;
 }
 
+/**
+ * A quarter of the cores: PostgreSQL, the primary and the clients need the rest, and on a busy
+ * machine more workers serve fewer rpc calls than one (measured with `npm run bench`).
+ */
 function defaultWorkers(): number {
-  return Math.min(MAX_WORKERS, availableParallelism());
+  return Math.max(1, Math.min(MAX_WORKERS, Math.floor(availableParallelism() / 4)));
 }
 
 function options(): Options {
