@@ -29,7 +29,7 @@ export const SUPERVISE_BACKOFF_MS = [500, 1000, 2000, 4000, 8000, 15_000, 30_000
 export const PG_MAX_CONNECTIONS = 400;
 export const PG_POOL_BUDGET = { user: 128, admin: 32 } as const;
 
-// Serving processes: one per core by default, at most this many. Responses name the one that answered.
+// Serving processes: a quarter of the cores by default, at most this many. Responses name the one that answered.
 export const MAX_WORKERS = 64;
 export const WORKER_HEADER = 'x-local-backend-worker';
 
