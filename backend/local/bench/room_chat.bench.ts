@@ -8,13 +8,14 @@
 // sends rpc calls and broadcasts as fast as the server takes them, from a thread of its own, under
 // the default limits; the figure is the other users' p99 flooded against quiet.
 // The benchmark and its load threads run on cores of their own (--load-cores, the last of them).
-// Usage: npm run bench:chat [-- --messages 500 --rate 20 --blocks 4 --workers 8 --load-cores 2]
+// Usage: npm run bench:chat [-- --messages 500 --rate 20 --blocks 4 --workers 2 --load-cores 2]
 import { createHash, randomBytes } from 'node:crypto';
 import { availableParallelism, loadavg } from 'node:os';
 import { parseArgs } from 'node:util';
 import type { RealtimeChannel } from '@supabase/supabase-js';
 import pg from 'pg';
 import { connectionConfig } from '../src/db.ts';
+import { defaultWorkers } from '../src/workers/count.ts';
 import { newUser, startBackend, type TestUser } from '../test/harness.ts';
 import { LoadThread, type Report } from './load.ts';
 import { pinApart } from './pin.ts';
@@ -23,7 +24,7 @@ const { values } = parseArgs({
   args: process.argv.slice(2).filter((a) => a !== '--'),
   options: {
     messages: { type: 'string', default: '500' }, rate: { type: 'string', default: '20' },
-    blocks: { type: 'string', default: '4' }, workers: { type: 'string', default: String(availableParallelism()) },
+    blocks: { type: 'string', default: '4' }, workers: { type: 'string', default: String(defaultWorkers()) },
     'load-cores': { type: 'string', default: String(Math.max(1, Math.floor(availableParallelism() / 4))) },
   },
 });
