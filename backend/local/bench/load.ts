@@ -5,6 +5,7 @@ import { Agent, request as httpRequest } from 'node:http';
 import { isMainThread, parentPort, Worker, workerData } from 'node:worker_threads';
 import pg from 'pg';
 import WebSocket from 'ws';
+import { runSeries, type Statement } from '../src/series.ts';
 
 export type Task =
   /** `sockets` realtime sockets joined to `topic`, with the tokens in turn; deliveries carry {t}. */
@@ -14,9 +15,11 @@ export type Task =
    * request supabase-js sends, from a client light enough that the server, not the load, is measured
    * (Node's fetch costs several times node:http's processor time per call).
    */
-  | { kind: 'rpc'; url: string; key: string; tokens: string[]; clients: number; fn: string }
+  | { kind: 'rpc'; url: string; key: string; tokens: string[]; clients: number; fn: string; path?: string }
   /** `clients` pg connections running `sql` with `values` back to back. */
   | { kind: 'query'; connection: pg.ClientConfig; sql: string; values: unknown[]; clients: number }
+  /** `clients` pg connections sending `statements` back to back, each time as one series: one round trip. */
+  | { kind: 'series'; connection: pg.ClientConfig; statements: Statement[]; clients: number }
   /** One account's flood: `rpcLoops` rpc calls and `sockets` sockets of broadcasts, all back to back. */
   | { kind: 'flood'; url: string; key: string; wsUrl: string; token: string; topic: string; rpcLoops: number; sockets: number };
 
@@ -92,9 +95,9 @@ async function closedLoops(loops: number, ms: number, call: (i: number) => Promi
 }
 
 /** POSTs of an rpc over keep-alive connections; a call answers whether it got a 2xx. */
-function rpcCaller(base: string, key: string, fn: string, sockets: number): { call(token: string, body: string): Promise<boolean>; close(): void } {
+function rpcCaller(base: string, key: string, fn: string, sockets: number, path = `/rest/v1/rpc/${fn}`): { call(token: string, body: string): Promise<boolean>; close(): void } {
   const agent = new Agent({ keepAlive: true, maxSockets: sockets });
-  const url = `${base}/rest/v1/rpc/${fn}`;
+  const url = `${base}${path}`;
   return {
     call: (token, body) => new Promise((resolve) => {
       const headers = {
@@ -165,7 +168,7 @@ async function runThread(task: Task): Promise<void> {
       reply({ latencies: out, last }, [out.buffer]);
     };
   } else if (task.kind === 'rpc') {
-    const rpc = rpcCaller(task.url, task.key, task.fn, task.clients);
+    const rpc = rpcCaller(task.url, task.key, task.fn, task.clients, task.path);
     closers.push(rpc.close);
     run = (ms) => closedLoops(task.clients, ms, (i) => rpc.call(task.tokens[i % task.tokens.length]!, '{}'));
   } else if (task.kind === 'query') {
@@ -174,6 +177,14 @@ async function runThread(task: Task): Promise<void> {
     closers.push(() => Promise.all(conns.map((c) => c.end())).then(() => undefined));
     run = (ms) => closedLoops(task.clients, ms, async (i) => {
       await conns[i]!.query({ name: 'bench', text: task.sql, values: task.values });
+      return true;
+    });
+  } else if (task.kind === 'series') {
+    const conns = Array.from({ length: task.clients }, () => new pg.Client(task.connection));
+    await Promise.all(conns.map((c) => c.connect()));
+    closers.push(() => Promise.all(conns.map((c) => c.end())).then(() => undefined));
+    run = (ms) => closedLoops(task.clients, ms, async (i) => {
+      await runSeries(conns[i]!, task.statements);
       return true;
     });
   } else {

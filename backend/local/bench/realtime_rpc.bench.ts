@@ -12,13 +12,17 @@
 //                          --concurrency 32 --phase-seconds 4 --rounds 3 --threads 4
 //                          --parts fanout,latency,throughput]
 import { createHash } from 'node:crypto';
-import { availableParallelism } from 'node:os';
+import { availableParallelism, loadavg } from 'node:os';
 import { parseArgs } from 'node:util';
 import pg from 'pg';
-import { connectionConfig } from '../src/db.ts';
+import type { Caller } from '../src/caller.ts';
+import { actAsStatement, connectionConfig } from '../src/db.ts';
+import type { Claims } from '../src/jwt.ts';
+import { shaped } from '../src/rest.ts';
 import { newUser, startBackend, type Backend, type TestUser } from '../test/harness.ts';
 import { CpuMeter, perCall, type Cpu } from './cpu.ts';
 import { LoadThread, type Report, type Task } from './load.ts';
+import type { Statement } from '../src/series.ts';
 
 const { values } = parseArgs({
   args: process.argv.slice(2).filter((a) => a !== '--'),
@@ -29,6 +33,7 @@ const { values } = parseArgs({
     concurrency: { type: 'string', default: '32' }, 'phase-seconds': { type: 'string', default: '4' },
     rounds: { type: 'string', default: '3' }, threads: { type: 'string', default: '4' },
     parts: { type: 'string', default: 'fanout,latency,throughput' },
+    'worker-counts': { type: 'string', default: '1,2,4,8' },
   },
 });
 const PARTS = new Set(values.parts.split(','));
@@ -41,7 +46,8 @@ const CONCURRENCY = Number(values.concurrency);
 const PHASE_MS = Number(values['phase-seconds']) * 1000;
 const ROUNDS = Number(values.rounds);
 const THREADS = Number(values.threads);
-const GOAL = { deliveries: 400_000, p99Ms: 50, rpcPerRaw: 1 / 4 };
+const WORKER_COUNTS = values['worker-counts'].split(',').map(Number);
+const GOAL = { deliveries: 400_000, p99Ms: 50, rpcPerRaw: 1 / 4, rpcPerFloor: 0.9 };
 const USERS = 40;
 const LOAD_LIMITS = {
   rest: { account: { burst: 1e9, perSecond: 1e9 } },
@@ -197,11 +203,32 @@ async function rpcLatency(s: Setup): Promise<void> {
 }
 
 interface Throughput {
+  workers: number;
   rpc: number;
   raw: number;
+  /** The rpc's transaction over pg, one series per call. */
+  tx: number;
+  /** The rpc's request to a route that does nothing. */
+  noop: number;
+  /** What an rpc costs at the least: the no-op route's time plus the transaction's, per call. */
+  floor: number;
   refused: number;
+  /** Median rpc/floor of the rounds, and its lowest and highest. */
+  perFloor: { median: number; min: number; max: number };
   rpcCpu: string;
   rawCpu: string;
+  txCpu: string;
+}
+
+/**
+ * The statements the server sends for an rpc of my_settings as `u`, with begin and commit around
+ * them as PostgREST sends them: the floor sends them as one series, in one round trip.
+ */
+function rpcTransaction(u: TestUser): Statement[] {
+  const claims = JSON.parse(Buffer.from(u.accessToken.split('.')[1]!, 'base64url').toString('utf8')) as Claims;
+  const caller: Caller = { role: 'authenticated', claims, userId: u.id, sessionId: null, token: u.accessToken };
+  const call = shaped('select _f.* from lateral public."my_settings"() _f');
+  return [{ text: 'begin' }, actAsStatement(caller), { name: 'bench_call', text: call }, { text: 'commit' }];
 }
 
 /** 3. Calls per second of CONCURRENCY closed loops, rpc and raw query phases in turn; medians. */
@@ -213,36 +240,50 @@ async function throughput(s: Setup): Promise<Throughput> {
     kind: 'query', connection: connectionConfig(s.b.dataDir, 'postgres'), clients,
     sql: 'select key, value from public.user_settings where user_id = $1 order by key', values: [s.users[0]!.id],
   })));
+  const txs = await threads(per.map((clients) => ({
+    kind: 'series', connection: connectionConfig(s.b.dataDir, 'authenticator'), clients, statements: rpcTransaction(s.users[0]!),
+  })));
+  const noops = await threads(per.map((clients) => ({
+    kind: 'rpc', url: s.b.url, key: s.b.key, tokens, clients, fn: 'my_settings', path: '/no-such-route',
+  })));
   const meter = new CpuMeter(s.b.dataDir);
   const phase = async (load: LoadThread[], ms: number): Promise<{ calls: number; refused: number; cpu: Cpu }> => {
     const cpu = meter.now();
     const done = (await Promise.all(load.map((l) => l.send({ cmd: 'run', ms })))) as Extract<Report, { done: true }>[];
     return { calls: done.reduce((n, d) => n + d.calls, 0), refused: done.reduce((n, d) => n + d.refused, 0), cpu: meter.since(cpu) };
   };
-  await phase(rpcs, 1000);
-  await phase(raws, 1000);
-  const runs = { rpc: [] as Awaited<ReturnType<typeof phase>>[], raw: [] as Awaited<ReturnType<typeof phase>>[] };
-  for (let r = 0; r < ROUNDS; r++) {
-    runs.rpc.push(await phase(rpcs, PHASE_MS));
-    runs.raw.push(await phase(raws, PHASE_MS));
-  }
-  await Promise.all([...rpcs, ...raws].map((l) => l.stop()));
-  const rate = (k: 'rpc' | 'raw'): number => median(runs[k].map((p) => p.calls / (PHASE_MS / 1000)));
-  const cpuPerCall = (k: 'rpc' | 'raw'): string => {
+  const loads = { rpc: rpcs, raw: raws, tx: txs, noop: noops };
+  type Kind = keyof typeof loads;
+  const kinds = Object.keys(loads) as Kind[];
+  for (const k of kinds) await phase(loads[k], 1000);
+  const runs = Object.fromEntries(kinds.map((k) => [k, [] as Awaited<ReturnType<typeof phase>>[]])) as Record<Kind, Awaited<ReturnType<typeof phase>>[]>;
+  for (let r = 0; r < ROUNDS; r++) for (const k of kinds) runs[k].push(await phase(loads[k], PHASE_MS));
+  await Promise.all(kinds.flatMap((k) => loads[k]).map((l) => l.stop()));
+  const rateOf = (p: { calls: number }): number => p.calls / (PHASE_MS / 1000);
+  const rate = (k: Kind): number => median(runs[k].map(rateOf));
+  const floorOf = (tx: number, noop: number): number => 1 / (1 / tx + 1 / noop);
+  const perFloor = runs.rpc.map((p, i) => rateOf(p) / floorOf(rateOf(runs.tx[i]!), rateOf(runs.noop[i]!)));
+  const cpuPerCall = (k: Kind): string => {
     const sum = (f: keyof Cpu): number => runs[k].reduce((n, p) => n + p.cpu[f], 0);
     return perCall({ load: sum('load'), server: sum('server'), database: sum('database') }, runs[k].reduce((n, p) => n + p.calls, 0));
   };
   return {
-    rpc: rate('rpc'), raw: rate('raw'), refused: runs.rpc.reduce((n, p) => n + p.refused, 0),
-    rpcCpu: cpuPerCall('rpc'), rawCpu: cpuPerCall('raw'),
+    workers: s.workers, rpc: rate('rpc'), raw: rate('raw'), tx: rate('tx'), noop: rate('noop'), floor: floorOf(rate('tx'), rate('noop')),
+    refused: runs.rpc.reduce((n, p) => n + p.refused, 0),
+    perFloor: { median: median(perFloor), min: Math.min(...perFloor), max: Math.max(...perFloor) },
+    rpcCpu: cpuPerCall('rpc'), rawCpu: cpuPerCall('raw'), txCpu: cpuPerCall('tx'),
   };
 }
 
 function printThroughput(label: string, t: Throughput): void {
   console.log(`  ${label}: rpc ${perS(t.rpc)}, raw query ${perS(t.raw)}; rpc / raw = 1/${(t.raw / t.rpc).toFixed(1)}` +
     ` (goal: at least 1/${1 / GOAL.rpcPerRaw}: ${t.rpc / t.raw >= GOAL.rpcPerRaw ? 'met' : 'not met'})${t.refused ? `; ${t.refused} failed calls` : ''}`);
+  console.log(`    floor: the same transaction over pg as one series ${perS(t.tx)}, a no-op HTTP route ${perS(t.noop)}; together ${perS(t.floor)};` +
+    ` rpc / floor = ${x(t.perFloor.median)} (rounds ${x(t.perFloor.min)} to ${x(t.perFloor.max)};` +
+    ` goal: at least ${GOAL.rpcPerFloor}: ${t.perFloor.median >= GOAL.rpcPerFloor ? 'met' : 'not met'})`);
   console.log(`    per rpc: ${t.rpcCpu}`);
   console.log(`    per raw query: ${t.rawCpu}`);
+  console.log(`    per transaction over pg: ${t.txCpu}`);
 }
 
 /** Runs the chosen parts on one backend; the single-worker one runs only what is compared. */
@@ -260,6 +301,15 @@ async function measure(workers: number, parts: Set<string>): Promise<{ fan?: Fan
 
 const single = await measure(1, new Set([...PARTS].filter((p) => p !== 'latency')));
 const cluster = await measure(WORKERS, PARTS);
+// The other worker counts, throughput only: which count serves most on this machine now.
+const sweep: Throughput[] = [];
+if (PARTS.has('throughput')) {
+  for (const n of WORKER_COUNTS) {
+    if (n === 1) sweep.push(single.tput!);
+    else if (n === WORKERS) sweep.push(cluster.tput!);
+    else sweep.push((await measure(n, new Set(['throughput']))).tput!);
+  }
+}
 if (cluster.fan && single.fan) {
   console.log(`realtime: ${CLIENTS} sockets on one room topic over ${THREADS} load threads, ${RATE} msg/s for ${SECONDS} s from realtime.send`);
   printFanOut(`${WORKERS} workers`, cluster.fan);
@@ -269,9 +319,15 @@ if (cluster.fan && single.fan) {
     ` (${x(cluster.fan.perSecond / GOAL.deliveries)} of the rate)`);
 }
 if (cluster.tput && single.tput) {
+  console.log(`load average: ${loadavg().map((v) => v.toFixed(1)).join(' ')}`);
   console.log(`rpc throughput: ${CONCURRENCY} concurrent clients (my_settings over keep-alive HTTP) beside ${CONCURRENCY} raw queries over pg, ` +
     `medians of ${ROUNDS} alternating ${PHASE_MS / 1000} s phases:`);
   printThroughput(`${WORKERS} workers`, cluster.tput);
   printThroughput('1 worker ', single.tput);
   console.log(`  ${WORKERS} workers / 1 worker = ${x(cluster.tput.rpc / single.tput.rpc)} rpc/s`);
+  console.log(`  by worker count (${availableParallelism()} cores):`);
+  for (const t of sweep) {
+    console.log(`    ${String(t.workers).padStart(2)} workers: rpc ${perS(t.rpc)} = ${x(t.rpc / single.tput.rpc)} one worker's; rpc / floor ${x(t.perFloor.median)}`);
+  }
 }
+console.log(`load average at the end: ${loadavg().map((v) => v.toFixed(1)).join(' ')}`);

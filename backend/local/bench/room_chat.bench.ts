@@ -7,21 +7,25 @@
 // The messages go in blocks, quiet and flooded in turn: during a flooded block one other account
 // sends rpc calls and broadcasts as fast as the server takes them, from a thread of its own, under
 // the default limits; the figure is the other users' p99 flooded against quiet.
-// Usage: npm run bench:chat [-- --messages 500 --rate 20 --blocks 4 --workers 8]
+// The benchmark and its load threads run on cores of their own (--load-cores, the last of them).
+// Usage: npm run bench:chat [-- --messages 500 --rate 20 --blocks 4 --workers 2 --load-cores 2]
 import { createHash, randomBytes } from 'node:crypto';
-import { availableParallelism } from 'node:os';
+import { availableParallelism, loadavg } from 'node:os';
 import { parseArgs } from 'node:util';
 import type { RealtimeChannel } from '@supabase/supabase-js';
 import pg from 'pg';
 import { connectionConfig } from '../src/db.ts';
+import { defaultWorkers } from '../src/workers/count.ts';
 import { newUser, startBackend, type TestUser } from '../test/harness.ts';
 import { LoadThread, type Report } from './load.ts';
+import { pinApart } from './pin.ts';
 
 const { values } = parseArgs({
   args: process.argv.slice(2).filter((a) => a !== '--'),
   options: {
     messages: { type: 'string', default: '500' }, rate: { type: 'string', default: '20' },
-    blocks: { type: 'string', default: '4' }, workers: { type: 'string', default: String(availableParallelism()) },
+    blocks: { type: 'string', default: '4' }, workers: { type: 'string', default: String(defaultWorkers()) },
+    'load-cores': { type: 'string', default: String(Math.max(1, Math.floor(availableParallelism() / 4))) },
   },
 });
 const MESSAGES = Number(values.messages);
@@ -65,6 +69,7 @@ async function inBatches<T, R>(items: T[], width: number, fn: (item: T) => Promi
 // Every limit at its default, but for the many sender accounts this run signs up from one address.
 const b = await startBackend({ workers: WORKERS, limits: { sign_ups: { address: { burst: 1e6, perSecond: 1e6 } } } });
 try {
+  const cores = pinApart(b.dataDir, Number(values['load-cores']));
   const roomHash = createHash('sha256').update('https://bench.example/chat').digest('hex');
   const topic = `vorlane:room:${roomHash}`;
   const run = randomBytes(4).toString('hex');
@@ -160,7 +165,7 @@ try {
   const count = (f: boolean): number => Array.from({ length: MESSAGES }, (_, i) => i).filter((i) => flooded(i) === f).length;
 
   console.log(`room chat: ${MESSAGES} messages at ${RATE} msg/s from ${senders.length} sender accounts to one receiver, all joined to ${topic.slice(0, 22)}…` +
-    ` (${WORKERS} workers)`);
+    ` (${WORKERS} workers; server and PostgreSQL on cores ${cores.server}, the load on ${cores.load}; load average ${loadavg().map((x) => x.toFixed(1)).join(' ')})`);
   console.log(summary('send_message -> msg broadcast received', [...chat.values()], MESSAGES));
   console.log(summary('send_message rpc round trip (sender)  ', [...rpc.values()], MESSAGES));
   for (const [message, n] of failures) console.log(`  refused sends: ${n} x "${message}"`);

@@ -29,7 +29,7 @@ export const SUPERVISE_BACKOFF_MS = [500, 1000, 2000, 4000, 8000, 15_000, 30_000
 export const PG_MAX_CONNECTIONS = 400;
 export const PG_POOL_BUDGET = { user: 128, admin: 32 } as const;
 
-// Serving processes: one per core by default, at most this many. Responses name the one that answered.
+// Serving processes: a quarter of the cores by default, at most this many. Responses name the one that answered.
 export const MAX_WORKERS = 64;
 export const WORKER_HEADER = 'x-local-backend-worker';
 
@@ -83,6 +83,11 @@ export const REALTIME_KEEP_ROWS = '10 minutes';
 export const REALTIME_BATCH_MS = 10;
 /** Sockets written to in one go before the fan-out lets the event loop serve others. */
 export const REALTIME_FANOUT_SLICE = 1000;
+/**
+ * Longest a refused caller's socket is read no further: under the HTTP server's keep-alive timeout
+ * (5 s), so an idle held connection is not closed for it.
+ */
+export const PUSHBACK_MAX_MS = 4000;
 /** Frames of one socket received and not yet handled at which the socket is read no further. */
 export const REALTIME_FRAMES_WAITING = 64;
 /** A socket with this much unsent is not reading: it is closed rather than buffered without end. */

@@ -2,6 +2,7 @@
 import type { Catalog } from './catalog.ts';
 import type { LiveSessions } from './caller.ts';
 import type { Pools } from './db.ts';
+import type { InFlight } from './limits/inflight.ts';
 import type { Limits } from './limits/index.ts';
 import type { Hub } from './realtime/registry.ts';
 import type { Secrets } from './secrets.ts';
@@ -19,4 +20,6 @@ export interface Ctx {
   /** What this process shares with the other serving processes (counters, sessions, broadcasts). */
   coordinator: Coordinator;
   limits: Limits;
+  /** REST calls in flight per caller, against this process's share of the request pool. */
+  inFlight: InFlight;
 }

@@ -112,7 +112,7 @@ const ACT_AS = {
                    and s.setdatabase in (0, (select oid from pg_database where datname = current_database())))`,
 };
 
-function actAsStatement(caller: Caller): Statement {
+export function actAsStatement(caller: Caller): Statement {
   return { ...ACT_AS, values: [caller.role, JSON.stringify(caller.claims), caller.userId ?? ''] };
 }
 

@@ -1,7 +1,6 @@
 // The server: `--workers 1` serves from this process; more start a cluster whose primary forks
 // that many serving workers on the one port and coordinates them.
 import cluster from 'node:cluster';
-import { availableParallelism } from 'node:os';
 import { resolve } from 'node:path';
 import { parseArgs } from 'node:util';
 import { DEFAULT_PORT, HOST, MAX_WORKERS } from './constants.ts';
@@ -10,6 +9,7 @@ import { MessageUpkeep } from './realtime/upkeep.ts';
 import { serve, writeServerState, type Serving } from './serve.ts';
 import { ClusterSupervisor } from './supervisor.ts';
 import { LimitState, LocalCoordinator } from './workers/coordinator.ts';
+import { defaultWorkers } from './workers/count.ts';
 import { PeerCoordinator } from './workers/peer.ts';
 import { Primary } from './workers/primary.ts';
 
@@ -17,10 +17,6 @@ interface Options {
   dataDir: string;
   port: number;
   workers: number;
-}
-
-function defaultWorkers(): number {
-  return Math.min(MAX_WORKERS, availableParallelism());
 }
 
 function options(): Options {

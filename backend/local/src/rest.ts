@@ -3,12 +3,12 @@
 import type { IncomingMessage, ServerResponse } from 'node:http';
 import type { Caller } from './caller.ts';
 import { quoteIdent, type Fn, type Relation } from './catalog.ts';
-import { JSON_BODY_LIMIT, NAME_CHECK_FUNCTIONS } from './constants.ts';
+import { DB_CONNECT_TIMEOUT_MS, JSON_BODY_LIMIT, NAME_CHECK_FUNCTIONS } from './constants.ts';
 import type { Ctx } from './context.ts';
 import { statementAsCaller } from './db.ts';
-import { restError, type ApiError } from './errors.ts';
+import { restError, tooManyRequests, type ApiError } from './errors.ts';
 import { header, isObject, readJson, send, sendJsonText } from './http.ts';
-import { addressOf, subjectOf } from './limits/index.ts';
+import { addressOf, subjectKey, subjectOf } from './limits/index.ts';
 import { Params, column, limitClause, orderClause, selectList, whereClause } from './rest_query.ts';
 
 const OBJECT_TYPE = 'application/vnd.pgrst.object+json';
@@ -47,7 +47,7 @@ interface Shaped {
 }
 
 /** Wraps a row source so PostgreSQL answers the row count, the JSON array and its first element. */
-function shaped(source: string): string {
+export function shaped(source: string): string {
   return `select count(*)::int as n, coalesce(json_agg(_r), '[]')::text as body, (json_agg(_r) -> 0)::text as first
           from (${source}) _r`;
 }
@@ -248,8 +248,18 @@ export async function handleRest(
   checkProfile(req);
   const segs = path.split('/').filter(Boolean).map(decodeURIComponent);
   const rpcName = segs.length === 2 && segs[0] === 'rpc' ? segs[1]! : null;
-  await ctx.limits.charge('rest', subjectOf(caller, addressOf(req)),
+  const who = subjectOf(caller, addressOf(req));
+  await ctx.limits.chargeRequest('rest', req, res, who,
     rpcName !== null && NAME_CHECK_FUNCTIONS.includes(rpcName) ? ['rest', 'name_checks'] : ['rest']);
+  if (!who) return serveRest(ctx, caller, req, res, segs, rpcName, query);
+  // The caller's calls beyond its share of the pool wait for its own earlier ones.
+  const done = await ctx.inFlight.run(subjectKey(who), DB_CONNECT_TIMEOUT_MS, () => serveRest(ctx, caller, req, res, segs, rpcName, query));
+  if (!done) throw tooManyRequests('rest', 1);
+}
+
+async function serveRest(
+  ctx: Ctx, caller: Caller, req: IncomingMessage, res: ServerResponse, segs: string[], rpcName: string | null, query: URLSearchParams,
+): Promise<void> {
   if (rpcName !== null) return rpc(ctx, caller, req, res, rpcName);
   if (segs.length !== 1) throw restError(404, 'PGRST125', 'Invalid path specified in request URL');
   const rel = await relationOf(ctx, segs[0]!);

@@ -8,6 +8,7 @@ import { LiveSessions } from './caller.ts';
 import { DATA, HOST } from './constants.ts';
 import type { Ctx } from './context.ts';
 import { openPools } from './db.ts';
+import { InFlight } from './limits/inflight.ts';
 import { Limits } from './limits/index.ts';
 import { DatabaseBroadcasts } from './realtime/database.ts';
 import { Hub } from './realtime/registry.ts';
@@ -44,7 +45,7 @@ export async function serve(opts: ServeOptions, coordinate: (events: PeerEvents)
   await catalog.load();
   const ctx: Ctx = {
     dataDir: opts.dataDir, publicUrl: '', secrets: loadOrCreateSecrets(opts.dataDir), pools, sessions, catalog, hub,
-    coordinator, limits: new Limits(coordinator),
+    coordinator, limits: new Limits(coordinator), inFlight: new InFlight(pools.user.options.max, opts.processes),
   };
   const broadcasts = new DatabaseBroadcasts(ctx);
   await broadcasts.start();

@@ -11,7 +11,7 @@ import {
 } from '../constants.ts';
 import type { Ctx } from '../context.ts';
 import { realtimeFailureReason, realtimeTokenReason, resourceFailure } from '../errors.ts';
-import { subjectOf } from '../limits/index.ts';
+import { refillMs, subjectKey, subjectOf } from '../limits/index.ts';
 import type { CapCheck } from '../workers/coordinator.ts';
 import { mayRead, mayWrite } from './authorize.ts';
 import { decode, encode, type Frame, type Vsn } from './codec.ts';
@@ -35,6 +35,8 @@ export class Connection implements Subscriber {
   private closed = false;
   /** Frames received and not yet handled. */
   private waiting = 0;
+  /** Set by a refusal over a rate: how long this socket is read no further once the frame is answered. */
+  private holdMs: number | null = null;
 
   constructor(
     private readonly ctx: Ctx,
@@ -48,7 +50,7 @@ export class Connection implements Subscriber {
     ws.on('message', (data: Buffer, isBinary: boolean) => {
       // A client that sends faster than its frames are handled waits: the socket is read no further.
       if (++this.waiting === REALTIME_FRAMES_WAITING) ws.pause();
-      this.queue = this.queue.then(() => this.onFrame(data, isBinary)).catch((e: unknown) => {
+      this.queue = this.queue.then(() => this.onFrame(data, isBinary)).then(() => this.holdBack()).catch((e: unknown) => {
         console.error('realtime frame failed:', e instanceof Error ? e.message : e);
       }).finally(() => {
         if (--this.waiting === REALTIME_FRAMES_WAITING / 2 && ws.isPaused) ws.resume();
@@ -98,10 +100,27 @@ export class Connection implements Subscriber {
     return { limit: 'connections', scope: 'account', id };
   }
 
-  /** Takes one of the caller's `limit`; the refusal reason when it has none left. */
+  /**
+   * Takes one of the caller's `limit`; the refusal reason when it has none left. A refused socket is
+   * read no further until a token is back, so a flood gets one refusal per token, not one per frame.
+   */
   private async over(caller: Caller, limit: 'joins' | 'broadcasts'): Promise<string | null> {
-    const v = await this.ctx.limits.allows(subjectOf(caller, this.address), [limit]);
-    return v.ok ? null : OVER[limit];
+    const who = subjectOf(caller, this.address);
+    const v = await this.ctx.limits.allows(who, [limit]);
+    if (v.ok) return null;
+    this.ws.pause();
+    this.holdMs = this.ctx.limits.pushBack.delay(subjectKey(who!), refillMs(v));
+    return OVER[limit];
+  }
+
+  /** After a refused frame was answered: waits out the hold, the frames behind it waiting too. */
+  private async holdBack(): Promise<void> {
+    if (this.holdMs === null) return;
+    const ms = this.holdMs;
+    this.holdMs = null;
+    await new Promise((r) => setTimeout(r, ms));
+    // Frames still waiting past half the mark resume the socket themselves as they are handled.
+    if (this.waiting <= REALTIME_FRAMES_WAITING / 2 && this.ws.isPaused) this.ws.resume();
   }
 
   /** Counts this socket as one of the account's open connections, once; false at the account's cap. */

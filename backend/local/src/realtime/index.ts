@@ -89,7 +89,7 @@ export async function handleBroadcastRoute(
   if (!who.ok) throw callerError('realtime', who.reason);
   // One message is counted before the body is read, the rest of a batch once it is parsed.
   const subject = subjectOf(who.caller, addressOf(req));
-  await ctx.limits.charge('realtime', subject, ['broadcasts']);
+  await ctx.limits.chargeRequest('realtime', req, res, subject, ['broadcasts']);
   const body = await readJson(req, JSON_BODY_LIMIT);
   const messages = subpath === '' || subpath === '/' ? parseMessages(body) : singleMessage(subpath, query, body);
   if (messages.length > 1) await ctx.limits.charge('realtime', subject, ['broadcasts'], messages.length - 1);

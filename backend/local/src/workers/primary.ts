@@ -1,4 +1,4 @@
-// The primary of a worker cluster: starts one serving process per core on the shared port, keeps
+// The primary of a worker cluster: starts the serving processes on the shared port, keeps
 // the limit counters for all of them, relays session changes (answering only once every worker
 // applied one) and client broadcasts, and replaces a worker that ends.
 import cluster, { type Worker } from 'node:cluster';

@@ -1,0 +1,91 @@
+// Database calls in flight per caller, in one serving process: one caller never holds more than
+// its share of the pool, and the last connections stay for callers that hold none, so an account
+// that floods waits for its own calls while everyone else's go ahead. The share is split over the
+// serving processes: an account on every worker still holds a quarter of one process's pool in all.
+
+interface Waiter {
+  key: string;
+  admit(): void;
+}
+
+export class InFlight {
+  private readonly held = new Map<string, number>();
+  private total = 0;
+  private readonly waiting: Waiter[] = [];
+  /** Calls one caller may have in flight at once. */
+  readonly perCaller: number;
+  /** Connections only callers with no call in flight may take. */
+  readonly reserve: number;
+
+  constructor(private readonly capacity: number, processes = 1) {
+    this.perCaller = Math.max(1, Math.floor(capacity / 4 / processes));
+    this.reserve = Math.max(1, Math.floor(capacity / 4));
+  }
+
+  private fits(key: string): boolean {
+    const n = this.held.get(key) ?? 0;
+    return n === 0 || (n < this.perCaller && this.total < this.capacity - this.reserve);
+  }
+
+  private take(key: string): () => void {
+    this.held.set(key, (this.held.get(key) ?? 0) + 1);
+    this.total++;
+    let done = false;
+    return () => {
+      if (done) return;
+      done = true;
+      this.release(key);
+    };
+  }
+
+  /**
+   * Resolves with the call's release once it may run, or null when it waited `ceilingMs` in vain
+   * (the caller's own calls kept every slot of its share).
+   */
+  private enter(key: string, ceilingMs: number): Promise<(() => void) | null> {
+    // Behind its own earlier calls only: another caller's queue never delays this one.
+    if (this.fits(key) && !this.waiting.some((w) => w.key === key)) return Promise.resolve(this.take(key));
+    return new Promise((resolve) => {
+      const w: Waiter = {
+        key,
+        admit: () => {
+          clearTimeout(timer);
+          resolve(this.take(key));
+        },
+      };
+      const timer = setTimeout(() => {
+        this.waiting.splice(this.waiting.indexOf(w), 1);
+        resolve(null);
+      }, ceilingMs);
+      this.waiting.push(w);
+    });
+  }
+
+  private release(key: string): void {
+    const n = this.held.get(key)! - 1;
+    if (n === 0) this.held.delete(key);
+    else this.held.set(key, n);
+    this.total--;
+    // Waiters in arrival order, each as soon as it fits: a caller at its share never blocks another.
+    for (let i = 0; i < this.waiting.length;) {
+      const w = this.waiting[i]!;
+      if (!this.fits(w.key)) {
+        i++;
+        continue;
+      }
+      this.waiting.splice(i, 1);
+      w.admit();
+    }
+  }
+
+  /** Runs `fn` as one of the caller's calls in flight; null when no slot came within `ceilingMs`. */
+  async run<T>(key: string, ceilingMs: number, fn: () => Promise<T>): Promise<{ value: T } | null> {
+    const release = await this.enter(key, ceilingMs);
+    if (!release) return null;
+    try {
+      return { value: await fn() };
+    } finally {
+      release();
+    }
+  }
+}
