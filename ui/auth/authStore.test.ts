@@ -30,6 +30,12 @@ function fakeDeps(opts: { stored?: string | null; pending?: string | null; setSe
       stored = JSON.parse(Buffer.from(access.split('.')[1] ?? '', 'base64url').toString()).sub;
       return stored;
     },
+    // The backend's answer for a link's refresh token "r-<id>": a fresh session of account <id>.
+    exchangeLinkToken: async (refresh) => {
+      const sub = refresh.replace(/^r-/, '');
+      if (sub === 'refused') throw new Error('Invalid Refresh Token');
+      return { accessToken: jwt(sub), refreshToken: `r2-${sub}`, email: `${sub}@example.com` };
+    },
     refreshSession: async () => undefined,
     loadMyProfile: async () => null,
     isVerified: async () => verified,
@@ -188,6 +194,24 @@ describe('AuthStore', () => {
     store.confirmDeepLink();
     await flush();
     expect(store.getState()).toMatchObject({ userId: 'u2', deepLinkPrompt: null, status: 'signedIn' });
+  });
+
+  it('names and applies the account of the link\'s refresh token, whatever its access token claims', async () => {
+    const f = fakeDeps();
+    const store = new AuthStore(f.deps);
+    store.start();
+    await flush();
+    // An unsigned access token naming the victim, with the attacker's refresh token.
+    f.openLink(`vorlane://auth-callback#access_token=${jwt('victim')}&refresh_token=r-attacker`);
+    await flush();
+    expect(store.getState().deepLinkPrompt).toEqual({ email: 'attacker@example.com', recovery: false });
+    store.confirmDeepLink();
+    await flush();
+    expect(store.getState()).toMatchObject({ status: 'signedIn', userId: 'attacker' });
+
+    f.openLink(`vorlane://auth-callback#access_token=${jwt('victim')}&refresh_token=r-refused`);
+    await flush();
+    expect(store.getState()).toMatchObject({ userId: 'attacker', deepLinkPrompt: null });
   });
 
   it('keeps a link waiting for its answer when the session ends meanwhile', async () => {
