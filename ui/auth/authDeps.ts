@@ -1,5 +1,5 @@
 import type { AccountApi } from '../backend/accountApi';
-import type { BackendClient } from '../backend/client';
+import { sessionStore, type BackendClient } from '../backend/client';
 import { backendKey, backendUrl } from '../backend/config';
 import { failWith } from '../backend/errors';
 import { exchangeLinkToken } from '../backend/linkSession';
@@ -32,6 +32,7 @@ export function backendAuthDeps(client: BackendClient, account: AccountApi): Aut
     loadMyProfile: () => account.loadMyProfile(),
     isVerified: () => account.isVerified(),
     takeSignOutReason,
+    takeDamagedSession: () => sessionStore?.takeDamaged() ?? false,
     storage: {
       get: (key) => window.localStorage.getItem(key),
       set: (key, value) => window.localStorage.setItem(key, value),

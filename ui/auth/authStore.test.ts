@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import type { SignOutReason } from '../backend/signOutReason';
-import { AuthStore, RECOVERING_KEY, REVOKED_NOTICE, resetPendingLinkForTests, type AuthDeps } from './authStore';
+import { AuthStore, DAMAGED_NOTICE, RECOVERING_KEY, REVOKED_NOTICE, resetPendingLinkForTests, type AuthDeps } from './authStore';
 
 const jwt = (sub: string, email = `${sub}@example.com`) =>
   ['h', Buffer.from(JSON.stringify({ sub, email })).toString('base64url'), 's'].join('.');
@@ -9,7 +9,9 @@ const link = (sub: string, type = '') =>
 
 const flush = () => new Promise((r) => setTimeout(r, 0));
 
-function fakeDeps(opts: { stored?: string | null; pending?: string | null; setSessionFails?: boolean; verified?: boolean } = {}) {
+function fakeDeps(
+  opts: { stored?: string | null; pending?: string | null; setSessionFails?: boolean; verified?: boolean; damaged?: boolean } = {},
+) {
   let stored = opts.stored ?? null;
   let verified = opts.verified ?? false;
   let recheck: (() => void) | null = null;
@@ -18,6 +20,7 @@ function fakeDeps(opts: { stored?: string | null; pending?: string | null; setSe
   const storage = new Map<string, string>();
   const log: string[] = [];
   let reason: SignOutReason | null = null;
+  let damaged = opts.damaged ?? false;
   const deps: AuthDeps = {
     storedUserId: async () => stored,
     onAuthChange: (h) => {
@@ -43,6 +46,11 @@ function fakeDeps(opts: { stored?: string | null; pending?: string | null; setSe
       const r = reason;
       reason = null;
       return r;
+    },
+    takeDamagedSession: () => {
+      const was = damaged;
+      damaged = false;
+      return was;
     },
     storage: { get: (k) => storage.get(k) ?? null, set: (k, v) => void storage.set(k, v), remove: (k) => void storage.delete(k) },
     takePendingDeepLink: async () => {
@@ -223,6 +231,14 @@ describe('AuthStore', () => {
     await flush();
     f.signOut('user');
     expect(store.getState()).toMatchObject({ status: 'signedOut', deepLinkPrompt: { email: 'u2@example.com' } });
+  });
+
+  it('says why nobody is signed in when the stored session could not be read', async () => {
+    const f = fakeDeps({ damaged: true });
+    const store = new AuthStore(f.deps);
+    store.start();
+    await flush();
+    expect(store.getState()).toMatchObject({ status: 'signedOut', signedOutNotice: DAMAGED_NOTICE });
   });
 
   it('shows the notice when the stored session was refused at start (an expired token after a long close)', async () => {

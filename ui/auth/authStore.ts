@@ -8,6 +8,7 @@ export type AuthStatus = 'loading' | 'signedIn' | 'signedOut';
 
 export const RECOVERING_KEY = 'vorlane:recovering';
 export const REVOKED_NOTICE = 'You were signed out because your account was signed in on another device.';
+export const DAMAGED_NOTICE = 'Your saved sign-in could not be read (its file is damaged), so you were signed out. Please sign in again.';
 
 /** A sign-in or recovery link waiting for the user's answer; nothing is signed in before it. */
 export interface DeepLinkPrompt {
@@ -47,6 +48,8 @@ export interface AuthDeps {
   loadMyProfile(): Promise<Profile | null>;
   isVerified(): Promise<boolean>;
   takeSignOutReason(): SignOutReason | null;
+  /** Whether the stored session was found unreadable; answered once. */
+  takeDamagedSession(): boolean;
   storage: { get(key: string): string | null; set(key: string, value: string): void; remove(key: string): void };
   /** The link that started the program; asked of the desktop once per page load. */
   takePendingDeepLink(): Promise<string | null>;
@@ -182,6 +185,7 @@ export class AuthStore {
 
   private signedOut(): void {
     const reason = this.deps.takeSignOutReason();
+    const damaged = this.deps.takeDamagedSession();
     this.safeStorage(() => this.deps.storage.remove(RECOVERING_KEY));
     this.set({
       status: 'signedOut',
@@ -189,7 +193,7 @@ export class AuthStore {
       profile: null,
       isVerified: false,
       isRecovering: false,
-      ...(reason === 'revoked' ? { signedOutNotice: REVOKED_NOTICE } : {}),
+      ...(reason === 'revoked' ? { signedOutNotice: REVOKED_NOTICE } : damaged ? { signedOutNotice: DAMAGED_NOTICE } : {}),
     });
   }
 

@@ -2,6 +2,7 @@ import { createClient, type SupabaseClient } from '@supabase/supabase-js';
 import { backendKey, backendUrl } from './config';
 import { sessionFetch, type SessionHooks } from './sessionFetch';
 import { guardSession } from './sessionGuard';
+import { sessionStorageOver, type SessionStorage } from './sessionStorage';
 
 export type BackendClient = SupabaseClient;
 
@@ -11,10 +12,10 @@ export type BackendClient = SupabaseClient;
  * links arrive only through the deep-link import). Whatever API says the session ended, the
  * sign-in ends with the "signed in on another device" notice; an expired token is refreshed.
  */
-export function makeBackendClient(url: string, key: string): BackendClient {
+export function makeBackendClient(url: string, key: string, kept?: SessionStorage): BackendClient {
   const hooks: SessionHooks = { ended: (token) => guard.ended(token), refresh: () => guard.refresh() };
   const client = createClient(url, key, {
-    auth: { persistSession: true, autoRefreshToken: false, detectSessionInUrl: false },
+    auth: { persistSession: true, autoRefreshToken: false, detectSessionInUrl: false, ...(kept ? { storage: kept.storage } : {}) },
     global: { fetch: sessionFetch((...args) => fetch(...args), hooks) },
     realtime: { reconnectAfterMs: reconnectDelayMs },
   });
@@ -36,4 +37,8 @@ export function reconnectDelayMs(tries: number): number {
 const MISSING_KEY = 'no-key-in-this-build';
 if (!backendKey) console.error('This build has no backend key (VITE_BACKEND_KEY); the backend will refuse every call.');
 
-export const backendClient: BackendClient = makeBackendClient(backendUrl, backendKey || MISSING_KEY);
+/** Where the page's session is kept, and whether keeping it failed. */
+export const sessionStore: SessionStorage | undefined =
+  typeof localStorage === 'undefined' ? undefined : sessionStorageOver(localStorage);
+
+export const backendClient: BackendClient = makeBackendClient(backendUrl, backendKey || MISSING_KEY, sessionStore);

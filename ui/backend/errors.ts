@@ -20,6 +20,19 @@ export function errorText(e: unknown): string {
 /** What a message send says when the backend could not be reached at all (no answer, not a refusal). */
 export const MESSAGE_NOT_SENT_OFFLINE = "Can't reach the server — your message was not sent.";
 
+/** What a sign-in screen says in that case (the engine's own "Load failed" is never shown). */
+export const SERVER_UNREACHABLE = "Can't reach the server — check your connection and try again.";
+
+/**
+ * Whether an action failed without an answer: the client libraries report a fetch that could not
+ * be made with status 0 (the authentication client's retryable fetch error), or let fetch's
+ * TypeError through.
+ */
+export function gotNoAnswer(e: unknown): boolean {
+  if (e instanceof BackendError) return e.status === 0;
+  return e instanceof TypeError || (e instanceof Error && e.name === 'AuthRetryableFetchError');
+}
+
 /** What any other send (an invitation, a join request, a notice to a friend) says in that case. */
 export const SEND_NOT_ANSWERED = "Couldn't reach the server — try again in a moment.";
 
