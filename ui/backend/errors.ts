@@ -36,6 +36,11 @@ export function gotNoAnswer(e: unknown): boolean {
 /** What any other send (an invitation, a join request, a notice to a friend) says in that case. */
 export const SEND_NOT_ANSWERED = "Couldn't reach the server — try again in a moment.";
 
+/** An error line once the server was heard from again (a live message, a history read): the offline texts no longer hold. */
+export function afterServerAnswered(error: string | null): string | null {
+  return error === MESSAGE_NOT_SENT_OFFLINE || error === SEND_NOT_ANSWERED ? null : error;
+}
+
 /**
  * Whether a backend call got no answer: the client library reports a failed fetch as an error with
  * HTTP status 0, whose text is the engine's own ("TypeError: Load failed", "Failed to fetch").

@@ -5,7 +5,7 @@ import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { describe, expect, inject, it } from 'vitest';
 import { browserPerFile, mainScreen, newUser, openApp, signIn, signUp } from './fixtures';
-import { newRoom, openRoom } from './chatFixtures';
+import { messageRow, newRoom, openRoom, send, verifiedUser } from './chatFixtures';
 
 const REVOKED = 'You were signed out because your account was signed in on another device.';
 const browser = browserPerFile();
@@ -73,5 +73,71 @@ describe('a desktop clock that disagrees with the server', () => {
     await mainScreen(page, user);
     await openRoom(page, newRoom());
     expect((await storedSession(page)).session.access_token).not.toBe(skewed.access_token);
+  });
+});
+
+describe('what went wrong is said in plain words, and cleared when it no longer holds', () => {
+  it('sign-up without a backend says the server cannot be reached, not the engine\'s text', async () => {
+    const page = await openApp(browser());
+    await page.route(`${inject('backendUrl')}/**`, (route) => route.abort('connectionrefused'));
+    const user = newUser();
+    await page.getByRole('button', { name: 'Create one' }).click();
+    await page.getByLabel('Email', { exact: true }).fill(user.email);
+    await page.getByLabel('Password', { exact: true }).fill(user.password);
+    await page.getByLabel('Account name').fill(user.accountName);
+    await page.getByLabel('Profile name').fill(user.profileName);
+    await page.getByRole('button', { name: 'Create account' }).click();
+    await expect.poll(() => page.locator('.gate-error').textContent()).toBe("Can't reach the server — check your connection and try again.");
+  });
+
+  it('"your message was not sent" clears when the server is back and live messages arrive', async () => {
+    const room = newRoom();
+    const a = await verifiedUser(browser());
+    const b = await verifiedUser(browser());
+    await openRoom(a.page, room);
+    await openRoom(b.page, room);
+    const offline = "Can't reach the server — your message was not sent.";
+    await a.page.route('**/rest/v1/rpc/send_message', (route) => route.abort('internetdisconnected'));
+    await a.page.locator('.compose-input').fill('while offline');
+    await a.page.locator('.compose-input').press('Enter');
+    await a.page.getByText(offline).waitFor();
+    await a.page.unroute('**/rest/v1/rpc/send_message');
+    await send(b.page, 'back again');
+    await messageRow(a.page, 'back again').waitFor();
+    await expect.poll(() => a.page.getByText(offline).count()).toBe(0);
+  });
+
+  it('a sign-in the disk cannot keep says so until it is written; a damaged stored sign-in says why nobody is signed in', async () => {
+    const user = newUser();
+    const page = await openApp(browser(), { fakeClock: true });
+    // Local storage full, as a full home disk leaves it: every write is refused.
+    await page.evaluate(() => {
+      const chunk = 'x'.repeat(256 * 1024);
+      for (let i = 0, size = chunk.length; size > 0; ) {
+        try {
+          localStorage.setItem(`fill${i++}`, chunk.slice(0, size));
+        } catch {
+          size = Math.floor(size / 2);
+        }
+      }
+    });
+    await signUp(page, user);
+    const notSaved = page.locator('.notice-band .band-notice', { hasText: "Vorlane couldn't save your sign-in (the disk may be full)." });
+    await notSaved.waitFor();
+
+    // Room again: the next write of the session (its refresh) is kept, and the notice goes.
+    await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('fill')).forEach((k) => localStorage.removeItem(k)));
+    await page.clock.fastForward(3600 * 1000);
+    await notSaved.waitFor({ state: 'detached' });
+    const { key } = await storedSession(page);
+    expect(key).not.toBe('');
+
+    // Damaged while the program was closed: the next start finds it so.
+    await page.addInitScript((k) => {
+      if (sessionStorage.getItem('damaged') === null) localStorage.setItem(k, '{"access_token": "eyJ');
+      sessionStorage.setItem('damaged', '1');
+    }, key);
+    await page.reload();
+    await page.locator('.gate-notice', { hasText: 'Your saved sign-in could not be read (its file is damaged), so you were signed out. Please sign in again.' }).waitFor();
   });
 });
