@@ -1,13 +1,13 @@
 import type { Profile } from '../backend/profile';
 import type { SignOutReason } from '../backend/signOutReason';
-import { errorText } from '../backend/errors';
+import { errorText, REVOKED_NOTICE } from '../backend/errors';
 import type { LinkSession } from '../backend/linkSession';
 import { parseDeepLink, type DeepLinkTokens } from './deepLink';
 
 export type AuthStatus = 'loading' | 'signedIn' | 'signedOut';
 
 export const RECOVERING_KEY = 'vorlane:recovering';
-export const REVOKED_NOTICE = 'You were signed out because your account was signed in on another device.';
+export { REVOKED_NOTICE };
 export const DAMAGED_NOTICE = 'Your saved sign-in could not be read (its file is damaged), so you were signed out. Please sign in again.';
 
 /** A sign-in or recovery link waiting for the user's answer; nothing is signed in before it. */

@@ -1,3 +1,17 @@
+import { refusalOfText } from './sessionRefusals';
+
+export const REVOKED_NOTICE = 'You were signed out because your account was signed in on another device.';
+const EXPIRED_AGAIN = 'Your sign-in could not be renewed just now — try again in a moment.';
+
+/**
+ * A backend message as the user reads it: a refusal of the session (ended, or expired after the
+ * retry) says what happened in plain words, never the backend's own; anything else is unchanged.
+ */
+export function userText(message: string): string {
+  const refusal = refusalOfText(message);
+  return refusal === 'ended' ? REVOKED_NOTICE : refusal === 'expired' ? EXPIRED_AGAIN : message;
+}
+
 /** A failure whose message is the backend's own text (or one of ours), shown to the user as is. */
 export class BackendError extends Error {
   constructor(message: string, readonly status?: number) {
@@ -7,7 +21,7 @@ export class BackendError extends Error {
 }
 
 export function failWith(error: { message: string; status?: number }): never {
-  throw new BackendError(error.message, error.status);
+  throw new BackendError(userText(error.message), error.status);
 }
 
 export function errorText(e: unknown): string {

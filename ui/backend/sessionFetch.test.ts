@@ -1,4 +1,5 @@
 import { beforeEach, describe, expect, it } from 'vitest';
+import { REVOKED_NOTICE, userText } from './errors';
 import { sessionFetch, type SessionHooks } from './sessionFetch';
 import { noteRevokedSession, setSignOutReason, takeSignOutReason } from './signOutReason';
 
@@ -100,5 +101,15 @@ describe('noteRevokedSession', () => {
     setSignOutReason('user');
     noteRevokedSession();
     expect(takeSignOutReason()).toBe('user');
+  });
+});
+
+describe('userText', () => {
+  it.each([
+    ['an ended session', 'Session from session_id claim in JWT does not exist', REVOKED_NOTICE],
+    ['an expired token after its retry', 'JWT expired', 'Your sign-in could not be renewed just now — try again in a moment.'],
+    ['any other refusal', 'You can only do that with a friend.', 'You can only do that with a friend.'],
+  ])('%s', (_name, message, shown) => {
+    expect(userText(message)).toBe(shown);
   });
 });
