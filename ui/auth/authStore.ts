@@ -8,7 +8,8 @@ export type AuthStatus = 'loading' | 'signedIn' | 'signedOut';
 
 export const RECOVERING_KEY = 'vorlane:recovering';
 export { REVOKED_NOTICE };
-export const DAMAGED_NOTICE = 'Your saved sign-in could not be read (its file is damaged), so you were signed out. Please sign in again.';
+export const DAMAGED_NOTICE =
+  'Your saved sign-in could not be read (its file is damaged), so you were signed out. Please sign in again.';
 
 /** A sign-in or recovery link waiting for the user's answer; nothing is signed in before it. */
 export interface DeepLinkPrompt {
