@@ -177,6 +177,9 @@ describe('ended sessions', () => {
     assert.deepEqual(d.system, [
       { extension: 'system', status: 'error', channel: `vorlane:room:${room}`, message: 'InvalidJWTToken: session has ended' },
     ]);
+    // The server closes the socket too; a disconnect asked while that close is under way is ignored
+    // by the client library, which would then connect again.
+    await eventually(async () => (dave.client.realtime.connectionState() !== 'closing' ? true : undefined), 'socket closed');
     dave.client.realtime.disconnect();
   });
 
