@@ -2,6 +2,7 @@ import { useEffect, useRef, useState } from 'react';
 import { DeepLinkPrompt } from '../auth/DeepLinkPrompt';
 import { SetNewPasswordScreen } from '../auth/SetNewPasswordScreen';
 import { SignInGate } from '../auth/SignInGate';
+import { SignInNotSavedNotice } from '../auth/SignInNotSavedNotice';
 import { useAuth } from '../auth/useAuth';
 import { DownloadToasts, programSurvivingTabs } from '../browser';
 import { desktopBridge } from '../bridge/desktopBridge';
@@ -57,7 +58,15 @@ export function AppRoot() {
         {onBrowser && <MainShell key={userId ?? ''} />}
         <DeepLinkPrompt />
       </div>
-      <NoticeBand notices={<DownloadToasts ipc={nativeBridge} />} onToastSlot={setToastSlot} />
+      <NoticeBand
+        notices={
+          <>
+            <SignInNotSavedNotice />
+            <DownloadToasts ipc={nativeBridge} />
+          </>
+        }
+        onToastSlot={setToastSlot}
+      />
     </ToastSlot.Provider>
   );
 }

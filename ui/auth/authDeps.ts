@@ -1,6 +1,8 @@
 import type { AccountApi } from '../backend/accountApi';
-import type { BackendClient } from '../backend/client';
+import { sessionStore, type BackendClient } from '../backend/client';
+import { backendKey, backendUrl } from '../backend/config';
 import { failWith } from '../backend/errors';
+import { exchangeLinkToken } from '../backend/linkSession';
 import { SESSION_TICK_MS } from '../backend/sessionKeeper';
 import { takeSignOutReason } from '../backend/signOutReason';
 import { onDeepLink, takePendingDeepLink } from '../bridge/desktopBridge';
@@ -23,12 +25,14 @@ export function backendAuthDeps(client: BackendClient, account: AccountApi): Aut
       if (error) failWith(error);
       return data.session?.user.id ?? null;
     },
+    exchangeLinkToken: (refreshToken) => exchangeLinkToken(backendUrl, backendKey, refreshToken),
     async refreshSession() {
       await auth.refreshSession();
     },
     loadMyProfile: () => account.loadMyProfile(),
     isVerified: () => account.isVerified(),
     takeSignOutReason,
+    takeDamagedSession: () => sessionStore?.takeDamaged() ?? false,
     storage: {
       get: (key) => window.localStorage.getItem(key),
       set: (key, value) => window.localStorage.setItem(key, value),

@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import type { SignOutReason } from '../backend/signOutReason';
-import { AuthStore, RECOVERING_KEY, REVOKED_NOTICE, resetPendingLinkForTests, type AuthDeps } from './authStore';
+import { AuthStore, DAMAGED_NOTICE, RECOVERING_KEY, REVOKED_NOTICE, resetPendingLinkForTests, type AuthDeps } from './authStore';
 
 const jwt = (sub: string, email = `${sub}@example.com`) =>
   ['h', Buffer.from(JSON.stringify({ sub, email })).toString('base64url'), 's'].join('.');
@@ -9,7 +9,9 @@ const link = (sub: string, type = '') =>
 
 const flush = () => new Promise((r) => setTimeout(r, 0));
 
-function fakeDeps(opts: { stored?: string | null; pending?: string | null; setSessionFails?: boolean; verified?: boolean } = {}) {
+function fakeDeps(
+  opts: { stored?: string | null; pending?: string | null; setSessionFails?: boolean; verified?: boolean; damaged?: boolean } = {},
+) {
   let stored = opts.stored ?? null;
   let verified = opts.verified ?? false;
   let recheck: (() => void) | null = null;
@@ -18,6 +20,7 @@ function fakeDeps(opts: { stored?: string | null; pending?: string | null; setSe
   const storage = new Map<string, string>();
   const log: string[] = [];
   let reason: SignOutReason | null = null;
+  let damaged = opts.damaged ?? false;
   const deps: AuthDeps = {
     storedUserId: async () => stored,
     onAuthChange: (h) => {
@@ -30,6 +33,12 @@ function fakeDeps(opts: { stored?: string | null; pending?: string | null; setSe
       stored = JSON.parse(Buffer.from(access.split('.')[1] ?? '', 'base64url').toString()).sub;
       return stored;
     },
+    // The backend's answer for a link's refresh token "r-<id>": a fresh session of account <id>.
+    exchangeLinkToken: async (refresh) => {
+      const sub = refresh.replace(/^r-/, '');
+      if (sub === 'refused') throw new Error('Invalid Refresh Token');
+      return { accessToken: jwt(sub), refreshToken: `r2-${sub}`, email: `${sub}@example.com` };
+    },
     refreshSession: async () => undefined,
     loadMyProfile: async () => null,
     isVerified: async () => verified,
@@ -37,6 +46,11 @@ function fakeDeps(opts: { stored?: string | null; pending?: string | null; setSe
       const r = reason;
       reason = null;
       return r;
+    },
+    takeDamagedSession: () => {
+      const was = damaged;
+      damaged = false;
+      return was;
     },
     storage: { get: (k) => storage.get(k) ?? null, set: (k, v) => void storage.set(k, v), remove: (k) => void storage.delete(k) },
     takePendingDeepLink: async () => {
@@ -190,6 +204,24 @@ describe('AuthStore', () => {
     expect(store.getState()).toMatchObject({ userId: 'u2', deepLinkPrompt: null, status: 'signedIn' });
   });
 
+  it('names and applies the account of the link\'s refresh token, whatever its access token claims', async () => {
+    const f = fakeDeps();
+    const store = new AuthStore(f.deps);
+    store.start();
+    await flush();
+    // An unsigned access token naming the victim, with the attacker's refresh token.
+    f.openLink(`vorlane://auth-callback#access_token=${jwt('victim')}&refresh_token=r-attacker`);
+    await flush();
+    expect(store.getState().deepLinkPrompt).toEqual({ email: 'attacker@example.com', recovery: false });
+    store.confirmDeepLink();
+    await flush();
+    expect(store.getState()).toMatchObject({ status: 'signedIn', userId: 'attacker' });
+
+    f.openLink(`vorlane://auth-callback#access_token=${jwt('victim')}&refresh_token=r-refused`);
+    await flush();
+    expect(store.getState()).toMatchObject({ userId: 'attacker', deepLinkPrompt: null });
+  });
+
   it('keeps a link waiting for its answer when the session ends meanwhile', async () => {
     const f = fakeDeps({ stored: 'u1' });
     const store = new AuthStore(f.deps);
@@ -199,6 +231,14 @@ describe('AuthStore', () => {
     await flush();
     f.signOut('user');
     expect(store.getState()).toMatchObject({ status: 'signedOut', deepLinkPrompt: { email: 'u2@example.com' } });
+  });
+
+  it('says why nobody is signed in when the stored session could not be read', async () => {
+    const f = fakeDeps({ damaged: true });
+    const store = new AuthStore(f.deps);
+    store.start();
+    await flush();
+    expect(store.getState()).toMatchObject({ status: 'signedOut', signedOutNotice: DAMAGED_NOTICE });
   });
 
   it('shows the notice when the stored session was refused at start (an expired token after a long close)', async () => {

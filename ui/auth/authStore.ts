@@ -1,17 +1,26 @@
 import type { Profile } from '../backend/profile';
 import type { SignOutReason } from '../backend/signOutReason';
-import { errorText } from '../backend/errors';
-import { parseDeepLink, tokenAccount, type DeepLinkTokens } from './deepLink';
+import { errorText, REVOKED_NOTICE } from '../backend/errors';
+import type { LinkSession } from '../backend/linkSession';
+import { parseDeepLink, type DeepLinkTokens } from './deepLink';
 
 export type AuthStatus = 'loading' | 'signedIn' | 'signedOut';
 
 export const RECOVERING_KEY = 'vorlane:recovering';
-export const REVOKED_NOTICE = 'You were signed out because your account was signed in on another device.';
+export { REVOKED_NOTICE };
+export const DAMAGED_NOTICE =
+  'Your saved sign-in could not be read (its file is damaged), so you were signed out. Please sign in again.';
 
 /** A sign-in or recovery link waiting for the user's answer; nothing is signed in before it. */
 export interface DeepLinkPrompt {
-  /** The e-mail address the link's token names (unverified: the question shows it, nothing trusts it). */
-  email: string | null;
+  /** The address of the account the backend says the link's session belongs to. */
+  email: string;
+  recovery: boolean;
+}
+
+/** A link's session, exchanged with the backend and held until the user answers. */
+interface HeldLink {
+  session: LinkSession;
   recovery: boolean;
 }
 
@@ -34,10 +43,14 @@ export interface AuthDeps {
   onAuthChange(handler: (userId: string | null) => void): Unsubscribe;
   /** Resolves with the new session's user id (null when none resulted); rejects with the failure. */
   setSession(accessToken: string, refreshToken: string): Promise<string | null>;
+  /** A fresh session for a link's refresh token and whose it is, as the backend answers; rejects when refused. */
+  exchangeLinkToken(refreshToken: string): Promise<LinkSession>;
   refreshSession(): Promise<void>;
   loadMyProfile(): Promise<Profile | null>;
   isVerified(): Promise<boolean>;
   takeSignOutReason(): SignOutReason | null;
+  /** Whether the stored session was found unreadable; answered once. */
+  takeDamagedSession(): boolean;
   storage: { get(key: string): string | null; set(key: string, value: string): void; remove(key: string): void };
   /** The link that started the program; asked of the desktop once per page load. */
   takePendingDeepLink(): Promise<string | null>;
@@ -73,7 +86,9 @@ export class AuthStore {
   private state: AuthState = initial;
   private readonly listeners = new Set<() => void>();
   private generation = 0;
-  private heldLink: DeepLinkTokens | null = null;
+  private heldLink: HeldLink | null = null;
+  /** Counts the links opened: only the newest one's question is asked. */
+  private linksOpened = 0;
 
   constructor(private readonly deps: AuthDeps) {}
 
@@ -171,6 +186,7 @@ export class AuthStore {
 
   private signedOut(): void {
     const reason = this.deps.takeSignOutReason();
+    const damaged = this.deps.takeDamagedSession();
     this.safeStorage(() => this.deps.storage.remove(RECOVERING_KEY));
     this.set({
       status: 'signedOut',
@@ -178,7 +194,7 @@ export class AuthStore {
       profile: null,
       isVerified: false,
       isRecovering: false,
-      ...(reason === 'revoked' ? { signedOutNotice: REVOKED_NOTICE } : {}),
+      ...(reason === 'revoked' ? { signedOutNotice: REVOKED_NOTICE } : damaged ? { signedOutNotice: DAMAGED_NOTICE } : {}),
     });
   }
 
@@ -212,8 +228,9 @@ export class AuthStore {
   }
 
   /**
-   * Holds the tokens of a `vorlane:` link until the user answers: any program, page or e-mail can open
-   * such a link, signed in or not, so a link never signs anyone in by itself.
+   * Asks before a `vorlane:` link signs anyone in: any program, page or e-mail can open such a link,
+   * signed in or not. The question names the account of the session the backend gives for the link's
+   * refresh token, and that session is the one applied; the link's own access token is never trusted.
    */
   private importDeepLink(gen: number, link: string): void {
     let tokens: DeepLinkTokens | null;
@@ -225,18 +242,26 @@ export class AuthStore {
       return;
     }
     if (!tokens || !this.alive(gen)) return;
-    this.heldLink = tokens;
-    this.set({ deepLinkPrompt: { email: tokenAccount(tokens.accessToken).email, recovery: tokens.type === 'recovery' } });
+    const opened = ++this.linksOpened;
+    const recovery = tokens.type === 'recovery';
+    this.deps.exchangeLinkToken(tokens.refreshToken).then(
+      (session) => {
+        if (!this.alive(gen) || opened !== this.linksOpened) return;
+        this.heldLink = { session, recovery };
+        this.set({ deepLinkPrompt: { email: session.email, recovery } });
+      },
+      (e) => console.error('deep-link session refused:', errorText(e)),
+    );
   }
 
-  private async applyTokens(gen: number, tokens: DeepLinkTokens): Promise<void> {
-    const recovery = tokens.type === 'recovery';
+  private async applyLink(gen: number, link: HeldLink): Promise<void> {
+    const { session, recovery } = link;
     const wasRecovering = this.state.isRecovering;
     // Recovery begins before the session is set, so the new session never shows the main screen.
     if (recovery) this.beginRecovery();
     let userId: string | null;
     try {
-      userId = await this.deps.setSession(tokens.accessToken, tokens.refreshToken);
+      userId = await this.deps.setSession(session.accessToken, session.refreshToken);
     } catch (e) {
       console.error('setSession from deep-link:', errorText(e));
       if (recovery && !wasRecovering && this.alive(gen)) this.clearRecovery();
@@ -248,10 +273,10 @@ export class AuthStore {
   }
 
   confirmDeepLink = (): void => {
-    const tokens = this.heldLink;
+    const link = this.heldLink;
     this.heldLink = null;
     this.set({ deepLinkPrompt: null });
-    if (tokens) void this.applyTokens(this.generation, tokens);
+    if (link) void this.applyLink(this.generation, link);
   };
 
   dismissDeepLink = (): void => {

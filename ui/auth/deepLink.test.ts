@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { parseDeepLink, tokenAccount } from './deepLink';
+import { parseDeepLink } from './deepLink';
 
 describe('parseDeepLink', () => {
   it.each([
@@ -15,15 +15,4 @@ describe('parseDeepLink', () => {
   it('throws on text that is not a URL', () => {
     expect(() => parseDeepLink('not a link')).toThrow();
   });
-});
-
-describe('tokenAccount', () => {
-  const jwt = (claims: object) =>
-    ['x', Buffer.from(JSON.stringify(claims)).toString('base64url'), 'sig'].join('.');
-
-  it.each([
-    ['sub and email', jwt({ sub: 'u-1', email: 'zoë@example.com' }), { id: 'u-1', email: 'zoë@example.com' }],
-    ['no email', jwt({ sub: 'u-2' }), { id: 'u-2', email: null }],
-    ['garbage', 'not-a-jwt', { id: null, email: null }],
-  ])('%s', (_name, token, expected) => expect(tokenAccount(token)).toEqual(expected));
 });

@@ -1,5 +1,5 @@
 import { useCallback, useState } from 'react';
-import { errorText } from '../backend/errors';
+import { errorText, gotNoAnswer, SERVER_UNREACHABLE } from '../backend/errors';
 import { authErrorText } from './authErrorText';
 
 export interface RunOptions {
@@ -22,7 +22,7 @@ export function useFormAction() {
       return true;
     } catch (err) {
       const text = errorText(err);
-      setError(opts.raw ? text : authErrorText(text));
+      setError(gotNoAnswer(err) ? SERVER_UNREACHABLE : opts.raw ? text : authErrorText(text));
       setBusy(false);
       return false;
     }

@@ -93,6 +93,8 @@ export const REALTIME_FRAMES_WAITING = 64;
 /** A socket with this much unsent is not reading: it is closed rather than buffered without end. */
 export const REALTIME_SLOW_SOCKET_BYTES = 16 * 1024 * 1024;
 export const PHOENIX_TOPIC = 'phoenix';
+/** WebSocket close code (application range) of a socket whose session ended; the reason says so. */
+export const REALTIME_SESSION_ENDED_CODE = 4001;
 // Day partitions of realtime.messages made ahead of time.
 export const PARTITION_DAYS_AHEAD = 2;
 

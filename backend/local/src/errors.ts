@@ -210,7 +210,8 @@ export function callerError(area: Area, reason: CallerFailure): ApiError {
     case 'storage':
       return storageError(400, '403', 'Unauthorized', reason === 'expired' ? 'jwt expired' : text);
     default:
-      return plainError(401, reason === 'expired' ? 'JWT expired' : 'Invalid JWT');
+      // An ended session says so here too, so a client can tell it from a bad token.
+      return plainError(401, reason === 'expired' ? 'JWT expired' : reason === 'session' ? text : 'Invalid JWT');
   }
 }
 

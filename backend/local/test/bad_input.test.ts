@@ -139,7 +139,8 @@ describe('tokens and keys', () => {
       await expectError(await api(b, '/rest/v1/rpc/my_settings', { method: 'POST', token, headers: json, body: '{}' }), 401, 'code', code, `rest ${name}`);
       await expectError(await api(b, '/auth/v1/user', { token }), 403, 'code', name === 'revoked session' ? 'session_not_found' : 'bad_jwt', `auth ${name}`);
       await expectError(await api(b, '/storage/v1/object/list/avatars', { method: 'POST', token, headers: json, body: '{}' }), 400, 'error', 'Unauthorized', `storage ${name}`);
-      assert.equal((await api(b, '/realtime/v1/api/broadcast', { method: 'POST', token, headers: json, body: '{"messages":[]}' })).status, 401, `broadcast ${name}`);
+      const said = { expired: 'JWT expired', 'revoked session': 'Session from session_id claim in JWT does not exist' }[name] ?? 'Invalid JWT';
+      await expectError(await api(b, '/realtime/v1/api/broadcast', { method: 'POST', token, headers: json, body: '{"messages":[]}' }), 401, 'message', said, `broadcast ${name}`);
     }
     await expectError(await api(b, '/rest/v1/app_settings', { headers: { apikey: 'sb_publishable_wrong' } }), 401, 'message', 'Invalid API key', 'api key');
     await expectError(await fetch(`${b.url}/rest/v1/app_settings`), 401, 'message', 'No API key found in request', 'no api key');

@@ -30,6 +30,7 @@ function socket(hub: Hub, vsn: Vsn) {
     vsn, texts, writes: 0, closed: 0,
     write(frames: Buffer) { this.writes++; feed(frames); },
     close(sub: Subscription) { this.closed++; hub.remove(sub); },
+    sessionEnded(subs: Subscription[]) { subs.forEach((sub) => this.close(sub)); },
   };
 }
 

@@ -181,6 +181,8 @@ export interface Joined {
   status: Status;
   error?: Error;
   inbox: { event: string; payload: Record<string, unknown> }[];
+  /** The channel's `system` messages (why the server ended it). */
+  system: Record<string, unknown>[];
   statuses: string[];
 }
 
@@ -190,14 +192,16 @@ export interface Joined {
  */
 export function joinChannel(client: SupabaseClient, topic: string, config: { ack?: boolean } = {}): Promise<Joined> {
   const inbox: Joined['inbox'] = [];
+  const system: Joined['system'] = [];
   const statuses: string[] = [];
   const channel = client.channel(topic, { config: { private: true, broadcast: { self: false, ack: config.ack ?? false } } });
   channel.on('broadcast', { event: '*' }, (m) => inbox.push({ event: m.event, payload: m.payload }));
+  channel.on('system', {}, (m: Record<string, unknown>) => system.push(m));
   return new Promise((resolve) => {
     channel.subscribe((status, error) => {
       statuses.push(status);
       if (status === 'SUBSCRIBED' || status === 'CHANNEL_ERROR' || status === 'TIMED_OUT') {
-        resolve({ channel, status, error, inbox, statuses });
+        resolve({ channel, status, error, inbox, system, statuses });
       }
     });
   });

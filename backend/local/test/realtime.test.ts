@@ -167,14 +167,37 @@ describe('pair topics', () => {
 });
 
 describe('ended sessions', () => {
-  test('signing in elsewhere closes the old session\'s channels', async () => {
+  test('signing in elsewhere closes the old session\'s channels, each told why', async () => {
     const dave = await newUser(b, 'Dave');
     const d = await join(dave.client, `vorlane:room:${room}`);
     assert.equal(d.status, 'SUBSCRIBED');
     const elsewhere = visitor();
     assert.equal((await elsewhere.auth.signInWithPassword({ email: dave.email, password: dave.password })).error, null);
     await eventually(async () => (d.statuses.includes('CLOSED') ? true : undefined), 'old session channel closed');
+    assert.deepEqual(d.system, [
+      { extension: 'system', status: 'error', channel: `vorlane:room:${room}`, message: 'InvalidJWTToken: session has ended' },
+    ]);
+    // The server closes the socket too; a disconnect asked while that close is under way is ignored
+    // by the client library, which would then connect again.
+    await eventually(async () => (dave.client.realtime.connectionState() !== 'closing' ? true : undefined), 'socket closed');
     dave.client.realtime.disconnect();
+  });
+
+  test('a sign-out closes the session\'s socket with a close code and reason a client reads', async () => {
+    const fay = await newUser(b, 'Fay');
+    const ws = new WebSocket(`${b.url.replace('http', 'ws')}/realtime/v1/websocket?apikey=${b.key}&vsn=1.0.0`);
+    const frames: Record<string, unknown>[] = [];
+    ws.on('message', (m) => frames.push(JSON.parse(String(m)) as Record<string, unknown>));
+    const closed = new Promise<{ code: number; reason: string }>((resolve) => ws.once('close', (code, reason) => resolve({ code, reason: String(reason) })));
+    await new Promise((resolve) => ws.once('open', resolve));
+    const topic = `realtime:vorlane:room:${room}`;
+    ws.send(JSON.stringify({ topic, event: 'phx_join', payload: { config: { private: true }, access_token: fay.accessToken }, ref: '1', join_ref: '1' }));
+    await eventually(async () => (frames.some((f) => f.ref === '1') ? true : undefined), 'join answered');
+    assert.equal((await api(b, '/auth/v1/logout?scope=local', { method: 'POST', token: fay.accessToken })).status, 204);
+    assert.deepEqual(await closed, { code: 4001, reason: 'InvalidJWTToken: session has ended' });
+    assert.deepEqual(frames.slice(1).map((f) => [f.event, (f.payload as { message?: string }).message]), [
+      ['system', 'InvalidJWTToken: session has ended'], ['phx_close', undefined],
+    ]);
   });
 });
 

@@ -94,7 +94,10 @@ test('a sign-in ends the account\'s other session on every worker before it answ
   assert.equal(new Set(stale.map((r) => r.worker)).size, WORKERS, 'every worker was asked');
   assert.deepEqual(stale.map((r) => r.status), Array(2 * WORKERS).fill(401));
   assert.deepEqual(fresh.map((r) => r.status), Array(2 * WORKERS).fill(200));
-  for (const j of old.values()) await eventually(async () => (j.statuses.includes('CLOSED') ? true : undefined), 'the old session\'s channel closed');
+  for (const j of old.values()) {
+    await eventually(async () => (j.statuses.includes('CLOSED') ? true : undefined), 'the old session\'s channel closed');
+    assert.deepEqual(j.system.map((m) => m.message), ['InvalidJWTToken: session has ended'], 'told why on every worker');
+  }
 });
 
 test('a worker that ends is replaced, and the new one has its own feed of room messages', async () => {

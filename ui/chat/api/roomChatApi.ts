@@ -10,7 +10,7 @@ import {
 import { EMPTY_REACTIONS, reactionMapFromRows, type ReactionMap, type ReactionRow } from '../model/reactions';
 import type { ChannelLease, ChannelRegistry } from '../realtime/channelRegistry';
 import { checkNewEmote, emoteObjectPath } from '../emotes/emoteRules';
-import { MESSAGE_NOT_SENT_OFFLINE, unanswered } from '../../backend/errors';
+import { MESSAGE_NOT_SENT_OFFLINE, unanswered, userText } from '../../backend/errors';
 
 /** A failed backend write or a refused send, carrying the text the chat shows. */
 export class ChatApiError extends Error {
@@ -88,7 +88,7 @@ export const ROOM_JOIN_TIMEOUT_MS = 3000;
 const ROOM_TOPIC_PREFIX = 'vorlane:room:';
 
 function fail(error: { message?: string } | null | undefined): never {
-  throw new ChatApiError(error?.message ?? 'Request failed.');
+  throw new ChatApiError(userText(error?.message ?? 'Request failed.'));
 }
 
 function rows(data: unknown): Record<string, unknown>[] {

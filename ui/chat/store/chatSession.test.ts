@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { ChatMessage } from '../model/chatMessage';
 import { message, ROOM } from '../model/fixtures';
+import { MESSAGE_NOT_SENT_OFFLINE } from '../../backend/errors';
 import { READ_RETRY_MS } from '../../backend/readUntilAnswered';
 import { ChatSession, HELD_NOTICE } from './chatSession';
 import { freePostsUsedUp, INITIAL_CHAT_STATE, isVisible, mayPost, type ChatState } from './chatState';
@@ -229,6 +230,30 @@ describe('sending', () => {
     await sending;
     expect(state()).toMatchObject({ compose: 'hello', error: "You're sending messages too fast — slow down.", sending: false });
     expect(state().messages.map((m) => m.id)).toEqual(['m1']);
+  });
+
+  it.each([
+    ['a live message', 'live'],
+    ['the catch-up after a rejoin', 'rejoin'],
+  ] as const)('the offline send error clears once the server is heard from again (%s); any other error stays', async (_name, how) => {
+    for (const [error, stays] of [[MESSAGE_NOT_SENT_OFFLINE, false], ["You're sending messages too fast — slow down.", true]] as const) {
+      const { api, session, state } = setup();
+      await openRoom(api, session, ROOM);
+      session.setCompose('hello');
+      const sending = session.sendComposed();
+      api.sends[0]?.reject(new Error(error));
+      await sending;
+      expect(state().error).toBe(error);
+      if (how === 'live') {
+        api.handlers.get(ROOM)?.onMessage(message('m2', { createdAt: '2026-12-15T10:00:09Z' }));
+      } else {
+        api.handlers.get(ROOM)?.onRejoin?.();
+        await flush();
+        api.histories.get(ROOM)?.resolve([message('m1')]);
+        await flush();
+      }
+      expect(state().error).toBe(stays ? error : null);
+    }
   });
 
   it('keeps a held message hidden with the review notice', async () => {

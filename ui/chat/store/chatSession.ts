@@ -1,3 +1,4 @@
+import { afterServerAnswered } from '../../backend/errors';
 import { readUntilAnswered } from '../../backend/readUntilAnswered';
 import type { RoomChatApi } from '../api/roomChatApi';
 import { keepLastMessages, makeReplyTarget, makeTempId, type ChatMessage } from '../model/chatMessage';
@@ -182,7 +183,10 @@ export class ChatSession {
     const lease = await this.api.joinRoomChannel(connection.roomHash, {
       onMessage: (message) => {
         if (connection.cancelled) return;
-        this.set((s) => ({ messages: appendReceived(s.messages, message, s.profile?.id ?? null) }));
+        this.set((s) => ({
+          messages: appendReceived(s.messages, message, s.profile?.id ?? null),
+          error: afterServerAnswered(s.error),
+        }));
       },
       onHide: (id) => {
         if (connection.cancelled) return;
@@ -210,7 +214,10 @@ export class ChatSession {
       () => !connection.cancelled && mine === connection.catchUps,
     );
     if (history === null) return;
-    this.set((s) => ({ messages: mergeReloadedHistory(s.messages, history, s.profile?.id ?? null) }));
+    this.set((s) => ({
+      messages: mergeReloadedHistory(s.messages, history, s.profile?.id ?? null),
+      error: afterServerAnswered(s.error),
+    }));
     const ids = this.state.messages.filter((m) => m.pending !== true).map((m) => m.id);
     void this.api.loadReactions(ids).then((reactions) => {
       if (!connection.cancelled) this.set({ reactions });

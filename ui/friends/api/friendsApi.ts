@@ -1,5 +1,5 @@
 import type { SupabaseClient } from '@supabase/supabase-js';
-import { SEND_NOT_ANSWERED, unanswered } from '../../backend/errors';
+import { SEND_NOT_ANSWERED, unanswered, userText } from '../../backend/errors';
 import { friendFromRow, presenceOf, type Friend, type JoinPerms, type OwnPresence, type PermKind, type Presence } from './friend';
 
 /** A refused friends call, carrying the backend's message. */
@@ -30,7 +30,7 @@ export interface FriendsApi {
 type Outcome = { data?: unknown; error: { message?: string } | null };
 
 function check(outcome: Outcome): unknown {
-  if (outcome.error) throw new FriendsApiError(outcome.error.message || 'Request failed.');
+  if (outcome.error) throw new FriendsApiError(userText(outcome.error.message || 'Request failed.'));
   return outcome.data;
 }
 

@@ -2,7 +2,7 @@ import type { SupabaseClient } from '@supabase/supabase-js';
 import { dmFromRow, threadFromRow, type DirectMessage, type DmThread } from '../model/directMessage';
 import { groupFromRow, type MagnetGroup } from '../model/magnetGroup';
 import { rowsOf, textOf } from '../model/rowFields';
-import { MESSAGE_NOT_SENT_OFFLINE, unanswered } from '../../backend/errors';
+import { MESSAGE_NOT_SENT_OFFLINE, unanswered, userText } from '../../backend/errors';
 
 /** A refused call, carrying the backend's message. */
 export class MessagesApiError extends Error {
@@ -42,7 +42,7 @@ export interface MagnetApi {
 type Outcome = { data?: unknown; error: { message?: string } | null };
 
 function check(outcome: Outcome): unknown {
-  if (outcome.error) throw new MessagesApiError(outcome.error.message || 'Request failed.');
+  if (outcome.error) throw new MessagesApiError(userText(outcome.error.message || 'Request failed.'));
   return outcome.data;
 }
 

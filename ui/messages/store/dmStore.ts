@@ -1,3 +1,4 @@
+import { afterServerAnswered } from '../../backend/errors';
 import { readUntilAnswered } from '../../backend/readUntilAnswered';
 import type { DmApi, StoredDm } from '../api/messagesApi';
 import { tempDmId, type DirectMessage, type DmThread, type LiveDmNotice } from '../model/directMessage';
@@ -116,7 +117,10 @@ export class DmStore extends StateStore<DmState> {
   private applyLive(): void {
     const live = this.live;
     if (live === null) return;
-    this.set({ messages: withLive(this.state.messages, live, this.state.selectedId, this.deps.myId) });
+    this.set({
+      messages: withLive(this.state.messages, live, this.state.selectedId, this.deps.myId),
+      errorText: afterServerAnswered(this.state.errorText),
+    });
     void this.loadThreads();
   }
 
@@ -141,6 +145,9 @@ export class DmStore extends StateStore<DmState> {
     const read = () => this.deps.api.fetchDmThread(selected);
     const loaded = catchUp === undefined ? await read() : await readUntilAnswered(read, wanted);
     if (!wanted()) return;
-    this.set({ messages: withLoaded(this.state.messages, loaded ?? [], selected) });
+    this.set({
+      messages: withLoaded(this.state.messages, loaded ?? [], selected),
+      ...(loaded === null ? {} : { errorText: afterServerAnswered(this.state.errorText) }),
+    });
   }
 }

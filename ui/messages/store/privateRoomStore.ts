@@ -1,3 +1,4 @@
+import { afterServerAnswered } from '../../backend/errors';
 import {
   acceptPrivatePayload,
   appendCapped,
@@ -144,6 +145,7 @@ export class PrivateRoomStore extends StateStore<PrivateRoomState> {
       friendNames: this.friendNames,
       receivedAt: new Date(this.now()).toISOString(),
     });
-    if (message !== null) this.set({ messages: placeCapped(this.state.messages, message) });
+    if (message === null) return;
+    this.set({ messages: placeCapped(this.state.messages, message), errorText: afterServerAnswered(this.state.errorText) });
   }
 }

@@ -15,6 +15,7 @@ import {
   signUp,
   tokenLink,
 } from './fixtures';
+import { createAccount } from './accountFixtures';
 import { confirmEmail } from './chatFixtures';
 import { operatorSql } from './operator';
 
@@ -291,6 +292,29 @@ describe('sign-in', () => {
     await page.getByText('Set a new password').waitFor();
     expect((await nativeCalls(page)).slice(before).filter(([c]) => c === 'set_browser_visible')).toEqual([]);
     expect(await page.locator('.profile-pill').count()).toBe(0);
+  });
+
+  it('names the account a link really signs into, as isolated text: a forged access token cannot borrow an address', async () => {
+    // The attacker's own account, with a right-to-left override in its address.
+    const attacker = { ...newUser(), email: `a${Date.now().toString(36)}\u202Elevi@example.test` };
+    await createAccount(attacker);
+    const victim = newUser();
+    const unsigned = (claims: object) =>
+      [{ alg: 'none', typ: 'JWT' }, claims].map((part) => Buffer.from(JSON.stringify(part)).toString('base64url')).join('.') + '.';
+    const real = new URL(await tokenLink(attacker));
+    const fragment = new URLSearchParams(real.hash.slice(1));
+    fragment.set('access_token', unsigned({ sub: 'victim', email: victim.email, role: 'authenticated', exp: 4102444800 }));
+    const page = await openApp(browser());
+    await page.locator('.gate-tagline').waitFor();
+    await emitNative(page, 'deep-link', `vorlane://auth-callback#${fragment.toString()}`);
+
+    const shown = attacker.email.replace('\u202E', '[U+202E]');
+    const prompt = linkPrompt(page, shown);
+    await prompt.waitFor();
+    expect(await prompt.locator('bdi.link-account').textContent()).toBe(shown);
+    expect(await page.getByText(victim.email).count()).toBe(0);
+    await prompt.getByRole('button', { name: 'Sign in', exact: true }).click();
+    await mainScreen(page, attacker);
   });
 
   it('asks before a link for another account replaces the signed-in one', async () => {

@@ -6,8 +6,8 @@ import type { Duplex } from 'node:stream';
 import type WebSocket from 'ws';
 import { callerFromToken, type Caller } from '../caller.ts';
 import {
-  PHOENIX_TOPIC, REALTIME_FRAMES_WAITING, REALTIME_PAYLOAD_LIMIT, REALTIME_SLOW_SOCKET_BYTES, REALTIME_TOPIC_LIMIT,
-  REALTIME_TOPIC_PREFIX,
+  PHOENIX_TOPIC, REALTIME_FRAMES_WAITING, REALTIME_PAYLOAD_LIMIT, REALTIME_SESSION_ENDED_CODE, REALTIME_SLOW_SOCKET_BYTES,
+  REALTIME_TOPIC_LIMIT, REALTIME_TOPIC_PREFIX,
 } from '../constants.ts';
 import type { Ctx } from '../context.ts';
 import { realtimeFailureReason, realtimeTokenReason, resourceFailure } from '../errors.ts';
@@ -85,6 +85,23 @@ export class Connection implements Subscriber {
     this.ctx.hub.remove(sub);
     this.subs.delete(sub.topic);
     this.push({ joinRef: sub.joinRef, ref: null, topic: REALTIME_TOPIC_PREFIX + sub.topic, event: 'phx_close', payload: {} });
+  }
+
+  /**
+   * The session ended (a sign-in elsewhere, a sign-out): each of its channels gets a `system` error
+   * naming why before it closes, as hosted Realtime tells a channel why it ends; a socket left with
+   * no channel is closed with the same reason, so a client that only watches the socket learns it too.
+   */
+  sessionEnded(subs: Subscription[]): void {
+    const reason = realtimeTokenReason('session');
+    for (const sub of subs) {
+      this.push({
+        joinRef: sub.joinRef, ref: null, topic: REALTIME_TOPIC_PREFIX + sub.topic, event: 'system',
+        payload: { extension: 'system', status: 'error', channel: sub.topic, message: reason },
+      });
+      this.close(sub);
+    }
+    if (this.subs.size === 0 && this.ws.readyState === this.ws.OPEN) this.ws.close(REALTIME_SESSION_ENDED_CODE, reason);
   }
 
   private dropAll(): void {

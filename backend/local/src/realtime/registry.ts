@@ -15,6 +15,8 @@ export interface Subscriber {
   write(frames: Buffer): void;
   /** Ends the subscription on the socket (phx_close) and removes it from the hub. */
   close(sub: Subscription): void;
+  /** Tells these subscriptions of the socket that their session ended, and ends them. */
+  sessionEnded(subs: Subscription[]): void;
 }
 
 export interface Subscription {
@@ -70,13 +72,18 @@ export class Hub {
     if (t.subs.size === 0) this.topics.delete(sub.topic);
   }
 
-  /** Closes every subscription joined with a token of an ended session. */
+  /** Ends every subscription joined with a token of an ended session, socket by socket. */
   endSessions(ids: string[]): void {
     if (ids.length === 0) return;
     const ended = new Set(ids);
-    const doomed = [...this.topics.values()].flatMap((t) => [...t.subs.keys()])
-      .filter((sub) => sub.caller.sessionId !== null && ended.has(sub.caller.sessionId));
-    for (const sub of doomed) sub.conn.close(sub);
+    const doomed = new Map<Subscriber, Subscription[]>();
+    for (const t of this.topics.values()) {
+      for (const sub of t.subs.keys()) {
+        if (sub.caller.sessionId === null || !ended.has(sub.caller.sessionId)) continue;
+        doomed.set(sub.conn, [...(doomed.get(sub.conn) ?? []), sub]);
+      }
+    }
+    for (const [conn, subs] of doomed) conn.sessionEnded(subs);
   }
 
   count(topic: string): number {
