@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every test. The runners run side by side; the output of each is kept and
-# printed whole, in the order below, as soon as it and the runners before it have ended, followed by
+# Installs, builds and runs every test. The runners run side by side, the program tests once the
+# others have ended; the output of each is kept and printed whole, in the order below, followed by
 # the wall time of each. Exits non-zero if any runner fails; the last line is "N passed, N failed",
 # counted in runners.
 set -uo pipefail
@@ -40,8 +40,11 @@ runner "Supabase CLI (append-only migrations, db push, migration list, db lint, 
 runner "local backend contract tests (supabase-js)" npm --prefix backend/local test --silent
 runner "ui unit tests" bash -c 'cd ui && npx vitest run'
 runner "ui browser tests (headless Chromium, local backend)" bash -c 'cd ui && npm run --silent test:browser'
-runner "ui program tests (real window under Xvfb, WebKitWebDriver)" bash -c 'cd ui && npm run --silent test:program'
 runner "Debian package (build, install, scheme handler, start)" bash scripts/check-package.sh
+# The real program's tests drive a window with real keys, clicks and screenshots: they run once the
+# others have ended, so that a machine busy with the rest does not stretch every step they wait for.
+wait "${pids[@]}"
+runner "ui program tests (real window under Xvfb, WebKitWebDriver)" bash -c 'cd ui && npm run --silent test:program'
 
 failed=()
 times=()
