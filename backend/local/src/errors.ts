@@ -90,7 +90,7 @@ export function resourceFailure(err: unknown): ResourceFailure | null {
 }
 
 /** 503 (with a hint when to come back) or 507, in the area's shape. */
-function resourceError(failure: ResourceFailure, area: Area): ApiError {
+export function resourceError(failure: ResourceFailure, area: Area): ApiError {
   const [status, message] = failure === 'disk_full' ? [507, DISK_FULL] : [503, DATABASE_UNAVAILABLE];
   const headers: Record<string, string> = failure === 'unavailable' ? { 'retry-after': '2' } : {};
   switch (area) {

@@ -6,7 +6,7 @@ import { quoteIdent, type Fn, type Relation } from './catalog.ts';
 import { DB_CONNECT_TIMEOUT_MS, JSON_BODY_LIMIT, NAME_CHECK_FUNCTIONS } from './constants.ts';
 import type { Ctx } from './context.ts';
 import { statementAsCaller } from './db.ts';
-import { restError, tooManyRequests, type ApiError } from './errors.ts';
+import { ApiError, resourceError, resourceFailure, restError, tooManyRequests } from './errors.ts';
 import { header, isObject, readJson, send, sendJsonText } from './http.ts';
 import { addressOf, subjectKey, subjectOf } from './limits/index.ts';
 import { Params, column, limitClause, orderClause, selectList, whereClause } from './rest_query.ts';
@@ -253,8 +253,10 @@ export async function handleRest(
     rpcName !== null && NAME_CHECK_FUNCTIONS.includes(rpcName) ? ['rest', 'name_checks'] : ['rest']);
   if (!who) return serveRest(ctx, caller, req, res, segs, rpcName, query);
   // The caller's calls beyond its share of the pool wait for its own earlier ones.
-  const done = await ctx.inFlight.run(subjectKey(who), DB_CONNECT_TIMEOUT_MS, () => serveRest(ctx, caller, req, res, segs, rpcName, query));
-  if (!done) throw tooManyRequests('rest', 1);
+  // Calls that never finish mean the database is not answering them, which is no fault of the caller's.
+  const done = await ctx.inFlight.run(subjectKey(who), DB_CONNECT_TIMEOUT_MS, () => serveRest(ctx, caller, req, res, segs, rpcName, query),
+    (err) => resourceFailure(err) === 'unavailable' || (err instanceof ApiError && err.status === 503));
+  if ('noSlot' in done) throw done.noSlot === 'stalled' ? resourceError('unavailable', 'rest') : tooManyRequests('rest', 1);
 }
 
 async function serveRest(

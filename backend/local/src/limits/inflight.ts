@@ -8,8 +8,16 @@ interface Waiter {
   admit(): void;
 }
 
+/**
+ * Why a call found no slot: its caller's calls kept finishing but never made room (`busy`, a flood),
+ * or none of them finished while it waited (`stalled`: the database is not answering them).
+ */
+export type NoSlot = 'busy' | 'stalled';
+
 export class InFlight {
   private readonly held = new Map<string, number>();
+  /** Calls finished per caller, kept while it has calls in flight or waiting. */
+  private readonly finished = new Map<string, number>();
   private total = 0;
   private readonly waiting: Waiter[] = [];
   /** Calls one caller may have in flight at once. */
@@ -27,14 +35,14 @@ export class InFlight {
     return n === 0 || (n < this.perCaller && this.total < this.capacity - this.reserve);
   }
 
-  private take(key: string): () => void {
+  private take(key: string): (progressed: boolean) => void {
     this.held.set(key, (this.held.get(key) ?? 0) + 1);
     this.total++;
     let done = false;
-    return () => {
+    return (progressed) => {
       if (done) return;
       done = true;
-      this.release(key);
+      this.release(key, progressed);
     };
   }
 
@@ -42,7 +50,7 @@ export class InFlight {
    * Resolves with the call's release once it may run, or null when it waited `ceilingMs` in vain
    * (the caller's own calls kept every slot of its share).
    */
-  private enter(key: string, ceilingMs: number): Promise<(() => void) | null> {
+  private enter(key: string, ceilingMs: number): Promise<((progressed: boolean) => void) | null> {
     // Behind its own earlier calls only: another caller's queue never delays this one.
     if (this.fits(key) && !this.waiting.some((w) => w.key === key)) return Promise.resolve(this.take(key));
     return new Promise((resolve) => {
@@ -61,10 +69,12 @@ export class InFlight {
     });
   }
 
-  private release(key: string): void {
+  private release(key: string, progressed: boolean): void {
     const n = this.held.get(key)! - 1;
     if (n === 0) this.held.delete(key);
     else this.held.set(key, n);
+    if (n === 0 && !this.waiting.some((w) => w.key === key)) this.finished.delete(key);
+    else if (progressed) this.finished.set(key, (this.finished.get(key) ?? 0) + 1);
     this.total--;
     // Waiters in arrival order, each as soon as it fits: a caller at its share never blocks another.
     for (let i = 0; i < this.waiting.length;) {
@@ -78,14 +88,24 @@ export class InFlight {
     }
   }
 
-  /** Runs `fn` as one of the caller's calls in flight; null when no slot came within `ceilingMs`. */
-  async run<T>(key: string, ceilingMs: number, fn: () => Promise<T>): Promise<{ value: T } | null> {
+  /**
+   * Runs `fn` as one of the caller's calls in flight, or says why no slot came within `ceilingMs`. A
+   * call that fails as `stalled` says (the database did not answer it) is no progress.
+   */
+  async run<T>(
+    key: string, ceilingMs: number, fn: () => Promise<T>, stalled: (err: unknown) => boolean = () => false,
+  ): Promise<{ value: T } | { noSlot: NoSlot }> {
+    const finishedBefore = this.finished.get(key) ?? 0;
     const release = await this.enter(key, ceilingMs);
-    if (!release) return null;
+    if (!release) return { noSlot: (this.finished.get(key) ?? 0) > finishedBefore ? 'busy' : 'stalled' };
+    let progressed = true;
     try {
       return { value: await fn() };
+    } catch (err) {
+      progressed = !stalled(err);
+      throw err;
     } finally {
-      release();
+      release(progressed);
     }
   }
 }
