@@ -12,17 +12,17 @@ namespace vorlane::commands {
 
 namespace {
 
-using shell::ArgSpec;
+using shell::ArgRule;
 using shell::ArgType;
 
-constexpr ArgSpec kOpen[] = {{"open", ArgType::kBool}};
-constexpr ArgSpec kUrl[] = {{"url", ArgType::kString}};
-constexpr ArgSpec kVisible[] = {{"visible", ArgType::kBool}};
-constexpr ArgSpec kRules[] = {{"rules", ArgType::kArray}};
-constexpr ArgSpec kTabIdUrl[] = {{"tabId", ArgType::kString}, {"url", ArgType::kString}};
-constexpr ArgSpec kTabId[] = {{"tabId", ArgType::kString}};
-constexpr ArgSpec kPath[] = {{"path", ArgType::kStringOrNull}};
-constexpr ArgSpec kHeight[] = {{"height", ArgType::kNumber}};
+constexpr ArgRule kOpen[] = {{"open", ArgType::kBool}};
+constexpr ArgRule kUrl[] = {{"url", ArgType::kString}};
+constexpr ArgRule kVisible[] = {{"visible", ArgType::kBool}};
+constexpr ArgRule kRules[] = {{"rules", ArgType::kArray}};
+constexpr ArgRule kTabIdUrl[] = {{"tabId", ArgType::kString}, {"url", ArgType::kString}};
+constexpr ArgRule kTabId[] = {{"tabId", ArgType::kString}};
+constexpr ArgRule kPath[] = {{"path", ArgType::kStringOrNull}};
+constexpr ArgRule kHeight[] = {{"height", ArgType::kNumber}};
 
 constexpr Command kCommands[] = {
     {"get_current_room", Runs::kTask, {}, get_current_room},

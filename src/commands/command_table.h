@@ -10,7 +10,7 @@
 namespace vorlane::commands {
 
 // What a handler receives: the application (and through it the managed states) and the
-// arguments, already checked against the command's ArgSpec list.
+// arguments, already checked against the command's ArgRule list.
 struct CommandContext {
   shell::App& app;
   const shell::Json& args;
@@ -27,7 +27,7 @@ enum class Runs {
 struct Command {
   std::string_view name;
   Runs runs;
-  std::span<const shell::ArgSpec> args;
+  std::span<const shell::ArgRule> args;
   CommandFn handler;
 };
 

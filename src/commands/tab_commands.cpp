@@ -43,8 +43,9 @@ CommandResult tab_create(CommandContext& context) {
   if (context.app.webview(tab_label(id))) return shell::fail("tab id already exists: " + id);
   auto target = normalize_tab_url(shell::arg_string(context.args, "url"));
   if (!target) return target.error();
-  auto spec = tab_view_spec(context.app, id, target.value().parsed.href(), TabKind::kLater);
-  if (auto made = window->add_child(std::move(spec), {0.0, 0.0, 1.0, 1.0}); !made) {
+  auto view_options =
+      tab_view_options(context.app, id, target.value().parsed.href(), TabKind::kLater);
+  if (auto made = window->add_child(std::move(view_options), {0.0, 0.0, 1.0, 1.0}); !made) {
     return made.error();
   }
   {

@@ -19,41 +19,43 @@ const std::string_view TAB_INIT_SCRIPT =
     "}catch(x){}},true);"
     "}catch(e){}})();";
 
-void with_tab_user_agent(shell::WebViewSpec& spec) {
-  spec.user_agent = std::string(TAB_USER_AGENT);
+void with_tab_user_agent(shell::WebViewOptions& view_options) {
+  view_options.user_agent = std::string(TAB_USER_AGENT);
 }
 
-void with_tab_init_script(shell::WebViewSpec& spec) {
-  spec.init_scripts.emplace_back(TAB_INIT_SCRIPT);
+void with_tab_init_script(shell::WebViewOptions& view_options) {
+  view_options.init_scripts.emplace_back(TAB_INIT_SCRIPT);
 }
 
-shell::WebViewSpec tab_view_spec(shell::App& app, std::string_view tab_id, std::string url,
-                                 TabKind kind) {
-  shell::WebViewSpec spec;
-  spec.label = tab_label(tab_id);
-  spec.url = std::move(url);
-  with_tab_user_agent(spec);
-  with_tab_init_script(spec);
+shell::WebViewOptions tab_view_options(shell::App& app, std::string_view tab_id, std::string url,
+                                       TabKind kind) {
+  shell::WebViewOptions view_options;
+  view_options.label = tab_label(tab_id);
+  view_options.url = std::move(url);
+  with_tab_user_agent(view_options);
+  with_tab_init_script(view_options);
   if (kind == TabKind::kFirst) {
-    spec.on_navigated = [&app](const std::string& shown) { on_initial_tab_navigation(app, shown); };
+    view_options.on_navigated = [&app](const std::string& shown) {
+      on_initial_tab_navigation(app, shown);
+    };
   } else {
-    spec.on_navigated = [&app, id = std::string(tab_id)](const std::string& shown) {
+    view_options.on_navigated = [&app, id = std::string(tab_id)](const std::string& shown) {
       on_tab_navigation(app, id, shown);
     };
   }
-  spec.on_load_failed = [](const shell::LoadFailed& failed) -> std::optional<std::string> {
+  view_options.on_load_failed = [](const shell::LoadFailed& failed) -> std::optional<std::string> {
     return load_error_page(failed.url, failed.error);
   };
-  spec.on_loading = [&app, id = std::string(tab_id)](bool loading) {
+  view_options.on_loading = [&app, id = std::string(tab_id)](bool loading) {
     (void)emit_tab_loading(app, id, loading);
   };
-  spec.on_download_requested = [&app](shell::DownloadRequested& request) {
+  view_options.on_download_requested = [&app](shell::DownloadRequested& request) {
     on_download_requested(app, request);
   };
-  spec.on_download_finished = [&app](const shell::DownloadFinished& finished) {
+  view_options.on_download_finished = [&app](const shell::DownloadFinished& finished) {
     on_download_finished(app, finished);
   };
-  return spec;
+  return view_options;
 }
 
 }  // namespace vorlane::commands

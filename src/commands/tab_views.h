@@ -20,14 +20,15 @@ inline constexpr std::string_view TAB_USER_AGENT =
 // "_blank" load in the same tab, since tabs are opened only by the user interface.
 extern const std::string_view TAB_INIT_SCRIPT;
 
-void with_tab_user_agent(shell::WebViewSpec& spec);
-void with_tab_init_script(shell::WebViewSpec& spec);
+void with_tab_user_agent(shell::WebViewOptions& view_options);
+void with_tab_init_script(shell::WebViewOptions& view_options);
 
 // Which navigation handler a tab gets: the first tab's also reports the room.
 enum class TabKind { kFirst, kLater };
 
-// The spec of tab `tab_id` at `url`: label, identity, script, the handlers and the error page.
-shell::WebViewSpec tab_view_spec(shell::App& app, std::string_view tab_id, std::string url,
-                                 TabKind kind);
+// The view_options of tab `tab_id` at `url`: label, identity, script, the handlers and the error
+// page.
+shell::WebViewOptions tab_view_options(shell::App& app, std::string_view tab_id, std::string url,
+                                       TabKind kind);
 
 }  // namespace vorlane::commands

@@ -52,10 +52,11 @@ shell::Status setup_app(shell::App& app, const StartOptions& options) {
   if (auto* error = std::get_if<url::ParseError>(&start_page)) {
     return shell::fail(std::string(url::describe(*error)));
   }
-  auto spec =
-      commands::tab_view_spec(app, commands::INITIAL_TAB_ID, std::get<url::Url>(start_page).href(),
-                              commands::TabKind::kFirst);
-  if (auto made = window->add_child(std::move(spec), active_tab_bounds(width, height, false, 0.0));
+  auto view_options =
+      commands::tab_view_options(app, commands::INITIAL_TAB_ID,
+                                 std::get<url::Url>(start_page).href(), commands::TabKind::kFirst);
+  if (auto made =
+          window->add_child(std::move(view_options), active_tab_bounds(width, height, false, 0.0));
       !made) {
     return made.error();
   }

@@ -94,7 +94,7 @@ describe('profile name', () => {
   it('refuses a change during the cooldown with the days left', async () => {
     const { store, account } = setup(me({ profileNameChangedAt: new Date(NOW - DAY_MS).toISOString() }));
     await store.open();
-    store.setDisplayName('Ada Lovelace');
+    store.setDisplayName('Mira Castell');
     await store.saveDisplayName();
     expect(store.getState().message).toEqual({ kind: 'err', text: 'You can change your profile name in 29 day(s).' });
     expect(account.isNameAvailable).not.toHaveBeenCalled();

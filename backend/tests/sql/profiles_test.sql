@@ -32,11 +32,11 @@ savepoint test_case;
 insert into auth.users (id, email, raw_user_meta_data) values
   (gen_random_uuid(), 'alice@elsewhere.test', '{}'), (gen_random_uuid(), 'x@elsewhere.test', '{}'),
   (gen_random_uuid(), 'a+b.c@elsewhere.test', '{"display_name": "  "}'),
-  (gen_random_uuid(), repeat('long', 10) || '@elsewhere.test', '{"display_name": "Longfellow"}');
+  (gen_random_uuid(), repeat('long', 10) || '@elsewhere.test', '{"display_name": "Longreach"}');
 select is((select string_agg(u.email || '=' || p.display_name || '/' || p.account_name, ' ' order by u.email)
                  from auth.users u join private.profiles p on p.id = u.id where u.email like '%@elsewhere.test'),
   'a+b.c@elsewhere.test=ab.c/ab.c alice@elsewhere.test=alice_2/alice '
-  || repeat('long', 10) || '@elsewhere.test=Longfellow/Longfellow x@elsewhere.test=userx/userx', 'derived names');
+  || repeat('long', 10) || '@elsewhere.test=Longreach/Longreach x@elsewhere.test=userx/userx', 'derived names');
 rollback to test_case;
 
 -- case: the sign-up form's name check answers the texts the form shows, for visitors too

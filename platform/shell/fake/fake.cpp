@@ -62,7 +62,7 @@ Status FakeWebView::close() {
     if (closed_) return fail("webview is closed");
     closed_ = true;
   }
-  static_cast<FakeApp&>(app_).remove_webview(spec_.label);
+  static_cast<FakeApp&>(app_).remove_webview(options_.label);
   return ok();
 }
 
@@ -129,8 +129,9 @@ void FakeWindow::on_event(std::function<void(const WindowEvent&)> handler) {
   handler_ = std::move(handler);
 }
 
-Result<std::shared_ptr<WebView>> FakeWindow::add_child(WebViewSpec spec, LogicalBounds bounds) {
-  return app_.create_child(std::move(spec), bounds);
+Result<std::shared_ptr<WebView>> FakeWindow::add_child(WebViewOptions view_options,
+                                                       LogicalBounds bounds) {
+  return app_.create_child(std::move(view_options), bounds);
 }
 
 void FakeWindow::resize(PhysicalSize size) {
@@ -165,13 +166,13 @@ std::vector<std::string> FakeWindow::operations() const {
   return operations_;
 }
 
-FakeApp::FakeApp(AppSpec spec, Context context)
+FakeApp::FakeApp(AppConfig config, Context context)
     : context_(std::move(context)),
-      states_(std::move(spec.states)),
-      setup_(std::move(spec.setup)),
-      invoke_key_(spec.invoke_key),
+      states_(std::move(config.states)),
+      setup_(std::move(config.setup)),
+      invoke_key_(config.invoke_key),
       loop_thread_(std::this_thread::get_id()) {
-  bridge_ = std::make_unique<Bridge>(*this, spec, [this](const std::string& view, std::string m) {
+  bridge_ = std::make_unique<Bridge>(*this, config, [this](const std::string& view, std::string m) {
     std::lock_guard lock(mutex_);
     delivered_[view].push_back(Json::parse(m));
   });
@@ -181,7 +182,7 @@ FakeApp::~FakeApp() = default;
 
 FakeWindow& FakeApp::add_window(const std::string& label, PhysicalSize size, double scale) {
   auto window = std::make_shared<FakeWindow>(*this, label, size, scale);
-  WebViewSpec main_view;
+  WebViewOptions main_view;
   main_view.label = label;
   main_view.url = "index.html";
   auto view = std::make_shared<FakeWebView>(*this, std::move(main_view));
@@ -303,15 +304,18 @@ bool FakeApp::post(std::function<void()> work) {
   return true;
 }
 
-Result<std::shared_ptr<WebView>> FakeApp::create_child(WebViewSpec spec, LogicalBounds bounds) {
+Result<std::shared_ptr<WebView>> FakeApp::create_child(WebViewOptions view_options,
+                                                       LogicalBounds bounds) {
   return call_on_loop<std::shared_ptr<WebView>>(
-      [this, spec = std::move(spec), bounds]() mutable -> Result<std::shared_ptr<WebView>> {
-        if (!valid_label(spec.label)) return fail("invalid webview label: " + spec.label);
+      [this, view_options = std::move(view_options),
+       bounds]() mutable -> Result<std::shared_ptr<WebView>> {
+        if (!valid_label(view_options.label))
+          return fail("invalid webview label: " + view_options.label);
         std::lock_guard lock(mutex_);
-        if (webviews_.contains(spec.label)) {
-          return fail("a webview with label `" + spec.label + "` already exists");
+        if (webviews_.contains(view_options.label)) {
+          return fail("a webview with label `" + view_options.label + "` already exists");
         }
-        auto view = std::make_shared<FakeWebView>(*this, std::move(spec));
+        auto view = std::make_shared<FakeWebView>(*this, std::move(view_options));
         (void)view->set_bounds(bounds);
         webviews_[view->label()] = view;
         return std::shared_ptr<WebView>(view);

@@ -23,21 +23,21 @@ void Reply::send(Result<Json> answer) {
 }
 
 Builder::Builder() {
-  spec_.invoke_key = make_invoke_key();
+  config_.invoke_key = make_invoke_key();
 }
 
 Builder& Builder::plugin(std::unique_ptr<Plugin> plugin) {
-  spec_.plugins.push_back(std::move(plugin));
+  config_.plugins.push_back(std::move(plugin));
   return *this;
 }
 
 Builder& Builder::invoke_handler(InvokeHandler handler) {
-  spec_.invoke_handler = std::move(handler);
+  config_.invoke_handler = std::move(handler);
   return *this;
 }
 
 Builder& Builder::setup(SetupHook hook) {
-  spec_.setup = std::move(hook);
+  config_.setup = std::move(hook);
   return *this;
 }
 

@@ -74,17 +74,17 @@ std::string invalid_type_text(const Json& value, std::string_view expected) {
 }
 
 std::optional<std::string> check_args(std::string_view command, const Json& args,
-                                      std::span<const ArgSpec> specs) {
-  for (const auto& spec : specs) {
-    auto it = args.is_object() ? args.find(spec.key) : args.end();
+                                      std::span<const ArgRule> rules) {
+  for (const auto& rule : rules) {
+    auto it = args.is_object() ? args.find(rule.key) : args.end();
     if (it == args.end()) {
-      if (spec.type == ArgType::kStringOrNull) continue;
+      if (rule.type == ArgType::kStringOrNull) continue;
       std::string description = "command ";
-      description.append(command).append(" missing required key ").append(spec.key);
-      return invalid_args_text(command, spec.key, description);
+      description.append(command).append(" missing required key ").append(rule.key);
+      return invalid_args_text(command, rule.key, description);
     }
-    if (!has_type(*it, spec.type)) {
-      return invalid_args_text(command, spec.key, invalid_type_text(*it, type_name(spec.type)));
+    if (!has_type(*it, rule.type)) {
+      return invalid_args_text(command, rule.key, invalid_type_text(*it, type_name(rule.type)));
     }
   }
   return std::nullopt;

@@ -41,11 +41,11 @@ bool split_plugin_command(std::string_view cmd, std::string_view& service,
 
 }  // namespace
 
-Bridge::Bridge(App& app, AppSpec& spec, Deliver deliver)
+Bridge::Bridge(App& app, AppConfig& config, Deliver deliver)
     : app_(app),
-      invoke_key_(spec.invoke_key),
-      invoke_handler_(std::move(spec.invoke_handler)),
-      plugins_(std::move(spec.plugins)),
+      invoke_key_(config.invoke_key),
+      invoke_handler_(std::move(config.invoke_handler)),
+      plugins_(std::move(config.plugins)),
       outbox_(std::make_shared<Outbox>(Outbox{std::move(deliver), {}})) {}
 
 Reply Bridge::make_reply(const std::string& view_label, std::int64_t id) {
@@ -169,7 +169,7 @@ void Bridge::core_command(std::string_view service, std::string_view command, Ro
     if (command == "close") return status_answer(window->close());
     if (command == "start_dragging") return status_answer(window->start_dragging());
   } else if (service == "event") {
-    static constexpr ArgSpec kListen[] = {{"event", ArgType::kString}};
+    static constexpr ArgRule kListen[] = {{"event", ArgType::kString}};
     if (auto error = check_args(request.command, request.args, kListen))
       return answer(fail(*error));
     std::string event = arg_string(request.args, "event");

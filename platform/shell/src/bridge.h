@@ -33,7 +33,7 @@ class Bridge {
   // deliver: sends one message (JSON text) to a view's page; runs on the loop, first in first out.
   using Deliver = std::function<void(const std::string& view_label, std::string message)>;
 
-  Bridge(App& app, AppSpec& spec, Deliver deliver);
+  Bridge(App& app, AppConfig& config, Deliver deliver);
 
   // On the loop: a message posted by the relay of `from`, a view of the window `window_label`
   // whose page is at `page_uri`.

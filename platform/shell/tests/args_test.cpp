@@ -5,7 +5,7 @@
 namespace vorlane::shell {
 namespace {
 
-constexpr ArgSpec kSpecs[] = {{"tabId", ArgType::kString},
+constexpr ArgRule kRules[] = {{"tabId", ArgType::kString},
                               {"open", ArgType::kBool},
                               {"path", ArgType::kStringOrNull},
                               {"rules", ArgType::kArray},
@@ -21,7 +21,7 @@ class ArgsTest : public testing::TestWithParam<ArgsCase> {};
 
 TEST_P(ArgsTest, ReportsTheFirstBadKey) {
   const auto& c = GetParam();
-  EXPECT_EQ(check_args("cmd", Json::parse(c.args), kSpecs), c.error);
+  EXPECT_EQ(check_args("cmd", Json::parse(c.args), kRules), c.error);
 }
 
 INSTANTIATE_TEST_SUITE_P(

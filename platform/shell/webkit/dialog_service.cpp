@@ -50,7 +50,7 @@ class DialogService : public Plugin {
       request.reply.send(fail("Command " + request.command + " not found"));
       return;
     }
-    static constexpr ArgSpec kOptions[] = {{"title", ArgType::kStringOrNull}};
+    static constexpr ArgRule kOptions[] = {{"title", ArgType::kStringOrNull}};
     if (auto error = check_args(request.command, request.args, kOptions)) {
       request.reply.send(fail(*error));
       return;

@@ -50,7 +50,7 @@ class ShortcutService : public Plugin {
   }
 
   void handle(std::string_view command, Request request) override {
-    static constexpr ArgSpec kShortcut[] = {{"shortcut", ArgType::kString}};
+    static constexpr ArgRule kShortcut[] = {{"shortcut", ArgType::kString}};
     if (command != "register" && command != "unregister") {
       request.reply.send(fail("Command " + request.command + " not found"));
       return;

@@ -115,24 +115,24 @@ struct DownloadTracker {
 
 }  // namespace
 
-Result<std::unique_ptr<Application>> build(AppSpec spec, Context context, Options options) {
+Result<std::unique_ptr<Application>> build(AppConfig config, Context context, Options options) {
   if (!gtk_init_check(nullptr, nullptr))
     return fail("failed to initialize GTK: cannot open display");
-  auto app = std::make_unique<WebKitApp>(std::move(spec), std::move(context), options);
+  auto app = std::make_unique<WebKitApp>(std::move(config), std::move(context), options);
   if (auto status = app->init_plugins(); !status) return status.error();
   return std::unique_ptr<Application>(std::move(app));
 }
 
-WebKitApp::WebKitApp(AppSpec spec, Context context, Options options)
+WebKitApp::WebKitApp(AppConfig config, Context context, Options options)
     : context_(std::move(context)),
-      states_(std::move(spec.states)),
-      setup_(std::move(spec.setup)),
+      states_(std::move(config.states)),
+      setup_(std::move(config.setup)),
       options_(options),
       loop_thread_(std::this_thread::get_id()),
-      relay_script_(bridge_relay_script(spec.invoke_key)) {
-  bridge_ = std::make_unique<Bridge>(*this, spec, [this](const std::string& label, std::string m) {
-    deliver(label, std::move(m));
-  });
+      relay_script_(bridge_relay_script(config.invoke_key)) {
+  bridge_ = std::make_unique<Bridge>(
+      *this, config,
+      [this](const std::string& label, std::string m) { deliver(label, std::move(m)); });
   ui_context_ = new_ui_context(context_);
   std::string scheme(kLocalScheme);
   webkit_web_context_register_uri_scheme(ui_context_.get(), scheme.c_str(), on_scheme_request, this,
@@ -296,20 +296,22 @@ WebKitWebContext* WebKitApp::tab_context() {
 }
 
 Result<std::shared_ptr<WebView>> WebKitApp::create_tab_view(WebKitWindow& window,
-                                                            WebViewSpec spec) {
-  if (!valid_label(spec.label)) return fail("invalid webview label: " + spec.label);
-  if (webview(spec.label)) return fail("a webview with label `" + spec.label + "` already exists");
+                                                            WebViewOptions view_options) {
+  if (!valid_label(view_options.label)) return fail("invalid webview label: " + view_options.label);
+  if (webview(view_options.label))
+    return fail("a webview with label `" + view_options.label + "` already exists");
   auto settings = GObjectPtr<WebKitSettings>::adopt(webkit_settings_new());
-  if (spec.user_agent) webkit_settings_set_user_agent(settings.get(), spec.user_agent->c_str());
+  if (view_options.user_agent)
+    webkit_settings_set_user_agent(settings.get(), view_options.user_agent->c_str());
   auto manager = GObjectPtr<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
-  for (const auto& script : spec.init_scripts) add_script(manager.get(), script, nullptr);
+  for (const auto& script : view_options.init_scripts) add_script(manager.get(), script, nullptr);
   auto* widget =
       WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", tab_context(), "settings",
                                    settings.get(), "user-content-manager", manager.get(), nullptr));
-  std::string url = spec.url;
-  auto view =
-      std::make_shared<WebKitView>(*this, spec.label, widget, &window, WebKitView::Role::kChild);
-  view->set_spec(std::move(spec));
+  std::string url = view_options.url;
+  auto view = std::make_shared<WebKitView>(*this, view_options.label, widget, &window,
+                                           WebKitView::Role::kChild);
+  view->set_options(std::move(view_options));
   register_view(view);
   view->connect_tab_signals();
   webkit_web_view_load_uri(widget, url.c_str());
@@ -372,8 +374,8 @@ void WebKitApp::on_download_started(WebKitWebContext*, WebKitDownload* download,
   auto view = app.view_of(webkit_download_get_web_view(download));
   if (!view) return;
   auto tracker = std::make_unique<DownloadTracker>();
-  tracker->requested_hook = view->spec().on_download_requested;
-  tracker->finished_hook = view->spec().on_download_finished;
+  tracker->requested_hook = view->options().on_download_requested;
+  tracker->finished_hook = view->options().on_download_finished;
   tracker->id = app.next_download_id_++;
   tracker->url = webkit_uri_request_get_uri(webkit_download_get_request(download));
   g_object_ref(download);  // kept until it has finished

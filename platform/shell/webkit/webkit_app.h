@@ -41,8 +41,8 @@ class WebKitView : public WebView, public std::enable_shared_from_this<WebKitVie
   // Loop thread only.
   WebKitWebView* widget() const { return view_; }
   WebKitWindow* window() const { return window_; }
-  WebViewSpec& spec() { return spec_; }
-  void set_spec(WebViewSpec spec) { spec_ = std::move(spec); }
+  WebViewOptions& options() { return options_; }
+  void set_options(WebViewOptions view_options) { options_ = std::move(view_options); }
   // The signals of a tab view (the main view's are its window's).
   void connect_tab_signals();
   static void on_destroy(GtkWidget* widget, gpointer self);
@@ -75,7 +75,7 @@ class WebKitView : public WebView, public std::enable_shared_from_this<WebKitVie
   WebKitWebView* view_;  // owned by its GTK container; null once destroyed
   WebKitWindow* window_;
   Role role_;
-  WebViewSpec spec_;
+  WebViewOptions options_;
   std::deque<std::shared_ptr<Pending>> pending_;  // operations waiting for the page, in order
   int dialogs_this_page_ = 0;
   bool loading_ = false;  // as last reported to on_loading
@@ -96,7 +96,8 @@ class WebKitWindow : public Window, public std::enable_shared_from_this<WebKitWi
   Status start_dragging() override;
   Status set_focus() override;
   void on_event(std::function<void(const WindowEvent&)> handler) override;
-  Result<std::shared_ptr<WebView>> add_child(WebViewSpec spec, LogicalBounds bounds) override;
+  Result<std::shared_ptr<WebView>> add_child(WebViewOptions view_options,
+                                             LogicalBounds bounds) override;
 
   // Loop thread only.
   GtkWindow* gtk_window() const { return window_; }
@@ -157,7 +158,7 @@ class WebKitWindow : public Window, public std::enable_shared_from_this<WebKitWi
 
 class WebKitApp : public App, public Application {
  public:
-  WebKitApp(AppSpec spec, Context context, Options options);
+  WebKitApp(AppConfig config, Context context, Options options);
   ~WebKitApp() override;
 
   // Application
@@ -178,7 +179,8 @@ class WebKitApp : public App, public Application {
   // Loop thread only.
   // A new user-interface view with the bridge scripts; its script messages reach `window`.
   WebKitWebView* create_main_view(WebKitWindow& window);
-  Result<std::shared_ptr<WebView>> create_tab_view(WebKitWindow& window, WebViewSpec spec);
+  Result<std::shared_ptr<WebView>> create_tab_view(WebKitWindow& window,
+                                                   WebViewOptions view_options);
   void register_view(std::shared_ptr<WebKitView> view);
   // Forgets the label only while it still names `view`.
   void unregister_view(const std::string& label, const WebKitView* view);

@@ -241,9 +241,9 @@ void WebKitView::on_load_changed(WebKitWebView* widget, WebKitLoadEvent event, g
   view.dialogs_this_page_ = 0;
   if (view.window_ != nullptr) view.window_->remove_cover(GTK_WIDGET(widget));
   const char* uri = webkit_web_view_get_uri(widget);
-  if (uri == nullptr || !view.spec_.on_navigated) return;
+  if (uri == nullptr || !view.options_.on_navigated) return;
   std::string address = uri;
-  guarded([&] { view.spec_.on_navigated(address); });
+  guarded([&] { view.options_.on_navigated(address); });
 }
 
 // A page that failed before it arrived is replaced by the program's page about it, loaded at the
@@ -256,9 +256,9 @@ gboolean WebKitView::on_load_failed(WebKitWebView* widget, WebKitLoadEvent event
   auto kind = shown_load_error(error);
   if (!kind) return FALSE;
   if (event == WEBKIT_LOAD_COMMITTED || view.ending_process_ || view.closing_) return TRUE;
-  if (!view.spec_.on_load_failed || failing_uri == nullptr) return FALSE;
+  if (!view.options_.on_load_failed || failing_uri == nullptr) return FALSE;
   auto page = guarded([&]() -> std::optional<std::string> {
-    return view.spec_.on_load_failed(LoadFailed{failing_uri, *kind});
+    return view.options_.on_load_failed(LoadFailed{failing_uri, *kind});
   });
   if (!page) return FALSE;
   // At the failed address as its own, too: the page's Reload (location.reload()) asks for that.
@@ -269,9 +269,9 @@ gboolean WebKitView::on_load_failed(WebKitWebView* widget, WebKitLoadEvent event
 void WebKitView::on_is_loading(WebKitWebView* widget, GParamSpec*, gpointer self) {
   auto& view = *static_cast<WebKitView*>(self);
   bool loading = webkit_web_view_is_loading(widget) != FALSE;
-  if (loading == view.loading_ || !view.spec_.on_loading) return;
+  if (loading == view.loading_ || !view.options_.on_loading) return;
   view.loading_ = loading;
-  guarded([&] { view.spec_.on_loading(loading); });
+  guarded([&] { view.options_.on_loading(loading); });
 }
 
 // The engine leaves the last picture of a page whose process has gone; a notice says what

@@ -183,23 +183,23 @@ void WebKitWindow::on_event(std::function<void(const WindowEvent&)> handler) {
       [self, handler = std::move(handler)]() mutable { self->handler_ = std::move(handler); });
 }
 
-Result<std::shared_ptr<WebView>> WebKitWindow::add_child(WebViewSpec spec, LogicalBounds bounds) {
+Result<std::shared_ptr<WebView>> WebKitWindow::add_child(WebViewOptions view_options,
+                                                         LogicalBounds bounds) {
   auto self = shared_from_this();
-  return app_.call_on_loop<std::shared_ptr<WebView>>(
-      [self, spec = std::move(spec), bounds]() mutable -> Result<std::shared_ptr<WebView>> {
-        if (self->window_ == nullptr) return fail("window is closed");
-        auto view = self->app_.create_tab_view(*self, std::move(spec));
-        if (!view) return view.error();
-        auto* widget = static_cast<WebKitView&>(*view.value()).widget();
-        gtk_overlay_add_overlay(self->overlay_, GTK_WIDGET(widget));
-        g_signal_connect(widget, "button-press-event", G_CALLBACK(on_button_press_event),
-                         self.get());
-        g_signal_connect(widget, "motion-notify-event", G_CALLBACK(on_motion_notify_event),
-                         self.get());
-        self->set_child_bounds(GTK_WIDGET(widget), bounds);
-        gtk_widget_show(GTK_WIDGET(widget));
-        return view;
-      });
+  return app_.call_on_loop<std::shared_ptr<WebView>>([self, view_options = std::move(view_options),
+                                                      bounds]() mutable
+                                                     -> Result<std::shared_ptr<WebView>> {
+    if (self->window_ == nullptr) return fail("window is closed");
+    auto view = self->app_.create_tab_view(*self, std::move(view_options));
+    if (!view) return view.error();
+    auto* widget = static_cast<WebKitView&>(*view.value()).widget();
+    gtk_overlay_add_overlay(self->overlay_, GTK_WIDGET(widget));
+    g_signal_connect(widget, "button-press-event", G_CALLBACK(on_button_press_event), self.get());
+    g_signal_connect(widget, "motion-notify-event", G_CALLBACK(on_motion_notify_event), self.get());
+    self->set_child_bounds(GTK_WIDGET(widget), bounds);
+    gtk_widget_show(GTK_WIDGET(widget));
+    return view;
+  });
 }
 
 void WebKitWindow::set_child_bounds(GtkWidget* child, LogicalBounds bounds) {

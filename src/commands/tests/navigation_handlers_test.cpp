@@ -20,7 +20,9 @@ class NavigationHandlersTest : public testing_support::ProgramTest {
     listen_all();
     take_events();
   }
-  void commit(const std::string& id, const std::string& url) { tab(id)->spec().on_navigated(url); }
+  void commit(const std::string& id, const std::string& url) {
+    tab(id)->options().on_navigated(url);
+  }
   Json navigated(const std::string& id, const std::string& url) {
     return event("tab-navigated", {{"tab_id", id}, {"url", url}});
   }
@@ -56,9 +58,9 @@ TEST_F(NavigationHandlersTest, TheActiveFirstTabReportsEveryNavigationAndItsRoom
 }
 
 TEST_F(NavigationHandlersTest, EveryTabReportsWhileItLoads) {
-  tab("a")->spec().on_loading(true);
-  tab("initial")->spec().on_loading(true);
-  tab("a")->spec().on_loading(false);
+  tab("a")->options().on_loading(true);
+  tab("initial")->options().on_loading(true);
+  tab("a")->options().on_loading(false);
   auto loading = [&](const char* id, bool on) {
     return event("tab-loading", {{"tab_id", id}, {"loading", on}});
   };
@@ -79,7 +81,7 @@ TEST_F(NavigationHandlersTest, EveryTabShowsAPageSayingWhyItsLoadFailed) {
   std::set<std::string_view> reasons;
   for (const char* id : {"initial", "a"}) {
     for (auto error : kLoadErrors) {
-      auto page = tab(id)->spec().on_load_failed({"https://down.example/a?b=1&c=2", error});
+      auto page = tab(id)->options().on_load_failed({"https://down.example/a?b=1&c=2", error});
       ASSERT_TRUE(page.has_value());
       EXPECT_NE(page->find("https://down.example/a?b=1&amp;c=2"), std::string::npos) << *page;
       EXPECT_NE(page->find(load_error_reason(error)), std::string::npos) << *page;
@@ -92,7 +94,7 @@ TEST_F(NavigationHandlersTest, EveryTabShowsAPageSayingWhyItsLoadFailed) {
 }
 
 TEST_F(NavigationHandlersTest, TheFailedAddressIsShownAsTextOnly) {
-  auto page = tab("a")->spec().on_load_failed(
+  auto page = tab("a")->options().on_load_failed(
       {"https://x.example/\"><script>alert(1)</script>\xff'", shell::LoadError::kOther});
   ASSERT_TRUE(page.has_value());
   EXPECT_EQ(page->find("<script>"), std::string::npos);

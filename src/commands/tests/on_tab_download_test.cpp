@@ -52,11 +52,11 @@ class OnTabDownloadTest : public testing_support::ProgramTest {
   shell::DownloadRequested request(const std::string& name) {
     shell::DownloadRequested r{next_id_++, "https://files.example/" + name,
                                (temp_ / "proposed" / name).string()};
-    tab("initial")->spec().on_download_requested(r);
+    tab("initial")->options().on_download_requested(r);
     return r;
   }
   void finish(const shell::DownloadRequested& r, std::optional<std::string> path, bool success) {
-    tab("initial")->spec().on_download_finished({r.id, r.url, std::move(path), success});
+    tab("initial")->options().on_download_finished({r.id, r.url, std::move(path), success});
   }
   std::uint64_t next_id_ = 1;
 };
@@ -97,9 +97,9 @@ TEST_F(OnTabDownloadTest, AFinishedDownloadGivesItsNameBack) {
 }
 
 TEST_F(OnTabDownloadTest, FinishedReportsThePathOrNull) {
-  const auto& spec = tab("initial")->spec();
-  spec.on_download_finished({1, "https://files.example/a", "/d/a", true});
-  spec.on_download_finished({2, "https://files.example/b", std::nullopt, false});
+  const auto& view_options = tab("initial")->options();
+  view_options.on_download_finished({1, "https://files.example/a", "/d/a", true});
+  view_options.on_download_finished({2, "https://files.example/b", std::nullopt, false});
   EXPECT_EQ(
       take_events(),
       (std::vector<Json>{

@@ -37,9 +37,9 @@ TEST_F(TabCommandsTest, CreateMakesAnActiveTabAndReportsTheCompletedAddress) {
   auto view = tab("a");
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->label(), "vorlane-tab-a");
-  EXPECT_EQ(view->spec().url, "https://example.com/");
-  EXPECT_EQ(view->spec().user_agent, std::string(TAB_USER_AGENT));
-  EXPECT_EQ(view->spec().init_scripts, std::vector<std::string>{std::string(TAB_INIT_SCRIPT)});
+  EXPECT_EQ(view->options().url, "https://example.com/");
+  EXPECT_EQ(view->options().user_agent, std::string(TAB_USER_AGENT));
+  EXPECT_EQ(view->options().init_scripts, std::vector<std::string>{std::string(TAB_INIT_SCRIPT)});
   EXPECT_EQ(view->bounds(), kPlaced);
   EXPECT_EQ(tab("initial")->bounds(), kParked);
   EXPECT_EQ(value_of("list_tabs").dump(), R"({"tab_ids":["initial","a"],"active_tab_id":"a"})");

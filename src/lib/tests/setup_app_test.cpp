@@ -45,11 +45,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, SetupAppSizeTest,
 
 TEST_F(SetupAppTest, TheFirstTabIsATabLikeTheOthers) {
   start({"HTTPS://Start.Example", std::nullopt});
-  const auto& spec = tab("initial")->spec();
-  EXPECT_EQ(spec.label, "vorlane-tab-initial");
-  EXPECT_EQ(spec.url, "https://start.example/");
-  EXPECT_EQ(spec.user_agent, std::string(commands::TAB_USER_AGENT));
-  EXPECT_EQ(spec.init_scripts.size(), 1u);
+  const auto& view_options = tab("initial")->options();
+  EXPECT_EQ(view_options.label, "vorlane-tab-initial");
+  EXPECT_EQ(view_options.url, "https://start.example/");
+  EXPECT_EQ(view_options.user_agent, std::string(commands::TAB_USER_AGENT));
+  EXPECT_EQ(view_options.init_scripts.size(), 1u);
 }
 
 TEST_F(SetupAppTest, CommandsSentDuringStartUpAreServedAfterIt) {

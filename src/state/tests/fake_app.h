@@ -9,17 +9,17 @@
 
 namespace vorlane {
 
-// Runs what `spec` registers (not started yet).
+// Runs what `config` registers (not started yet).
 inline std::unique_ptr<shell::fake::FakeApp> make_fake_app_with(
-    shell::AppSpec spec, shell::PhysicalSize size = {1280, 800}, double scale = 1.0) {
+    shell::AppConfig config, shell::PhysicalSize size = {1280, 800}, double scale = 1.0) {
   auto app = std::make_unique<shell::fake::FakeApp>(
-      std::move(spec), shell::Context{.product_name = "Vorlane",
-                                      .version = {0, 6, 2},
-                                      .identifier = "app.vorlane.test.desktop",
-                                      .windows = {},
-                                      .acl = shell::Acl(shell::Grant{"main", {}}),
-                                      .assets = shell::AssetTable({}, ""),
-                                      .window_icons_png = {}});
+      std::move(config), shell::Context{.product_name = "Vorlane",
+                                        .version = {0, 6, 2},
+                                        .identifier = "app.vorlane.test.desktop",
+                                        .windows = {},
+                                        .acl = shell::Acl(shell::Grant{"main", {}}),
+                                        .assets = shell::AssetTable({}, ""),
+                                        .window_icons_png = {}});
   app->add_window("main", size, scale);
   return app;
 }
@@ -34,10 +34,10 @@ inline std::unique_ptr<shell::fake::FakeApp> make_fake_app(shell::PhysicalSize s
 
 inline std::shared_ptr<shell::fake::FakeWebView> add_tab(shell::fake::FakeApp& app,
                                                          const std::string& id) {
-  shell::WebViewSpec spec;
-  spec.label = tab_label(id);
-  spec.url = "https://example.com/";
-  auto made = app.window("main")->add_child(std::move(spec), {0, 0, 1, 1});
+  shell::WebViewOptions view_options;
+  view_options.label = tab_label(id);
+  view_options.url = "https://example.com/";
+  auto made = app.window("main")->add_child(std::move(view_options), {0, 0, 1, 1});
   return made.ok() ? app.fake_webview(tab_label(id)) : nullptr;
 }
 

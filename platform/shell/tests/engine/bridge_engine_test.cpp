@@ -147,11 +147,11 @@ TEST(BridgeEngineTest, RoundTripsAndKeepsOtherPagesOut) {
   });
   builder.setup([&](App& app) -> Status {
     app_ref = &app;
-    WebViewSpec spec;
-    spec.label = "vorlane-tab-probe";
-    spec.url = server.url("/tab.html");
-    spec.on_navigated = [&](const std::string& url) { tab_navigations.push_back(url); };
-    auto tab = app.window("main")->add_child(std::move(spec), {0, 108, 400, 300});
+    WebViewOptions view_options;
+    view_options.label = "vorlane-tab-probe";
+    view_options.url = server.url("/tab.html");
+    view_options.on_navigated = [&](const std::string& url) { tab_navigations.push_back(url); };
+    auto tab = app.window("main")->add_child(std::move(view_options), {0, 108, 400, 300});
     return tab ? ok() : Status(tab.error());
   });
   // The policy lets scripts fetch the local origin, so that only the origin rule can stop them.

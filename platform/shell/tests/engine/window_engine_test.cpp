@@ -77,10 +77,10 @@ TEST(WindowEngineTest, PlacesChildViewsAtTheirLogicalBounds) {
   Builder builder;
   builder.setup([&](App& app) -> Status {
     placement.app = &app;
-    WebViewSpec spec;
-    spec.label = "vorlane-tab-a";
-    spec.url = "about:blank";
-    auto view = app.window("main")->add_child(std::move(spec), placement.wanted[0]);
+    WebViewOptions view_options;
+    view_options.label = "vorlane-tab-a";
+    view_options.url = "about:blank";
+    auto view = app.window("main")->add_child(std::move(view_options), placement.wanted[0]);
     if (!view) return view.error();
     placement.view = view.value();
     GtkWidget* overlay = gtk_bin_get_child(GTK_BIN(toplevel()));

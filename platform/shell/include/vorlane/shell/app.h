@@ -77,7 +77,7 @@ struct LoadFailed {
 };
 
 // What a child web view is created with. Hooks run on the event loop.
-struct WebViewSpec {
+struct WebViewOptions {
   std::string label;  // letters, digits, '-', '/', ':' and '_'
   std::string url;
   std::optional<std::string> user_agent;
@@ -122,7 +122,8 @@ class Window {
   // Installs the window's event handler (replacing an earlier one); it runs on the event loop.
   virtual void on_event(std::function<void(const WindowEvent&)> handler) = 0;
   // Creates a child web view above the window's main view; waits for the loop.
-  virtual Result<std::shared_ptr<WebView>> add_child(WebViewSpec spec, LogicalBounds bounds) = 0;
+  virtual Result<std::shared_ptr<WebView>> add_child(WebViewOptions view_options,
+                                                     LogicalBounds bounds) = 0;
 };
 
 // Takes exactly one answer for a request. An answer not given by the time the Reply is destroyed is
@@ -204,7 +205,7 @@ class App {
 };
 
 // What the program registers before the application is built (see Builder).
-struct AppSpec {
+struct AppConfig {
   std::string invoke_key;
   StateTable states;
   std::vector<std::unique_ptr<Plugin>> plugins;
@@ -218,16 +219,16 @@ class Builder {
   Builder();
   template <class T>
   Builder& manage(std::shared_ptr<T> state) {
-    spec_.states.manage<T>(std::move(state));
+    config_.states.manage<T>(std::move(state));
     return *this;
   }
   Builder& plugin(std::unique_ptr<Plugin> plugin);
   Builder& invoke_handler(InvokeHandler handler);
   Builder& setup(SetupHook hook);
-  AppSpec take() && { return std::move(spec_); }
+  AppConfig take() && { return std::move(config_); }
 
  private:
-  AppSpec spec_;
+  AppConfig config_;
 };
 
 template <class T>

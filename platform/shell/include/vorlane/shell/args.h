@@ -19,7 +19,7 @@ enum class ArgType {
   kNumber,  // any JSON number
 };
 
-struct ArgSpec {
+struct ArgRule {
   std::string_view key;
   ArgType type;
 };
@@ -27,7 +27,7 @@ struct ArgSpec {
 // nullopt when every argument is present with its type, else the error text for the first that is
 // not.
 std::optional<std::string> check_args(std::string_view command, const Json& args,
-                                      std::span<const ArgSpec> specs);
+                                      std::span<const ArgRule> rules);
 
 // The error text for one argument.
 std::string invalid_args_text(std::string_view command, std::string_view key,

@@ -21,8 +21,9 @@ namespace vorlane::shell::fake {
 
 class FakeWebView : public WebView {
  public:
-  FakeWebView(App& app, WebViewSpec spec) : app_(app), spec_(std::move(spec)), url_(spec_.url) {}
-  const std::string& label() const override { return spec_.label; }
+  FakeWebView(App& app, WebViewOptions view_options)
+      : app_(app), options_(std::move(view_options)), url_(options_.url) {}
+  const std::string& label() const override { return options_.label; }
   Status set_bounds(LogicalBounds bounds) override;
   Status navigate(std::string url) override;
   Status reload() override;
@@ -32,7 +33,7 @@ class FakeWebView : public WebView {
   Result<std::string> current_url() override;
   Status close() override;
 
-  const WebViewSpec& spec() const { return spec_; }
+  const WebViewOptions& options() const { return options_; }
   std::optional<LogicalBounds> bounds() const;
   // The history steps asked for, "back" or "forward", in order.
   std::vector<std::string> history_steps() const;
@@ -45,7 +46,7 @@ class FakeWebView : public WebView {
 
  private:
   App& app_;
-  WebViewSpec spec_;
+  WebViewOptions options_;
   mutable std::mutex mutex_;
   std::string url_;
   std::optional<LogicalBounds> bounds_;
@@ -72,7 +73,8 @@ class FakeWindow : public Window {
   Status start_dragging() override;
   Status set_focus() override;
   void on_event(std::function<void(const WindowEvent&)> handler) override;
-  Result<std::shared_ptr<WebView>> add_child(WebViewSpec spec, LogicalBounds bounds) override;
+  Result<std::shared_ptr<WebView>> add_child(WebViewOptions view_options,
+                                             LogicalBounds bounds) override;
 
   // On the loop: the window was resized; the handler sees it as the engine would report it.
   void resize(PhysicalSize size);
@@ -95,7 +97,7 @@ class FakeWindow : public Window {
 
 class FakeApp : public App {
  public:
-  FakeApp(AppSpec spec, Context context);
+  FakeApp(AppConfig config, Context context);
   ~FakeApp() override;
 
   // A window with its main view, both labelled `label`.
@@ -137,7 +139,7 @@ class FakeApp : public App {
   const StateTable& states() const override { return states_; }
 
   // Used by FakeWindow.
-  Result<std::shared_ptr<WebView>> create_child(WebViewSpec spec, LogicalBounds bounds);
+  Result<std::shared_ptr<WebView>> create_child(WebViewOptions view_options, LogicalBounds bounds);
   void remove_webview(const std::string& label);
 
  private:

@@ -33,6 +33,6 @@ std::unique_ptr<Plugin> shortcut_service();
 
 // Creates the event loop and the core services, then initialises the services in registration
 // order. An error is the description of what failed (no display, for example).
-Result<std::unique_ptr<Application>> build(AppSpec spec, Context context, Options options);
+Result<std::unique_ptr<Application>> build(AppConfig config, Context context, Options options);
 
 }  // namespace vorlane::shell::webkit
