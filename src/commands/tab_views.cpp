@@ -4,6 +4,7 @@
 #include "commands/native_events.h"
 #include "commands/navigation_handlers.h"
 #include "commands/on_tab_download.h"
+#include "commands/tab_page_policy.h"
 #include "state/layout_tabs.h"
 
 namespace vorlane::commands {
@@ -55,6 +56,7 @@ shell::WebViewOptions tab_view_options(shell::App& app, std::string_view tab_id,
   view_options.on_download_finished = [&app](const shell::DownloadFinished& finished) {
     on_download_finished(app, finished);
   };
+  view_options.page_policy = std::make_shared<TabPagePolicy>();
   return view_options;
 }
 

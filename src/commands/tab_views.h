@@ -1,5 +1,6 @@
 // What every tab web view is made with: label, browser identity, the same-tab link script, the
-// navigation, loading and download handlers, and the page shown for a load that failed.
+// navigation, loading and download handlers, the page shown for a load that failed, and the page
+// policy.
 #pragma once
 
 #include <string>
@@ -26,8 +27,8 @@ void with_tab_init_script(shell::WebViewOptions& view_options);
 // Which navigation handler a tab gets: the first tab's also reports the room.
 enum class TabKind { kFirst, kLater };
 
-// The view_options of tab `tab_id` at `url`: label, identity, script, the handlers and the error
-// page.
+// The view_options of tab `tab_id` at `url`: label, identity, script, the handlers, the error
+// page and the page policy.
 shell::WebViewOptions tab_view_options(shell::App& app, std::string_view tab_id, std::string url,
                                        TabKind kind);
 

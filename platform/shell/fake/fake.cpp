@@ -14,38 +14,58 @@ Status FakeWebView::set_bounds(LogicalBounds bounds) {
 
 Status FakeWebView::navigate(std::string url) {
   std::lock_guard lock(mutex_);
-  if (closed_) return fail("webview is closed");
-  navigations_.push_back(url);
-  url_ = std::move(url);
-  return ok();
+  return take({Step::Kind::kNavigate, std::move(url)});
 }
 
 Status FakeWebView::reload() {
   std::lock_guard lock(mutex_);
-  if (closed_) return fail("webview is closed");
-  ++reloads_;
-  return ok();
+  return take({Step::Kind::kReload, {}});
 }
 
 Status FakeWebView::go_back() {
   std::lock_guard lock(mutex_);
-  if (closed_) return fail("webview is closed");
-  history_steps_.emplace_back("back");
-  return ok();
+  return take({Step::Kind::kBack, {}});
 }
 
 Status FakeWebView::go_forward() {
   std::lock_guard lock(mutex_);
-  if (closed_) return fail("webview is closed");
-  history_steps_.emplace_back("forward");
-  return ok();
+  return take({Step::Kind::kForward, {}});
 }
 
 Status FakeWebView::stop() {
   std::lock_guard lock(mutex_);
+  return take({Step::Kind::kStop, {}});
+}
+
+Status FakeWebView::take(Step step) {
   if (closed_) return fail("webview is closed");
-  ++stops_;
+  if (answering_ && waiting_.empty()) {
+    apply(step);
+  } else {
+    waiting_.push_back(std::move(step));
+  }
   return ok();
+}
+
+void FakeWebView::apply(const Step& step) {
+  switch (step.kind) {
+    case Step::Kind::kNavigate:
+      navigations_.push_back(step.url);
+      url_ = step.url;
+      break;
+    case Step::Kind::kReload:
+      ++reloads_;
+      break;
+    case Step::Kind::kBack:
+      history_steps_.emplace_back("back");
+      break;
+    case Step::Kind::kForward:
+      history_steps_.emplace_back("forward");
+      break;
+    case Step::Kind::kStop:
+      ++stops_;
+      break;
+  }
 }
 
 Result<std::string> FakeWebView::current_url() {
@@ -99,6 +119,51 @@ bool FakeWebView::closed() const {
 void FakeWebView::fail_next_bounds(std::string error) {
   std::lock_guard lock(mutex_);
   bounds_error_ = std::move(error);
+}
+
+void FakeWebView::commit(const std::string& url) {
+  {
+    std::lock_guard lock(mutex_);
+    url_ = url;
+  }
+  if (options_.page_policy) options_.page_policy->page_committed();
+  if (options_.on_navigated) options_.on_navigated(url);
+}
+
+DialogAnswer FakeWebView::ask_dialog(ScriptDialog kind) {
+  return options_.page_policy ? options_.page_policy->dialog_requested(kind) : DialogAnswer::kShow;
+}
+
+ResponseAction FakeWebView::respond(const ResponseArrived& response) {
+  return options_.page_policy ? options_.page_policy->response_arrived(response)
+                              : ResponseAction::kEngineDecides;
+}
+
+void FakeWebView::set_answering(bool answering) {
+  std::lock_guard lock(mutex_);
+  answering_ = answering;
+  if (answering_) run_waiting();
+}
+
+void FakeWebView::let_time_pass(std::chrono::milliseconds time) {
+  std::lock_guard lock(mutex_);
+  if (waiting_.empty() || !options_.page_policy) return;
+  waited_ += time;
+  if (waited_ < options_.page_policy->answer_within()) return;
+  // A new process answers until the page in it blocks again.
+  ++processes_ended_;
+  answering_ = true;
+  run_waiting();
+}
+
+void FakeWebView::run_waiting() {
+  for (const auto& step : std::exchange(waiting_, {})) apply(step);
+  waited_ = std::chrono::milliseconds(0);
+}
+
+int FakeWebView::processes_ended() const {
+  std::lock_guard lock(mutex_);
+  return processes_ended_;
 }
 
 Result<double> FakeWindow::scale_factor() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "bridge.h"
 #include "gobject_ptr.h"
@@ -48,16 +49,22 @@ class WebKitView : public WebView, public std::enable_shared_from_this<WebKitVie
   static void on_destroy(GtkWidget* widget, gpointer self);
 
  private:
+  // How far a page has answered the probes around an operation: none yet, the one before it (the
+  // operation may run), the one after it as well (the page took it).
+  enum class Answered { kNothing, kBefore, kAfter };
   struct Pending;
   struct Probe;
   // Runs op on the loop with the live widget, at once.
   Status on_loop(std::function<void(WebKitWebView*)> op);
-  // Runs op on the loop once the page has answered what was sent to it before; a page that has not
-  // answered in time has its web process ended first.
+  // Runs op on the loop once the page has answered what was sent to it before, and watches that the
+  // page takes it; a page that does not answer in time has its web process ended, and op runs (again)
+  // in a new one.
   Status when_answering(std::function<void(WebKitWebView*)> op);
   void queue_behind_probe(std::function<void(WebKitWebView*)> op);
+  // Sends a probe whose answer moves `waiting` to `answering`, and its deadline.
+  void probe(const std::shared_ptr<Pending>& waiting, Answered answering);
   void run_answered();
-  void end_unanswering_page(const std::shared_ptr<Pending>& waiting);
+  void end_unanswering_page();
   static void on_probe_answered(GObject* source, GAsyncResult* result, gpointer probe);
   static gboolean on_probe_late(gpointer probe);
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
@@ -77,7 +84,8 @@ class WebKitView : public WebView, public std::enable_shared_from_this<WebKitVie
   Role role_;
   WebViewOptions options_;
   std::deque<std::shared_ptr<Pending>> pending_;  // operations waiting for the page, in order
-  int dialogs_this_page_ = 0;
+  // Operations that ran and that the page has not yet been seen to take, in the order they ran.
+  std::vector<std::shared_ptr<Pending>> unconfirmed_;
   bool loading_ = false;  // as last reported to on_loading
   bool closing_ = false;
   bool ending_process_ = false;  // within the engine's ending of an unanswering page's process

@@ -1,5 +1,3 @@
-#include <libsoup/soup.h>
-
 #include <string_view>
 
 #include "load_errors.h"
@@ -10,42 +8,78 @@ namespace vorlane::shell::webkit {
 
 namespace {
 
-// A page that has not taken a navigation, reload, history step or close within this time no
-// longer answers (a busy script, a script dialog nobody closes). Ending the process of a page that
-// was only slow costs nothing: the page was being left, reloaded or closed anyway.
-constexpr guint kUnansweredAfterMs = 500;
-// Script dialogs a tab page may show in one load; later ones are answered at once, unshown.
-constexpr int kDialogsShownPerPage = 3;
 // The isolated script world of the probe, so that no page script can stand in for it.
 constexpr char kProbeWorld[] = "vorlane-probe";
 
-// The engine drops a response of the page itself that it cannot show; the user asked for that
-// address, so it is saved instead, as an attachment is. Sub-frames keep the engine's rule (no
-// hidden frame starts a download that way), and "No Content" answers leave the page as it is.
-bool download_unshowable(WebKitResponsePolicyDecision* decision) {
-  if (!webkit_response_policy_decision_is_main_frame_main_resource(decision) ||
-      webkit_response_policy_decision_is_mime_type_supported(decision)) {
-    return false;
+ResponseArrived response_of(WebKitResponsePolicyDecision* decision) {
+  return ResponseArrived{
+      .top_level = webkit_response_policy_decision_is_main_frame_main_resource(decision) != FALSE,
+      .engine_can_show = webkit_response_policy_decision_is_mime_type_supported(decision) != FALSE,
+      .status = webkit_uri_response_get_status_code(
+          webkit_response_policy_decision_get_response(decision)),
+  };
+}
+
+ScriptDialog kind_of(WebKitScriptDialog* dialog) {
+  switch (webkit_script_dialog_get_dialog_type(dialog)) {
+    case WEBKIT_SCRIPT_DIALOG_CONFIRM:
+      return ScriptDialog::kConfirm;
+    case WEBKIT_SCRIPT_DIALOG_PROMPT:
+      return ScriptDialog::kPrompt;
+    case WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM:
+      return ScriptDialog::kBeforeUnload;
+    case WEBKIT_SCRIPT_DIALOG_ALERT:
+      break;
   }
-  guint status =
-      webkit_uri_response_get_status_code(webkit_response_policy_decision_get_response(decision));
-  if (status == SOUP_STATUS_NO_CONTENT || status == SOUP_STATUS_RESET_CONTENT) return false;
-  webkit_policy_decision_download(WEBKIT_POLICY_DECISION(decision));
-  return true;
+  return ScriptDialog::kAlert;
+}
+
+// Answers a dialog as its OK or Cancel button would; an alert has nothing to answer.
+void answer(WebKitScriptDialog* dialog, bool ok) {
+  switch (webkit_script_dialog_get_dialog_type(dialog)) {
+    case WEBKIT_SCRIPT_DIALOG_CONFIRM:
+    case WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM:
+      webkit_script_dialog_confirm_set_confirmed(dialog, ok ? TRUE : FALSE);
+      break;
+    case WEBKIT_SCRIPT_DIALOG_PROMPT:
+      // Unanswered, a prompt gives nothing (null).
+      if (ok) {
+        webkit_script_dialog_prompt_set_text(dialog,
+                                             webkit_script_dialog_prompt_get_default_text(dialog));
+      }
+      break;
+    case WEBKIT_SCRIPT_DIALOG_ALERT:
+      break;
+  }
+}
+
+// A history step that, run again after its page's process was ended, goes to the entry it went to
+// the first time.
+std::function<void(WebKitWebView*)> history_step(
+    WebKitBackForwardListItem* (*target)(WebKitBackForwardList*)) {
+  auto chosen = std::make_shared<GObjectPtr<WebKitBackForwardListItem>>();
+  return [target, chosen](WebKitWebView* v) {
+    if (!*chosen) {
+      *chosen =
+          GObjectPtr<WebKitBackForwardListItem>::ref(target(webkit_web_view_get_back_forward_list(v)));
+    }
+    if (*chosen) webkit_web_view_go_to_back_forward_list_item(v, chosen->get());
+  };
 }
 
 }  // namespace
 
-// An operation waiting for the page to answer the probe sent after it.
+// An operation for the page, and how far the page has answered the probes sent around it.
 struct WebKitView::Pending {
   std::function<void(WebKitWebView*)> op;
-  bool answered = false;
+  Answered answered = Answered::kNothing;
 };
 
-// What the probe's answer and its deadline refer to; either may come after the view has gone.
+// What a probe's answer and its deadline refer to; either may come after the view has gone.
 struct WebKitView::Probe {
   std::weak_ptr<WebKitView> view;
   std::weak_ptr<Pending> waiting;
+  Answered answering;  // what its answer tells
 };
 
 Status WebKitView::on_loop(std::function<void(WebKitWebView*)> op) {
@@ -63,24 +97,33 @@ Status WebKitView::when_answering(std::function<void(WebKitWebView*)> op) {
   return posted ? ok() : Status(fail("event loop has ended"));
 }
 
-// A page blocked in a script or a dialog takes nothing sent to it, so a script evaluated after the
-// operation answers only once the page can take the operation too. A view without a web process
-// answers at once. Before its first commit a view has no page that could block (its process may
-// still be starting): the operation needs no probe.
+// A page blocked in a script or a dialog takes nothing sent to it, so a script evaluated before
+// the operation answers only once the page could take the operation, and one evaluated after it
+// only once the page has taken it. A view without a web process answers at once. Before its first
+// commit a view has no page that could block (its process may still be starting), and without a
+// page policy nothing is ended: the operation goes to the page at once.
 void WebKitView::queue_behind_probe(std::function<void(WebKitWebView*)> op) {
   if (view_ == nullptr) return;
   bool shows_a_page = webkit_back_forward_list_get_current_item(
                           webkit_web_view_get_back_forward_list(view_)) != nullptr;
-  auto waiting = std::make_shared<Pending>(Pending{std::move(op), !shows_a_page});
+  bool watched = shows_a_page && options_.page_policy != nullptr;
+  auto waiting = std::make_shared<Pending>(
+      Pending{std::move(op), watched ? Answered::kNothing : Answered::kAfter});
   pending_.push_back(waiting);
-  if (!shows_a_page) {
+  if (watched) {
+    probe(waiting, Answered::kBefore);
+  } else {
     run_answered();
-    return;
   }
+}
+
+void WebKitView::probe(const std::shared_ptr<Pending>& waiting, Answered answering) {
   webkit_web_view_evaluate_javascript(view_, "0", -1, kProbeWorld, nullptr, nullptr,
-                                      on_probe_answered, new Probe{weak_from_this(), waiting});
-  g_timeout_add_full(G_PRIORITY_DEFAULT, kUnansweredAfterMs, on_probe_late,
-                     new Probe{weak_from_this(), waiting},
+                                      on_probe_answered,
+                                      new Probe{weak_from_this(), waiting, answering});
+  auto wait = options_.page_policy->answer_within();
+  g_timeout_add_full(G_PRIORITY_DEFAULT, static_cast<guint>(wait.count()), on_probe_late,
+                     new Probe{weak_from_this(), waiting, answering},
                      [](gpointer probe) { delete static_cast<Probe*>(probe); });
 }
 
@@ -94,40 +137,57 @@ void WebKitView::on_probe_answered(GObject* source, GAsyncResult* result, gpoint
   if (error != nullptr) g_error_free(error);  // an answer all the same
   auto view = probe->view.lock();
   auto waiting = probe->waiting.lock();
-  if (!view || !waiting) return;
-  waiting->answered = true;
   // The engine drops a load asked for while it is still ending the process; that ending runs
   // the operations itself once it is over.
-  if (!view->ending_process_) guarded([&] { view->run_answered(); });
+  if (!view || !waiting || view->ending_process_ || waiting->answered >= probe->answering) return;
+  waiting->answered = probe->answering;
+  if (probe->answering == Answered::kAfter) {
+    std::erase(view->unconfirmed_, waiting);
+  } else {
+    guarded([&] { view->run_answered(); });
+  }
 }
 
 gboolean WebKitView::on_probe_late(gpointer data) {
   auto& probe = *static_cast<Probe*>(data);
   auto view = probe.view.lock();
   auto waiting = probe.waiting.lock();
-  if (view && waiting && !waiting->answered) {
-    guarded([&] { view->end_unanswering_page(waiting); });
+  if (view && waiting && waiting->answered < probe.answering) {
+    guarded([&] { view->end_unanswering_page(); });
   }
   return G_SOURCE_REMOVE;
 }
 
-void WebKitView::end_unanswering_page(const std::shared_ptr<Pending>& waiting) {
-  if (view_ == nullptr || waiting->answered) return;
-  // Its web process ends, and with it everything the page was blocked in; what waited for it
-  // happens now, in order, in a new process.
+void WebKitView::end_unanswering_page() {
+  if (view_ == nullptr) return;
+  // Its web process ends, and with it everything the page was blocked in. What it had not yet
+  // taken happens again, and what waited for it happens now, in order, in a new process.
   ending_process_ = true;
   webkit_web_view_terminate_web_process(view_);
   ending_process_ = false;
-  for (auto& pending : pending_) pending->answered = true;
+  auto keep = shared_from_this();  // an operation may destroy the view
+  auto again = std::exchange(unconfirmed_, {});
+  for (auto& ran : again) {
+    ran->answered = Answered::kAfter;
+    if (view_ != nullptr) ran->op(view_);
+  }
+  for (auto& pending : pending_) pending->answered = Answered::kAfter;
   run_answered();
 }
 
+// Runs the operations whose turn has come; one that went to a page that might not take it is
+// watched by a probe after it.
 void WebKitView::run_answered() {
   auto keep = shared_from_this();  // an operation may destroy the view
-  while (!pending_.empty() && pending_.front()->answered) {
+  while (!pending_.empty() && pending_.front()->answered != Answered::kNothing) {
     auto next = std::move(pending_.front());
     pending_.pop_front();
-    if (view_ != nullptr) next->op(view_);
+    if (view_ == nullptr) continue;
+    next->op(view_);
+    if (next->answered == Answered::kBefore && view_ != nullptr) {
+      unconfirmed_.push_back(next);
+      probe(next, Answered::kAfter);
+    }
   }
 }
 
@@ -155,11 +215,11 @@ Status WebKitView::reload() {
 }
 
 Status WebKitView::go_back() {
-  return when_answering([](WebKitWebView* v) { webkit_web_view_go_back(v); });
+  return when_answering(history_step(webkit_back_forward_list_get_back_item));
 }
 
 Status WebKitView::go_forward() {
-  return when_answering([](WebKitWebView* v) { webkit_web_view_go_forward(v); });
+  return when_answering(history_step(webkit_back_forward_list_get_forward_item));
 }
 
 Status WebKitView::stop() {
@@ -218,9 +278,15 @@ void WebKitView::connect_tab_signals() {
 }
 
 gboolean WebKitView::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
-                                      WebKitPolicyDecisionType type, gpointer) {
+                                      WebKitPolicyDecisionType type, gpointer self) {
+  auto& view = *static_cast<WebKitView*>(self);
   if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
-    return download_unshowable(WEBKIT_RESPONSE_POLICY_DECISION(decision));
+    if (!view.options_.page_policy) return FALSE;
+    auto response = response_of(WEBKIT_RESPONSE_POLICY_DECISION(decision));
+    auto decided = guarded([&] { return view.options_.page_policy->response_arrived(response); });
+    if (decided != ResponseAction::kDownload) return FALSE;
+    webkit_policy_decision_download(decision);
+    return TRUE;
   }
   if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
   auto* action = webkit_navigation_policy_decision_get_navigation_action(
@@ -238,7 +304,7 @@ gboolean WebKitView::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* deci
 void WebKitView::on_load_changed(WebKitWebView* widget, WebKitLoadEvent event, gpointer self) {
   if (event != WEBKIT_LOAD_COMMITTED) return;
   auto& view = *static_cast<WebKitView*>(self);
-  view.dialogs_this_page_ = 0;
+  if (view.options_.page_policy) guarded([&] { view.options_.page_policy->page_committed(); });
   if (view.window_ != nullptr) view.window_->remove_cover(GTK_WIDGET(widget));
   const char* uri = webkit_web_view_get_uri(widget);
   if (uri == nullptr || !view.options_.on_navigated) return;
@@ -285,14 +351,14 @@ void WebKitView::on_web_process_terminated(WebKitWebView* widget,
   view.window_->show_cover(GTK_WIDGET(widget), reason);
 }
 
-// The first dialogs of a page are the engine's to show; a page that keeps asking gets its
-// answers at once: no for a confirmation, nothing for a prompt, and leave for a page being left.
+// The engine shows the dialog, or it is answered at once as the page policy says.
 gboolean WebKitView::on_script_dialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer self) {
   auto& view = *static_cast<WebKitView*>(self);
-  if (++view.dialogs_this_page_ <= kDialogsShownPerPage) return FALSE;
-  if (webkit_script_dialog_get_dialog_type(dialog) == WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM) {
-    webkit_script_dialog_confirm_set_confirmed(dialog, TRUE);
-  }
+  if (!view.options_.page_policy) return FALSE;
+  auto decided =
+      guarded([&] { return view.options_.page_policy->dialog_requested(kind_of(dialog)); });
+  if (decided == DialogAnswer::kShow) return FALSE;
+  answer(dialog, decided == DialogAnswer::kOk);
   return TRUE;
 }
 
@@ -301,6 +367,7 @@ void WebKitView::on_destroy(GtkWidget* widget, gpointer self) {
   auto keep = view.shared_from_this();  // the registry may hold the only other reference
   view.view_ = nullptr;
   view.pending_.clear();
+  view.unconfirmed_.clear();
   if (view.window_ != nullptr) view.window_->forget_child(widget);
   view.app_.unregister_view(view.label_, &view);
 }

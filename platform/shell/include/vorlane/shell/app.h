@@ -18,6 +18,7 @@
 #include "vorlane/shell/context.h"
 #include "vorlane/shell/geometry.h"
 #include "vorlane/shell/json.h"
+#include "vorlane/shell/page_policy.h"
 #include "vorlane/shell/result.h"
 #include "vorlane/shell/states.h"
 
@@ -30,8 +31,8 @@ class WebView {
   virtual ~WebView() = default;
   virtual const std::string& label() const = 0;
   virtual Status set_bounds(LogicalBounds bounds) = 0;
-  // Navigation, reload, the history steps and close win over a page that no longer answers: its
-  // web process is ended when it has not taken them within a second.
+  // Navigation, reload, the history steps, stop and close win over a page that no longer answers:
+  // its web process is ended when it has not taken them within the time its page policy allows.
   virtual Status navigate(std::string url) = 0;
   virtual Status reload() = 0;
   // One step in the view's history; nothing happens at its end.
@@ -94,6 +95,10 @@ struct WebViewOptions {
   std::function<void(bool loading)> on_loading;
   std::function<void(DownloadRequested&)> on_download_requested;
   std::function<void(const DownloadFinished&)> on_download_finished;
+  // Decides about the view's pages: when one that does not answer is ended, which script dialogs
+  // show, which responses are saved. Without one the engine's own behaviour holds: operations go to
+  // the page at once, every dialog shows, a response the engine cannot show is dropped.
+  std::shared_ptr<PagePolicy> page_policy;
 };
 
 struct WindowEvent {

@@ -44,6 +44,21 @@ class FakeWebView : public WebView {
   // The next set_bounds answers this error.
   void fail_next_bounds(std::string error);
 
+  // What the engine would report of the page, on the loop; the view carries out its page policy.
+  // A top-level page at `url` committed.
+  void commit(const std::string& url);
+  // The page asks for a script dialog: what becomes of it.
+  DialogAnswer ask_dialog(ScriptDialog kind);
+  // A response arrived: whether it is saved or left to the engine.
+  ResponseAction respond(const ResponseArrived& response);
+  // The page stops (false) or starts again (true) taking what is sent to it. While it does not,
+  // navigations, reloads, history steps and stops wait; once it does, they happen in order.
+  void set_answering(bool answering);
+  // Time passes while the page does not answer. Once what waits has waited as long as the page
+  // policy allows, the page's web process is ended and what waited happens.
+  void let_time_pass(std::chrono::milliseconds time);
+  int processes_ended() const;
+
  private:
   App& app_;
   WebViewOptions options_;
@@ -56,6 +71,19 @@ class FakeWebView : public WebView {
   int stops_ = 0;
   bool closed_ = false;
   std::optional<std::string> bounds_error_;
+  // The operations a page that does not answer has not taken yet, and how long they have waited.
+  struct Step {
+    enum class Kind { kNavigate, kReload, kBack, kForward, kStop } kind;
+    std::string url;
+  };
+  bool answering_ = true;
+  std::vector<Step> waiting_;
+  std::chrono::milliseconds waited_{0};
+  int processes_ended_ = 0;
+  // Carries out `step` now, or keeps it for when the page answers (mutex_ held).
+  Status take(Step step);
+  void apply(const Step& step);
+  void run_waiting();
 };
 
 class FakeApp;
