@@ -22,8 +22,8 @@ shell::DialogAnswer TabPagePolicy::dialog_requested(shell::ScriptDialog kind) {
 // attachment is. Sub-frames keep the engine's rule (no hidden frame starts a download that way),
 // and "No Content" answers leave the page as it is.
 shell::ResponseAction TabPagePolicy::response_arrived(const shell::ResponseArrived& response) {
-  if (!response.top_level || response.engine_can_show ||
-      response.status == HTTP_NO_CONTENT || response.status == HTTP_RESET_CONTENT) {
+  if (!response.top_level || response.engine_can_show || response.status == HTTP_NO_CONTENT ||
+      response.status == HTTP_RESET_CONTENT) {
     return shell::ResponseAction::kEngineDecides;
   }
   return shell::ResponseAction::kDownload;

@@ -57,8 +57,8 @@ class WebKitView : public WebView, public std::enable_shared_from_this<WebKitVie
   // Runs op on the loop with the live widget, at once.
   Status on_loop(std::function<void(WebKitWebView*)> op);
   // Runs op on the loop once the page has answered what was sent to it before, and watches that the
-  // page takes it; a page that does not answer in time has its web process ended, and op runs (again)
-  // in a new one.
+  // page takes it; a page that does not answer in time has its web process ended, and op runs
+  // (again) in a new one.
   Status when_answering(std::function<void(WebKitWebView*)> op);
   void queue_behind_probe(std::function<void(WebKitWebView*)> op);
   // Sends a probe whose answer moves `waiting` to `answering`, and its deadline.

@@ -42,12 +42,11 @@ TEST_P(LaterDialogTest, AreAnsweredAtOnceAfterThreeShown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, LaterDialogTest,
-    testing::Values(DialogCase{"alert_is_closed", ScriptDialog::kAlert, DialogAnswer::kCancel},
-                    DialogCase{"confirm_says_no", ScriptDialog::kConfirm, DialogAnswer::kCancel},
-                    DialogCase{"prompt_gives_nothing", ScriptDialog::kPrompt,
-                               DialogAnswer::kCancel},
-                    DialogCase{"leaving_the_page_leaves", ScriptDialog::kBeforeUnload,
-                               DialogAnswer::kOk}),
+    testing::Values(
+        DialogCase{"alert_is_closed", ScriptDialog::kAlert, DialogAnswer::kCancel},
+        DialogCase{"confirm_says_no", ScriptDialog::kConfirm, DialogAnswer::kCancel},
+        DialogCase{"prompt_gives_nothing", ScriptDialog::kPrompt, DialogAnswer::kCancel},
+        DialogCase{"leaving_the_page_leaves", ScriptDialog::kBeforeUnload, DialogAnswer::kOk}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(TabPagePolicyTest, EveryKindCountsTowardsOneCapForEachLoadOfEachTab) {
@@ -80,9 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         ResponseCase{"unshowable_error_page", {true, false, 404}, ResponseAction::kDownload},
         ResponseCase{"unshowable_other_scheme", {true, false, 0}, ResponseAction::kDownload},
         ResponseCase{"page_the_engine_shows", {true, true, 200}, ResponseAction::kEngineDecides},
-        ResponseCase{"frame_of_an_unshowable_type",
-                     {false, false, 200},
-                     ResponseAction::kEngineDecides},
+        ResponseCase{
+            "frame_of_an_unshowable_type", {false, false, 200}, ResponseAction::kEngineDecides},
         ResponseCase{"no_content", {true, false, 204}, ResponseAction::kEngineDecides},
         ResponseCase{"reset_content", {true, false, 205}, ResponseAction::kEngineDecides}),
     [](const auto& info) { return info.param.name; });

@@ -4,6 +4,7 @@
 
 #include "program_harness.h"
 #include "rooms/room_for_url.h"
+#include "state/layout_tabs.h"
 
 namespace vorlane::engine_test {
 namespace {
@@ -274,6 +275,32 @@ TEST(TabPagesEngineTest, ABusyPageGivesWayToReloadNavigationAndClose) {
     EXPECT_EQ(d.value_of("list_tabs").dump(),
               R"({"tab_ids":["initial"],"active_tab_id":"initial"})");
     EXPECT_TRUE(process_ends(*pid));
+  });
+  EXPECT_EQ(status, 0);
+}
+
+// A page that answers what was sent before a navigation and is busy by the time the navigation
+// reaches it is ended all the same, and the navigation happens in a new process.
+TEST(TabPagesEngineTest, APageThatTurnsBusyJustAfterAnsweringIsStillLeft) {
+  WebServer server(page);
+  const std::string start = server.url("/start");
+  const std::string after = server.url("/after");
+  ProgramOptions options;
+  options.initial_tab_url = start;
+  auto status = run_program(std::move(options), [&](Driver& d) {
+    ASSERT_TRUE(d.wait_loaded(start));
+    d.take_events(d.events_so_far());  // the start page's
+    auto tab = d.app().webview(tab_label("initial"));
+    ASSERT_TRUE(tab);
+    // Both go out in one turn of the loop: the page answers the probe sent before the navigation,
+    // then runs into the endless script queued behind that probe, before the navigation comes.
+    d.app().post([&d, tab, start, after] {
+      (void)tab->navigate(after);
+      d.tab_js(start, "for (;;) {}");
+    });
+    EXPECT_EQ(d.next_named("tab-navigated", kNever), navigated("initial", after)["payload"]);
+    ASSERT_TRUE(d.wait_loaded(after));
+    EXPECT_EQ(d.tab_value(after, "document.body.textContent"), "/after");
   });
   EXPECT_EQ(status, 0);
 }
