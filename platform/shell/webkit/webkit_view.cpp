@@ -1,6 +1,5 @@
 // A web view's operations, handed to the loop; in a view with a page policy each waits for the page
 // to answer and is watched until the page has taken it.
-
 #include "webkit_app.h"
 
 namespace vorlane::shell::webkit {
