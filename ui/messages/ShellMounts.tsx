@@ -1,6 +1,6 @@
 // The main screen's bindings of the dialogs and the private room to the friends session.
 import { useMemo } from 'react';
-import type { RoomInfo } from '../bridge/types';
+import type { RoomInfo } from '../rooms/roomInfo';
 import type { ChatSession } from '../chat';
 import { useAuth } from '../auth/useAuth';
 import { useFriendsState, type FriendsSession } from '../friends';

@@ -2,7 +2,7 @@ import { useEffect, useRef, useState, useSyncExternalStore } from 'react';
 import { MyEmotesSection } from '../chat';
 import { SettingsDialogStore, type SettingsCallbacks, type SettingsDialogState } from './settingsDialogStore';
 import { settingsServices } from './settingsServices';
-import { defaultLandingPage } from './userSettings';
+import { defaultLandingPage } from './userSettingsApi';
 import './settings.css';
 import { ModalFrame } from '../components/ModalFrame';
 

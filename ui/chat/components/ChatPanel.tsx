@@ -1,7 +1,7 @@
 import { useEffect, type ReactNode } from 'react';
 import { useChatSelection } from '../hooks/useChatState';
 import { useMessageMenu } from '../hooks/useMessageMenu';
-import type { RoomInfo } from '../../bridge/types';
+import type { RoomInfo } from '../../rooms/roomInfo';
 import type { ChatSession } from '../store/chatSession';
 import { freePostsUsedUp, isStaff, mayPost, type ChatState } from '../store/chatState';
 import { ComposeRow } from './ComposeRow';

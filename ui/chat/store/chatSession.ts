@@ -4,7 +4,7 @@ import type { RoomChatApi } from '../api/roomChatApi';
 import { keepLastMessages, makeReplyTarget, makeTempId, type ChatMessage } from '../model/chatMessage';
 import { appendPending, appendReceived, confirmSent, mergeReloadedHistory, removeMessage, setHidden } from '../model/messageList';
 import { withReloadedEntry } from '../model/reactions';
-import type { ChannelLease } from '../realtime/channelRegistry';
+import type { ChannelLease } from '../../realtime/channelRegistry';
 import { insertToken, type Selection } from './composeText';
 import {
   INITIAL_CHAT_STATE,
