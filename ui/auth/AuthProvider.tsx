@@ -16,6 +16,12 @@ export function AuthProvider({ deps, children }: { deps: AuthDeps; children: Rea
       clearSignedOutNotice: store.clearSignedOutNotice,
       confirmDeepLink: store.confirmDeepLink,
       dismissDeepLink: store.dismissDeepLink,
+      signIn: store.signIn,
+      createAccount: store.createAccount,
+      sendPasswordResetCode: store.sendPasswordResetCode,
+      verifyRecoveryCode: store.verifyRecoveryCode,
+      setNewPassword: store.setNewPassword,
+      cancelRecovery: store.cancelRecovery,
     }),
     [state, store],
   );

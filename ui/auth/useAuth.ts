@@ -1,5 +1,6 @@
 import { createContext, useContext } from 'react';
 import type { AuthState } from './authStore';
+import type { SignUpForm } from './createAccount';
 
 /** The auth state with its actions, as components read it. */
 export interface AuthValue extends AuthState {
@@ -10,6 +11,12 @@ export interface AuthValue extends AuthState {
   clearSignedOutNotice(): void;
   confirmDeepLink(): void;
   dismissDeepLink(): void;
+  signIn(email: string, password: string): Promise<void>;
+  createAccount(form: SignUpForm): Promise<void>;
+  sendPasswordResetCode(email: string): Promise<void>;
+  verifyRecoveryCode(email: string, code: string): Promise<void>;
+  setNewPassword(password: string): Promise<void>;
+  cancelRecovery(): Promise<void>;
 }
 
 export const AuthContext = createContext<AuthValue | null>(null);
