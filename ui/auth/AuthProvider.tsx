@@ -22,6 +22,7 @@ export function AuthProvider({ deps, children }: { deps: AuthDeps; children: Rea
       verifyRecoveryCode: store.verifyRecoveryCode,
       setNewPassword: store.setNewPassword,
       cancelRecovery: store.cancelRecovery,
+      logOut: store.logOut,
     }),
     [state, store],
   );

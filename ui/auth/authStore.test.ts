@@ -89,6 +89,7 @@ function fakeDeps(
       verifyRecoveryCode: async () => undefined,
       setNewPassword: async () => undefined,
       signOutEverywhere: async () => undefined,
+      logOut: async () => undefined,
     },
   };
   for (const call of opts.refuse ?? []) deps.account[call] = async () => Promise.reject(new Error('refused'));

@@ -50,6 +50,8 @@ export interface AccountCalls extends SignUpApi {
   setNewPassword(password: string): Promise<void>;
   /** Ends every session of the account; this one ends even when the backend cannot be reached. */
   signOutEverywhere(): Promise<void>;
+  /** "Log out": as signOutEverywhere, and the sign-in screen shows no notice for it. */
+  logOut(): Promise<void>;
 }
 
 /** What the store needs from the backend client, the account services and the desktop. */
@@ -354,6 +356,8 @@ export class AuthStore {
       this.clearRecovery();
     }, PASSWORD_UPDATED_NOTE_MS);
   };
+
+  logOut = (): Promise<void> => this.deps.account.logOut();
 
   /** Leaves a recovery by signing out; when even that fails, the recovery ends here. */
   cancelRecovery = async (): Promise<void> => {

@@ -17,6 +17,7 @@ export interface AuthValue extends AuthState {
   verifyRecoveryCode(email: string, code: string): Promise<void>;
   setNewPassword(password: string): Promise<void>;
   cancelRecovery(): Promise<void>;
+  logOut(): Promise<void>;
 }
 
 export const AuthContext = createContext<AuthValue | null>(null);
