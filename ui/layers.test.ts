@@ -8,18 +8,17 @@ import { describe, expect, it } from 'vitest';
 const uiDir = import.meta.dirname;
 const SKIPPED_DIRS = new Set(['node_modules', 'dist', 'tests']);
 
-/** An import of one name (or of the whole module, name null) from a module, as written. */
+/** An import (or re-export) of some names, or of the whole module (names null), from a module. */
 interface ImportEdge {
   from: string;
   names: string[] | null;
-  typeOnly: boolean;
 }
 
 interface ModuleInfo {
   imports: ImportEdge[];
   /** The names the module itself declares and exports. */
   declared: Set<string>;
-  /** Re-exports: exported name -> [module, its name there]; `*` re-exports under the key '*'. */
+  /** Re-exports: exported name -> [module, its name there]; `export *` under the key '*'. */
   reexports: Map<string, Array<[string, string]>>;
 }
 
@@ -43,38 +42,39 @@ function resolveImport(file: string, spec: string): string {
   return relative(uiDir, base);
 }
 
+type NamedDeclaration = ts.FunctionDeclaration | ts.ClassDeclaration | ts.InterfaceDeclaration | ts.TypeAliasDeclaration | ts.EnumDeclaration;
+
+const isNamedDeclaration = (node: ts.Node): node is NamedDeclaration =>
+  ts.isFunctionDeclaration(node) || ts.isClassDeclaration(node) || ts.isInterfaceDeclaration(node) || ts.isTypeAliasDeclaration(node) || ts.isEnumDeclaration(node);
+
+const isExported = (node: ts.Node) =>
+  ts.canHaveModifiers(node) && (ts.getModifiers(node) ?? []).some((m) => m.kind === ts.SyntaxKind.ExportKeyword);
+
 function parseModule(file: string): ModuleInfo {
   const source = ts.createSourceFile(file, readFileSync(file, 'utf8'), ts.ScriptTarget.Latest, false);
-  const imports: ImportEdge[] = [];
-  const reexports = new Map<string, Array<[string, string]>>();
-  const declared = new Set<string>();
+  const info: ModuleInfo = { imports: [], declared: new Set(), reexports: new Map() };
   for (const node of source.statements) {
-    const exported = ts.canHaveModifiers(node) && ts.getModifiers(node)?.some((m) => m.kind === ts.SyntaxKind.ExportKeyword);
-    if (exported && ts.isVariableStatement(node)) {
-      for (const d of node.declarationList.declarations) if (ts.isIdentifier(d.name)) declared.add(d.name.text);
-    } else if (exported && 'name' in node && node.name && ts.isIdentifier(node.name as ts.Node)) {
-      declared.add((node.name as ts.Identifier).text);
-    } else if (ts.isExportDeclaration(node) && !node.moduleSpecifier && node.exportClause && ts.isNamedExports(node.exportClause)) {
-      for (const e of node.exportClause.elements) declared.add(e.name.text);
-    }
-    if (ts.isImportDeclaration(node) && ts.isStringLiteral(node.moduleSpecifier)) {
-      const from = resolveImport(file, node.moduleSpecifier.text);
+    if (isExported(node) && ts.isVariableStatement(node)) {
+      for (const d of node.declarationList.declarations) if (ts.isIdentifier(d.name)) info.declared.add(d.name.text);
+    } else if (isExported(node) && isNamedDeclaration(node) && node.name) {
+      info.declared.add(node.name.text);
+    } else if (ts.isImportDeclaration(node) && ts.isStringLiteral(node.moduleSpecifier)) {
       const clause = node.importClause;
-      const bindings = clause?.namedBindings;
-      const names = bindings && ts.isNamedImports(bindings) && !clause.name ? bindings.elements.map((e) => (e.propertyName ?? e.name).text) : null;
-      const typeOnly = Boolean(clause?.isTypeOnly) || (bindings !== undefined && ts.isNamedImports(bindings) && !clause?.name && bindings.elements.every((e) => e.isTypeOnly));
-      imports.push({ from, names, typeOnly });
-    } else if (ts.isExportDeclaration(node) && node.moduleSpecifier && ts.isStringLiteral(node.moduleSpecifier)) {
-      const from = resolveImport(file, node.moduleSpecifier.text);
-      const clause = node.exportClause;
-      const elements = clause && ts.isNamedExports(clause) ? clause.elements : null;
-      imports.push({ from, names: elements ? elements.map((e) => (e.propertyName ?? e.name).text) : null, typeOnly: node.isTypeOnly });
-      for (const [exported, original] of elements ? elements.map((e) => [e.name.text, (e.propertyName ?? e.name).text] as const) : [['*', '*'] as const]) {
-        reexports.set(exported, [...(reexports.get(exported) ?? []), [from, original]]);
+      const named = clause?.namedBindings && ts.isNamedImports(clause.namedBindings) && !clause.name ? clause.namedBindings.elements : null;
+      info.imports.push({ from: resolveImport(file, node.moduleSpecifier.text), names: named ? named.map((e) => (e.propertyName ?? e.name).text) : null });
+    } else if (ts.isExportDeclaration(node)) {
+      const elements = node.exportClause && ts.isNamedExports(node.exportClause) ? node.exportClause.elements : null;
+      if (!node.moduleSpecifier || !ts.isStringLiteral(node.moduleSpecifier)) {
+        for (const e of elements ?? []) info.declared.add(e.name.text);
+        continue;
       }
+      const from = resolveImport(file, node.moduleSpecifier.text);
+      info.imports.push({ from, names: elements ? elements.map((e) => (e.propertyName ?? e.name).text) : null });
+      const pairs = elements ? elements.map((e) => [e.name.text, (e.propertyName ?? e.name).text] as const) : [['*', '*'] as const];
+      for (const [exported, original] of pairs) info.reexports.set(exported, [...(info.reexports.get(exported) ?? []), [from, original]]);
     }
   }
-  return { imports, declared, reexports };
+  return info;
 }
 
 const files = sourceFiles(uiDir);
@@ -114,7 +114,9 @@ describe('interface layers', () => {
     for (const [module, info] of modules) {
       if (!module.endsWith('.tsx') || isTest(module)) continue;
       for (const edge of info.imports) {
-        const targets = edge.names ? edge.names.flatMap((n) => definingModules(edge.from, n).map((m) => [m, n] as const)) : [[edge.from, '*'] as const];
+        // The module named in the import, and the ones that define what it takes from a barrel.
+        const reached = edge.names ? edge.names.flatMap((n) => definingModules(edge.from, n).map((m) => [m, n] as const)) : [];
+        const targets = [[edge.from, '*'] as const, ...reached.filter(([m]) => m !== edge.from)];
         for (const [target, name] of targets) {
           const why = forbiddenForComponents(target);
           if (why) offences.push(`${module} imports ${name === '*' ? '' : `${name} of `}${target} (${why})`);
