@@ -10,10 +10,8 @@ export function AuthProvider({ deps, children }: { deps: AuthDeps; children: Rea
     () => ({
       ...state,
       clearRecovery: store.clearRecovery,
-      beginRecovery: store.beginRecovery,
       refreshProfile: store.refreshProfile,
       refreshSession: store.refreshSession,
-      clearSignedOutNotice: store.clearSignedOutNotice,
       confirmDeepLink: store.confirmDeepLink,
       dismissDeepLink: store.dismissDeepLink,
       signIn: store.signIn,

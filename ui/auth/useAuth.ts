@@ -5,10 +5,8 @@ import type { SignUpForm } from './createAccount';
 /** The auth state with its actions, as components read it. */
 export interface AuthValue extends AuthState {
   clearRecovery(): void;
-  beginRecovery(): void;
   refreshProfile(): Promise<void>;
   refreshSession(): Promise<boolean>;
-  clearSignedOutNotice(): void;
   confirmDeepLink(): void;
   dismissDeepLink(): void;
   signIn(email: string, password: string): Promise<void>;
