@@ -108,7 +108,41 @@ function forbiddenForComponents(module: string): string | null {
   return null;
 }
 
+// The folders a folder's code may import besides its own. The shared layer imports only the shared
+// layer; a feature imports the shared layer and the features below it; nothing but the entry imports app/.
+const SHARED = ['bridge', 'backend', 'realtime', 'rooms', 'components', 'text', 'styles'];
+const FEATURES_BELOW: Readonly<Record<string, readonly string[]>> = {
+  auth: [],
+  chat: ['auth'],
+  friends: ['chat', 'auth'],
+  messages: ['friends', 'chat', 'auth'],
+  profile: ['chat', 'auth'],
+  settings: ['chat', 'auth'],
+  browser: ['settings'],
+  app: ['auth', 'browser', 'chat', 'friends', 'messages', 'profile', 'settings'],
+};
+
+function mayImport(from: string, to: string): boolean {
+  if (from === to || SHARED.includes(to)) return true;
+  return !SHARED.includes(from) && (FEATURES_BELOW[from] ?? []).includes(to);
+}
+
+const folderOf = (module: string): string | null => (module.includes('/') ? module.slice(0, module.indexOf('/')) : null);
+
 describe('interface layers', () => {
+  it('each folder imports only its own layer and the ones below it', () => {
+    const offences: string[] = [];
+    for (const [module, info] of modules) {
+      const from = folderOf(module);
+      if (from === null || isTest(module)) continue;
+      for (const edge of info.imports) {
+        const to = modules.has(edge.from) ? folderOf(edge.from) : null;
+        if (to !== null && !mayImport(from, to)) offences.push(`${module} imports ${edge.from} (${from} may not use ${to})`);
+      }
+    }
+    expect(offences).toEqual([]);
+  });
+
   it('components import no bridge, backend client, api or services module, directly or through a barrel', () => {
     const offences: string[] = [];
     for (const [module, info] of modules) {
