@@ -33,9 +33,9 @@ function sourceFiles(dir: string): string[] {
 const isTest = (file: string) => /\.test\.tsx?$/.test(file);
 
 /** The ui-relative path of a relative import, or the package name of any other. */
-function resolveImport(file: string, spec: string): string {
-  if (!spec.startsWith('.')) return spec;
-  const base = resolve(dirname(file), spec);
+function resolveImport(file: string, written: string): string {
+  if (!written.startsWith('.')) return written;
+  const base = resolve(dirname(file), written);
   for (const candidate of [base, `${base}.ts`, `${base}.tsx`, join(base, 'index.ts'), join(base, 'index.tsx')]) {
     if (/\.tsx?$/.test(candidate) && existsSync(candidate)) return relative(uiDir, candidate);
   }
@@ -50,6 +50,10 @@ const isNamedDeclaration = (node: ts.Node): node is NamedDeclaration =>
 const isExported = (node: ts.Node) =>
   ts.canHaveModifiers(node) && (ts.getModifiers(node) ?? []).some((m) => m.kind === ts.SyntaxKind.ExportKeyword);
 
+/** The module an import or export declaration names (its `from '...'`), or null when it names none. */
+const namedModule = (node: ts.ImportDeclaration | ts.ExportDeclaration): string | null =>
+  ts.forEachChild(node, (child) => (ts.isStringLiteral(child) ? child.text : undefined)) ?? null;
+
 function parseModule(file: string): ModuleInfo {
   const source = ts.createSourceFile(file, readFileSync(file, 'utf8'), ts.ScriptTarget.Latest, false);
   const info: ModuleInfo = { imports: [], declared: new Set(), reexports: new Map() };
@@ -58,17 +62,18 @@ function parseModule(file: string): ModuleInfo {
       for (const d of node.declarationList.declarations) if (ts.isIdentifier(d.name)) info.declared.add(d.name.text);
     } else if (isExported(node) && isNamedDeclaration(node) && node.name) {
       info.declared.add(node.name.text);
-    } else if (ts.isImportDeclaration(node) && ts.isStringLiteral(node.moduleSpecifier)) {
+    } else if (ts.isImportDeclaration(node)) {
       const clause = node.importClause;
       const named = clause?.namedBindings && ts.isNamedImports(clause.namedBindings) && !clause.name ? clause.namedBindings.elements : null;
-      info.imports.push({ from: resolveImport(file, node.moduleSpecifier.text), names: named ? named.map((e) => (e.propertyName ?? e.name).text) : null });
+      info.imports.push({ from: resolveImport(file, namedModule(node) ?? ''), names: named ? named.map((e) => (e.propertyName ?? e.name).text) : null });
     } else if (ts.isExportDeclaration(node)) {
       const elements = node.exportClause && ts.isNamedExports(node.exportClause) ? node.exportClause.elements : null;
-      if (!node.moduleSpecifier || !ts.isStringLiteral(node.moduleSpecifier)) {
+      const written = namedModule(node);
+      if (written === null) {
         for (const e of elements ?? []) info.declared.add(e.name.text);
         continue;
       }
-      const from = resolveImport(file, node.moduleSpecifier.text);
+      const from = resolveImport(file, written);
       info.imports.push({ from, names: elements ? elements.map((e) => (e.propertyName ?? e.name).text) : null });
       const pairs = elements ? elements.map((e) => [e.name.text, (e.propertyName ?? e.name).text] as const) : [['*', '*'] as const];
       for (const [exported, original] of pairs) info.reexports.set(exported, [...(info.reexports.get(exported) ?? []), [from, original]]);
