@@ -1,5 +1,6 @@
-// The interface's import directions, checked on the source: components reach the backend and the
-// desktop only through stores, hooks and actions, and no module imports itself round a circle.
+// The interface's import directions, checked on the source: each folder imports only its own layer
+// and the ones below it, components reach the backend and the desktop only through hooks, stores and
+// actions, and no module imports itself round a circle.
 import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { dirname, join, relative, resolve } from 'node:path';
 import ts from 'typescript';
