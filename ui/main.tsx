@@ -1,14 +1,11 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import { AppRoot } from './app/AppRoot';
-import { backendAuthDeps } from './auth/authDeps';
+import { startProgram } from './app/program';
 import { AuthProvider } from './auth/AuthProvider';
-import { startSessionKeeper } from './backend/sessionKeeper';
-import { accountApi, backendClient, sessionSource } from './backend/services';
 import './styles/app.css';
 
-startSessionKeeper(sessionSource);
-const authDeps = backendAuthDeps(backendClient, accountApi);
+const authDeps = startProgram();
 
 const root = document.getElementById('root');
 if (root) {

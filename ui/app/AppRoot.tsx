@@ -4,11 +4,9 @@ import { SetNewPasswordScreen } from '../auth/SetNewPasswordScreen';
 import { SignInGate } from '../auth/SignInGate';
 import { SignInNotSavedNotice } from '../auth/SignInNotSavedNotice';
 import { useAuth } from '../auth/useAuth';
-import { DownloadToasts, programSurvivingTabs } from '../browser';
-import { desktopBridge } from '../bridge/desktopBridge';
-import { nativeBridge } from '../bridge/nativeBridge';
+import { DownloadToasts, programDownloadEvents, programSurvivingTabs } from '../browser';
 import { BootScreen } from './BootScreen';
-import { browserVisibility, injectUrlRules } from './frame';
+import { browserVisibility, injectUrlRules, tray } from './frame';
 import { MainShell } from './MainShell';
 import { NoticeBand, ToastSlot } from './NoticeBand';
 import { TitleBar } from './TitleBar';
@@ -44,7 +42,7 @@ export function AppRoot() {
     if (status === 'signedIn') wasSignedIn.current = true;
     if (status === 'signedOut' && wasSignedIn.current) {
       wasSignedIn.current = false;
-      desktopBridge.setTrayOpen(false).catch(() => undefined);
+      tray.setOpen(false);
     }
   }, [status]);
 
@@ -62,7 +60,7 @@ export function AppRoot() {
         notices={
           <>
             <SignInNotSavedNotice />
-            <DownloadToasts ipc={nativeBridge} />
+            <DownloadToasts ipc={programDownloadEvents} />
           </>
         }
         onToastSlot={setToastSlot}

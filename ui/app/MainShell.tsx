@@ -1,12 +1,11 @@
-import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
-import { userSettingsApi } from '../backend/services';
+import { useCallback, useEffect, useMemo, useState } from 'react';
 import { BrowserContext, programBrowserDeps, useBrowser, useBrowserSession, useCurrentRoom, useTabNotice } from '../browser';
-import { desktopBridge } from '../bridge/desktopBridge';
-import { ChatPanel, useShellChatSession, type ChatSession } from '../chat';
-import { FriendsPanel, friendsApi, NotificationsModal, useFriendsSession } from '../friends';
+import { ChatPanel } from '../chat';
+import { FriendsPanel, NotificationsModal } from '../friends';
 import { useAuth } from '../auth/useAuth';
 import { MagnetMount, MessagesMount, PrivateRoomMount } from '../messages';
 import { browserVisibility } from './frame';
+import { useLaunchSettings, useShellSessions, useTrayOpen } from './shellHooks';
 import { anyOverlayOpen, noOverlays, ShellContext, type Overlay, type OverlayFlags, type ShellValue } from './shellState';
 import { Toast } from './Toast';
 import { makeToastStore } from './toastStore';
@@ -26,19 +25,12 @@ export function MainShell() {
 
 function ShellFrame() {
   const [overlays, setOverlays] = useState<OverlayFlags>(noOverlays);
-  const [trayOpen, setTrayOpen] = useState(false);
-  const trayOpenNow = useRef(false);
-  trayOpenNow.current = trayOpen;
-  // How trending and bookmark clicks open; follows the user's setting from sign-in on.
-  const [trendingNewTab, setTrendingNewTab] = useState(true);
+  const trayOpen = useTrayOpen();
+  const [trendingNewTab, setTrendingNewTab] = useLaunchSettings(trayOpen);
   const browser = useBrowser();
   const [toasts] = useState(makeToastStore);
   const room = useCurrentRoom();
-  // Friends report into the chat's error line; the chat menu invites and asks through friends.
-  const chatRef = useRef<ChatSession | null>(null);
-  const friends = useFriendsSession({ toast: toasts.show, showChatError: (text) => chatRef.current?.showError(text) });
-  const chat = useShellChatSession(toasts.show, { sendFriendRequest: friendsApi.sendFriendRequest, follow: friends });
-  chatRef.current = chat;
+  const { chat, friends } = useShellSessions(toasts.show);
   const { profile } = useAuth();
   // The conversation the direct-messages dialog opens on (null: the thread list).
   const [dmPartner, setDmPartner] = useState<string | null>(null);
@@ -61,29 +53,6 @@ function ShellFrame() {
   useEffect(() => {
     void browserVisibility.update({ dialogOpen: anyOverlayOpen(overlays) });
   }, [overlays]);
-
-  useEffect(() => {
-    let live = true;
-    const stop = desktopBridge.onTrayState((open) => live && setTrayOpen(open));
-    return () => {
-      live = false;
-      stop.then((s) => s()).catch(() => undefined);
-    };
-  }, []);
-
-  // The chat panel opens at sign-in when the user asked for it (the browser session navigates the
-  // landing page itself).
-  useEffect(() => {
-    let live = true;
-    void userSettingsApi.loadUserSettings().then((s) => {
-      if (!live) return;
-      setTrendingNewTab(s.trendingOpensNewTab);
-      if (s.openTrayOnLaunch && !trayOpenNow.current) desktopBridge.setTrayOpen(true).catch(() => undefined);
-    });
-    return () => {
-      live = false;
-    };
-  }, []);
 
   const setOverlay = useCallback((which: Overlay, open: boolean) => {
     setOverlays((flags) => (flags[which] === open ? flags : { ...flags, [which]: open }));

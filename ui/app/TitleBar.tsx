@@ -1,14 +1,12 @@
 import type { MouseEvent } from 'react';
-import { desktopBridge } from '../bridge/desktopBridge';
-
-const logged = (what: string) => (e: unknown) => console.error(`${what} failed:`, e);
+import { windowControls } from './frame';
 
 export function TitleBar() {
   // A primary-button press anywhere but on the window buttons moves the window.
   const onMouseDown = (e: MouseEvent<HTMLDivElement>) => {
     if (e.button !== 0 || (e.target as Element).closest('.window-controls')) return;
     e.preventDefault();
-    desktopBridge.startDragging().catch(() => undefined);
+    windowControls.startDragging();
   };
 
   return (
@@ -24,7 +22,7 @@ export function TitleBar() {
           className="winctl winctl-min"
           title="Minimize"
           aria-label="Minimize"
-          onClick={() => desktopBridge.minimizeWindow().catch(logged('minimize'))}
+          onClick={windowControls.minimize}
         >
           ─
         </button>
@@ -33,7 +31,7 @@ export function TitleBar() {
           className="winctl winctl-max"
           title="Maximize / restore"
           aria-label="Maximize"
-          onClick={() => desktopBridge.toggleMaximizeWindow().catch(logged('toggleMaximize'))}
+          onClick={windowControls.toggleMaximize}
         >
           ☐
         </button>
@@ -42,7 +40,7 @@ export function TitleBar() {
           className="winctl winctl-close"
           title="Close"
           aria-label="Close"
-          onClick={() => desktopBridge.closeWindow().catch(logged('close'))}
+          onClick={windowControls.close}
         >
           ✕
         </button>

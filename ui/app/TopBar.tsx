@@ -1,13 +1,13 @@
 import { useEffect } from 'react';
 import { useAuth } from '../auth/useAuth';
 import { AddressBar, TabStrip } from '../browser';
-import { desktopBridge } from '../bridge/desktopBridge';
 import { ChatToggle, ProfilePill, type ChatSession } from '../chat';
 import { Avatar } from '../components/Avatar';
 import { NotificationBell, useFriendsState, type FriendsSession } from '../friends';
 import { MagnetButton, MessagesButton } from '../messages';
 import { useBarFit } from './barFit';
 import { BarMoreMenu, type MoreEntry } from './BarMoreMenu';
+import { tray } from './frame';
 import { useShell } from './shellState';
 
 const BAR_HEIGHT = 80;
@@ -64,7 +64,7 @@ export function TopBar({ chat, friends, onOpenMessages }: Props) {
         {folded && (
           <BarMoreMenu open={overlays.more} onOpenChange={(o) => setOverlay('more', o)} engineChoice entries={more} />
         )}
-        <ChatToggle open={trayOpen} onToggle={() => desktopBridge.toggleTray().catch(() => undefined)} />
+        <ChatToggle open={trayOpen} onToggle={tray.toggle} />
       </div>
     </header>
   );

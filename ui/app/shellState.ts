@@ -1,5 +1,5 @@
 import { createContext, useContext } from 'react';
-import type { RoomInfo } from '../bridge/types';
+import type { RoomInfo } from '../rooms/roomInfo';
 
 /**
  * What parks the browser while open: the full-window dialogs of the main screen, and the bar's

@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { loadAndInjectUrlRules, type RulesFetch } from './urlRules';
+import { loadAndInjectUrlRules } from './urlRules';
+import type { RulesFetch } from './urlRulesApi';
 
 function native(refuse = false) {
   const calls: Array<[string, unknown?]> = [];

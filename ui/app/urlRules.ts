@@ -1,29 +1,6 @@
-import type { BackendClient } from '../backend/client';
-import type { UrlRule } from '../bridge/types';
 import { errorText } from '../backend/errors';
-
-interface RuleRow {
-  kind: unknown;
-  match_type: unknown;
-  pattern: unknown;
-  scope: unknown;
-  domain: unknown;
-}
-
-export type RulesFetch = () => Promise<{ rows: RuleRow[] } | { error: string }>;
-
-export function fetchEnabledUrlRules(client: BackendClient): RulesFetch {
-  return async () => {
-    const { data, error } = await client
-      .from('url_rules')
-      .select('kind, match_type, pattern, scope, domain, enabled')
-      .eq('enabled', true)
-      // Rule order matters to the native side; "row order" is made stable by the table's position.
-      .order('position')
-      .order('id');
-    return error ? { error: error.message } : { rows: (data ?? []) as RuleRow[] };
-  };
-}
+import type { UrlRule } from '../bridge/types';
+import type { RuleRow, RulesFetch } from './urlRulesApi';
 
 export function ruleFromRow(row: RuleRow): UrlRule {
   const text = (v: unknown) => String(v ?? '');

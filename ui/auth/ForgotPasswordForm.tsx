@@ -1,9 +1,10 @@
 import { useState, type FormEvent } from 'react';
-import { accountApi } from '../backend/services';
 import { EmailField, GateError, GateLink } from './GateCard';
 import { useFormAction } from './formAction';
+import { useAuth } from './useAuth';
 
 export function ForgotPasswordForm({ onSent, onBack }: { onSent(email: string): void; onBack(): void }) {
+  const { sendPasswordResetCode } = useAuth();
   const [email, setEmail] = useState('');
   const { busy, error, setError, run } = useFormAction();
 
@@ -12,7 +13,7 @@ export function ForgotPasswordForm({ onSent, onBack }: { onSent(email: string): 
     setError(null);
     const trimmed = email.trim();
     if (!trimmed) return setError('Enter your email.');
-    if (await run(() => accountApi.sendPasswordResetCode(trimmed))) onSent(trimmed);
+    if (await run(() => sendPasswordResetCode(trimmed))) onSent(trimmed);
   };
 
   return (

@@ -1,11 +1,10 @@
 import { useState, type FormEvent } from 'react';
-import { accountApi } from '../backend/services';
 import { EmailField, GateError, GateLink, PasswordField } from './GateCard';
 import { useFormAction } from './formAction';
 import { useAuth } from './useAuth';
 
 export function LoginForm({ onForgot, onSignUp }: { onForgot(): void; onSignUp(): void }) {
-  const { signedOutNotice, clearSignedOutNotice } = useAuth();
+  const { signedOutNotice, signIn } = useAuth();
   const [email, setEmail] = useState('');
   const [password, setPassword] = useState('');
   const { busy, error, setError, run } = useFormAction();
@@ -13,8 +12,7 @@ export function LoginForm({ onForgot, onSignUp }: { onForgot(): void; onSignUp()
   const submit = (e: FormEvent) => {
     e.preventDefault();
     setError(null);
-    clearSignedOutNotice();
-    void run(() => accountApi.signInWithEmail(email, password));
+    void run(() => signIn(email, password));
   };
 
   return (

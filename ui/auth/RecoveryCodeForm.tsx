@@ -1,6 +1,5 @@
 import { useState, type FormEvent } from 'react';
 import { errorText } from '../backend/errors';
-import { accountApi } from '../backend/services';
 import { authErrorText } from './authErrorText';
 import { GateError, GateField, GateLink } from './GateCard';
 import { useFormAction } from './formAction';
@@ -10,7 +9,7 @@ const CODE_MIN = 6;
 const CODE_MAX = 10;
 
 export function RecoveryCodeForm({ email, onBack }: { email: string; onBack(): void }) {
-  const { beginRecovery, clearRecovery } = useAuth();
+  const { verifyRecoveryCode, sendPasswordResetCode, clearRecovery } = useAuth();
   const [code, setCode] = useState('');
   const [sentNote, setSentNote] = useState(false);
   const { busy, error, setError, run } = useFormAction();
@@ -20,17 +19,14 @@ export function RecoveryCodeForm({ email, onBack }: { email: string; onBack(): v
     setError(null);
     const trimmed = code.trim();
     if (trimmed.length < CODE_MIN) return setError('Enter the code from your email.');
-    beginRecovery();
-    // On success the new session arrives while recovering, so the set-password screen follows.
-    const ok = await run(() => accountApi.verifyRecoveryCode(email, trimmed), { keepBusy: true });
-    if (!ok) clearRecovery();
+    await run(() => verifyRecoveryCode(email, trimmed), { keepBusy: true });
   };
 
   const resend = async () => {
     setError(null);
     setSentNote(false);
     try {
-      await accountApi.sendPasswordResetCode(email);
+      await sendPasswordResetCode(email);
       setSentNote(true);
     } catch (err) {
       setError(authErrorText(errorText(err)));

@@ -1,9 +1,8 @@
 import { useState, type FormEvent } from 'react';
 import { nameRuleError, passwordTooShort, PASSWORD_TOO_SHORT } from '../backend/accountRules';
-import { accountApi } from '../backend/services';
 import { EmailField, GateError, GateField, GateLink, PasswordField } from './GateCard';
 import { useFormAction } from './formAction';
-import { createAccount } from './createAccount';
+import { useAuth } from './useAuth';
 
 function signUpCheck(accountName: string, profileName: string, password: string): string | null {
   const account = nameRuleError(accountName);
@@ -14,6 +13,7 @@ function signUpCheck(accountName: string, profileName: string, password: string)
 }
 
 export function SignUpForm({ onCreated, onSignIn }: { onCreated(email: string): void; onSignIn(): void }) {
+  const { createAccount } = useAuth();
   const [email, setEmail] = useState('');
   const [password, setPassword] = useState('');
   const [accountName, setAccountName] = useState('');
@@ -25,7 +25,7 @@ export function SignUpForm({ onCreated, onSignIn }: { onCreated(email: string): 
     setError(null);
     const check = signUpCheck(accountName, profileName, password);
     if (check) return setError(check);
-    const created = await run(() => createAccount(accountApi, { email, password, accountName, profileName }));
+    const created = await run(() => createAccount({ email, password, accountName, profileName }));
     if (created) onCreated(email.trim());
   };
 

@@ -4,6 +4,7 @@ import { backendKey, backendUrl } from '../backend/config';
 import { failWith } from '../backend/errors';
 import { exchangeLinkToken } from '../backend/linkSession';
 import { SESSION_TICK_MS } from '../backend/sessionKeeper';
+import { signOutEverywhere } from '../backend/signOut';
 import { takeSignOutReason } from '../backend/signOutReason';
 import { onDeepLink, takePendingDeepLink } from '../bridge/desktopBridge';
 import type { AuthDeps } from './authStore';
@@ -48,5 +49,6 @@ export function backendAuthDeps(client: BackendClient, account: AccountApi): Aut
         window.removeEventListener('focus', recheck);
       };
     },
+    account: { ...account, signOutEverywhere: () => signOutEverywhere(client) },
   };
 }

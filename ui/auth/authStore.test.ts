@@ -1,6 +1,14 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import type { SignOutReason } from '../backend/signOutReason';
-import { AuthStore, DAMAGED_NOTICE, RECOVERING_KEY, REVOKED_NOTICE, resetPendingLinkForTests, type AuthDeps } from './authStore';
+import {
+  AuthStore,
+  DAMAGED_NOTICE,
+  PASSWORD_UPDATED_NOTE_MS,
+  RECOVERING_KEY,
+  REVOKED_NOTICE,
+  resetPendingLinkForTests,
+  type AuthDeps,
+} from './authStore';
 
 const jwt = (sub: string, email = `${sub}@example.com`) =>
   ['h', Buffer.from(JSON.stringify({ sub, email })).toString('base64url'), 's'].join('.');
@@ -10,7 +18,15 @@ const link = (sub: string, type = '') =>
 const flush = () => new Promise((r) => setTimeout(r, 0));
 
 function fakeDeps(
-  opts: { stored?: string | null; pending?: string | null; setSessionFails?: boolean; verified?: boolean; damaged?: boolean } = {},
+  opts: {
+    stored?: string | null;
+    pending?: string | null;
+    setSessionFails?: boolean;
+    verified?: boolean;
+    damaged?: boolean;
+    /** Account calls that reject with "refused". */
+    refuse?: ReadonlyArray<keyof AuthDeps['account']>;
+  } = {},
 ) {
   let stored = opts.stored ?? null;
   let verified = opts.verified ?? false;
@@ -65,7 +81,18 @@ function fakeDeps(
       recheck = r;
       return () => (recheck = null);
     },
+    account: {
+      nameProblem: async () => null,
+      registerAccount: async () => undefined,
+      signInWithEmail: async () => undefined,
+      sendPasswordResetCode: async () => undefined,
+      verifyRecoveryCode: async () => undefined,
+      setNewPassword: async () => undefined,
+      signOutEverywhere: async () => undefined,
+      logOut: async () => undefined,
+    },
   };
+  for (const call of opts.refuse ?? []) deps.account[call] = async () => Promise.reject(new Error('refused'));
   return {
     deps,
     storage,
@@ -161,6 +188,51 @@ describe('AuthStore', () => {
     await flush();
     expect(failing.getState()).toMatchObject({ status: 'signedOut', isRecovering: false });
     expect(bad.storage.has(RECOVERING_KEY)).toBe(false);
+  });
+
+  it.each([
+    ['is refused', ['verifyRecoveryCode'], 'refused', false],
+    ['signs in', [], 'signed in', true],
+  ] as const)('a recovery code that %s keeps the recovery only on success', async (_name, refuse, answer, recovering) => {
+    const f = fakeDeps({ refuse });
+    const store = new AuthStore(f.deps);
+    store.start();
+    await flush();
+    const got = await store.verifyRecoveryCode('a@example.com', '123456').then(
+      () => 'signed in',
+      (e: Error) => e.message,
+    );
+    expect(got).toBe(answer);
+    expect(store.getState().isRecovering).toBe(recovering);
+    expect(f.storage.has(RECOVERING_KEY)).toBe(recovering);
+  });
+
+  it('shows "Password updated" after a new password, then ends the recovery', async () => {
+    vi.useFakeTimers();
+    try {
+      const f = fakeDeps({ stored: 'u1' });
+      f.storage.set(RECOVERING_KEY, '1');
+      const store = new AuthStore(f.deps);
+      store.start();
+      await vi.runOnlyPendingTimersAsync();
+      await store.setNewPassword('a new password');
+      expect(store.getState()).toMatchObject({ isRecovering: true, passwordUpdated: true });
+      vi.advanceTimersByTime(PASSWORD_UPDATED_NOTE_MS);
+      expect(store.getState()).toMatchObject({ status: 'signedIn', isRecovering: false, passwordUpdated: false });
+      expect(f.storage.has(RECOVERING_KEY)).toBe(false);
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+
+  it('ends the recovery here when signing out of it fails', async () => {
+    const f = fakeDeps({ stored: 'u1', refuse: ['signOutEverywhere'] });
+    f.storage.set(RECOVERING_KEY, '1');
+    const store = new AuthStore(f.deps);
+    store.start();
+    await flush();
+    await store.cancelRecovery();
+    expect(store.getState()).toMatchObject({ status: 'signedIn', isRecovering: false });
   });
 
   it.each([

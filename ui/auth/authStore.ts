@@ -2,12 +2,15 @@ import type { Profile } from '../backend/profile';
 import type { SignOutReason } from '../backend/signOutReason';
 import { errorText, REVOKED_NOTICE } from '../backend/errors';
 import type { LinkSession } from '../backend/linkSession';
+import { createAccount, type SignUpApi, type SignUpForm } from './createAccount';
 import { parseDeepLink, type DeepLinkTokens } from './deepLink';
 
 export type AuthStatus = 'loading' | 'signedIn' | 'signedOut';
 
 export const RECOVERING_KEY = 'vorlane:recovering';
 export { REVOKED_NOTICE };
+/** How long "Password updated" shows before the main screen does. */
+export const PASSWORD_UPDATED_NOTE_MS = 900;
 export const DAMAGED_NOTICE =
   'Your saved sign-in could not be read (its file is damaged), so you were signed out. Please sign in again.';
 
@@ -30,11 +33,26 @@ export interface AuthState {
   profile: Profile | null;
   isVerified: boolean;
   isRecovering: boolean;
+  /** A recovery set its new password; the main screen follows after a moment. */
+  passwordUpdated: boolean;
   signedOutNotice: string | null;
   deepLinkPrompt: DeepLinkPrompt | null;
 }
 
 type Unsubscribe = () => void;
+
+/** What the sign-in screens ask of the account; each rejects with the failure the form shows. */
+export interface AccountCalls extends SignUpApi {
+  signInWithEmail(email: string, password: string): Promise<void>;
+  sendPasswordResetCode(email: string): Promise<void>;
+  /** Signs in with an e-mailed recovery code. */
+  verifyRecoveryCode(email: string, code: string): Promise<void>;
+  setNewPassword(password: string): Promise<void>;
+  /** Ends every session of the account; this one ends even when the backend cannot be reached. */
+  signOutEverywhere(): Promise<void>;
+  /** "Log out": as signOutEverywhere, and the sign-in screen shows no notice for it. */
+  logOut(): Promise<void>;
+}
 
 /** What the store needs from the backend client, the account services and the desktop. */
 export interface AuthDeps {
@@ -60,6 +78,7 @@ export interface AuthDeps {
    * any device): once per session-keeper period and when the window regains the focus.
    */
   watchVerification(recheck: () => void): Unsubscribe;
+  account: AccountCalls;
 }
 
 const initial: AuthState = {
@@ -68,6 +87,7 @@ const initial: AuthState = {
   profile: null,
   isVerified: false,
   isRecovering: false,
+  passwordUpdated: false,
   signedOutNotice: null,
   deepLinkPrompt: null,
 };
@@ -89,6 +109,7 @@ export class AuthStore {
   private heldLink: HeldLink | null = null;
   /** Counts the links opened: only the newest one's question is asked. */
   private linksOpened = 0;
+  private passwordNoteTimer: ReturnType<typeof setTimeout> | null = null;
 
   constructor(private readonly deps: AuthDeps) {}
 
@@ -171,6 +192,7 @@ export class AuthStore {
     return () => {
       ended = true;
       if (this.alive(gen)) this.generation++;
+      this.endPasswordNote();
       unsubscribeAuth();
       stopWatch();
       if (unlisten) void unlisten().catch(() => undefined);
@@ -187,6 +209,7 @@ export class AuthStore {
   private signedOut(): void {
     const reason = this.deps.takeSignOutReason();
     const damaged = this.deps.takeDamagedSession();
+    this.endPasswordNote();
     this.safeStorage(() => this.deps.storage.remove(RECOVERING_KEY));
     this.set({
       status: 'signedOut',
@@ -194,6 +217,7 @@ export class AuthStore {
       profile: null,
       isVerified: false,
       isRecovering: false,
+      passwordUpdated: false,
       ...(reason === 'revoked' ? { signedOutNotice: REVOKED_NOTICE } : damaged ? { signedOutNotice: DAMAGED_NOTICE } : {}),
     });
   }
@@ -291,7 +315,57 @@ export class AuthStore {
 
   clearRecovery = (): void => {
     this.safeStorage(() => this.deps.storage.remove(RECOVERING_KEY));
-    this.set({ isRecovering: false });
+    this.endPasswordNote();
+    this.set({ isRecovering: false, passwordUpdated: false });
+  };
+
+  private endPasswordNote(): void {
+    if (this.passwordNoteTimer !== null) clearTimeout(this.passwordNoteTimer);
+    this.passwordNoteTimer = null;
+  }
+
+  signIn = (email: string, password: string): Promise<void> => {
+    this.clearSignedOutNotice();
+    return this.deps.account.signInWithEmail(email, password);
+  };
+
+  createAccount = (form: SignUpForm): Promise<void> => createAccount(this.deps.account, form);
+
+  sendPasswordResetCode = (email: string): Promise<void> => this.deps.account.sendPasswordResetCode(email);
+
+  /** Recovery begins first, so the session the code gives shows the set-password screen, never the main one. */
+  verifyRecoveryCode = async (email: string, code: string): Promise<void> => {
+    this.beginRecovery();
+    try {
+      await this.deps.account.verifyRecoveryCode(email, code);
+    } catch (e) {
+      this.clearRecovery();
+      throw e;
+    }
+  };
+
+  /** Sets the recovering account's password; "Password updated" shows a moment, then the main screen. */
+  setNewPassword = async (password: string): Promise<void> => {
+    const gen = this.generation;
+    await this.deps.account.setNewPassword(password);
+    if (!this.alive(gen)) return;
+    this.set({ passwordUpdated: true });
+    this.endPasswordNote();
+    this.passwordNoteTimer = setTimeout(() => {
+      this.passwordNoteTimer = null;
+      this.clearRecovery();
+    }, PASSWORD_UPDATED_NOTE_MS);
+  };
+
+  logOut = (): Promise<void> => this.deps.account.logOut();
+
+  /** Leaves a recovery by signing out; when even that fails, the recovery ends here. */
+  cancelRecovery = async (): Promise<void> => {
+    try {
+      await this.deps.account.signOutEverywhere();
+    } catch {
+      this.clearRecovery();
+    }
   };
 
   refreshProfile = (): Promise<void> => this.loadProfile(this.generation);

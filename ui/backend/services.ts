@@ -1,10 +1,9 @@
-// The page's single backend client and the services made from it.
+// The page's single backend client and the account services made from it; features make their own
+// services from the client.
 import { makeAccountApi } from './accountApi';
 import { backendClient } from './client';
 import { clientSessionSource } from './sessionSource';
-import { makeUserSettingsApi } from '../settings/userSettings';
 
 export { backendClient };
 export const accountApi = makeAccountApi(backendClient);
-export const userSettingsApi = makeUserSettingsApi(backendClient);
 export const sessionSource = clientSessionSource(backendClient);

@@ -1,8 +1,5 @@
-export interface RoomInfo {
-  url: string;
-  roomHash: string | null;
-  reason: 'unsupported-scheme' | 'not-a-web-page' | null;
-}
+// The room-changed payload; the features share its shape.
+export type { RoomInfo } from '../rooms/roomInfo';
 
 export interface TabNavigated {
   tab_id: string;

@@ -5,6 +5,6 @@ export { AddressBar, EngineChoice } from './AddressBar';
 export { BrowserSession, type BrowserSessionDeps } from './browserSession';
 export { DownloadToasts } from './DownloadToasts';
 export { isChattable } from './pageStore';
-export { programBrowserDeps, programSurvivingTabs } from './programDeps';
+export { programBrowserDeps, programDownloadEvents, programSurvivingTabs } from './programDeps';
 export { TabStrip } from './TabStrip';
 export { BrowserContext, useBrowser, useBrowserSession, useCurrentRoom, usePageState, useTabNotice, useTabState } from './useBrowser';

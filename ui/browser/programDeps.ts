@@ -1,8 +1,9 @@
 // The browser chrome wired to the program: the desktop bridge, the backend and the page's storage.
-import { backendClient, userSettingsApi } from '../backend/services';
+import { backendClient } from '../backend/services';
 import { desktopBridge } from '../bridge/desktopBridge';
 import { nativeBridge } from '../bridge/nativeBridge';
-import { defaultLandingPage } from '../settings/userSettings';
+import { userSettingsApi } from '../settings/settingsServices';
+import { defaultLandingPage } from '../settings/userSettingsApi';
 import type { BrowserSessionDeps } from './browserSession';
 import { makeSurvivingTabs } from './survivingTabs';
 import { makeTabSettings } from './tabSettingsApi';
@@ -14,6 +15,9 @@ function pageStorage(): Storage | null {
     return null;
   }
 }
+
+/** The download events for the notices at the interface's root. */
+export const programDownloadEvents = nativeBridge;
 
 /** One per page: what the native side kept when this page replaced one whose web process ended. */
 export const programSurvivingTabs = makeSurvivingTabs(desktopBridge);

@@ -1,6 +1,6 @@
 import './friends.css';
-export type { Friend, FriendRel, JoinPerms, OwnPresence, PermKind, Presence } from './api/friend';
-export { PRESENCE_VALUES } from './api/friend';
+export type { Friend, FriendRel, JoinPerms, OwnPresence, PermKind, Presence } from './model/friend';
+export { PRESENCE_VALUES } from './model/friend';
 export { createFriendsApi, FriendsApiError, type FriendsApi } from './api/friendsApi';
 export { pairChannelName, PAIR_TOPIC_PREFIX } from './pair/pairChannelName';
 export type { SysKind, SysMessage } from './pair/sysMessage';

@@ -1,6 +1,6 @@
 // The friends services of the page's single backend client.
 import { backendClient } from '../backend/services';
-import { channelRegistryFor } from '../chat/realtime/registryFor';
+import { channelRegistryFor } from '../realtime/registryFor';
 import { createRoomChatApi } from '../chat/api/roomChatApi';
 import { createFriendsApi } from './api/friendsApi';
 import { createPairActions } from './pair/pairActions';

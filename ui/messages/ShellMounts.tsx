@@ -1,14 +1,13 @@
 // The main screen's bindings of the dialogs and the private room to the friends session.
 import { useMemo } from 'react';
-import type { RoomInfo } from '../bridge/types';
+import type { RoomInfo } from '../rooms/roomInfo';
 import type { ChatSession } from '../chat';
 import { useAuth } from '../auth/useAuth';
 import { useFriendsState, type FriendsSession } from '../friends';
 import { DirectMessagesModal } from './components/DirectMessagesModal';
 import { MagnetGroupsModal } from './components/MagnetGroupsModal';
 import { PrivateRoomPanel } from './components/PrivateRoomPanel';
-import { currentPairHub, inviteFriend } from './services';
-import { pullGroup } from './store/pullGroup';
+import { usePullGroup } from './hooks/usePullGroup';
 
 export function MessagesMount(props: { friends: FriendsSession; myId: string; partnerId: string | null; onClose(): void }) {
   const { liveDm, pairRejoins } = useFriendsState(props.friends);
@@ -19,10 +18,7 @@ export function MessagesMount(props: { friends: FriendsSession; myId: string; pa
 
 export function MagnetMount({ friends, toast, onClose }: { friends: FriendsSession; toast(text: string): void; onClose(): void }) {
   const { magnetFriends } = useFriendsState(friends);
-  const { profile } = useAuth();
-  const myName = profile?.displayName ?? null;
-  const pull = (memberIds: string[], name: string) =>
-    void pullGroup({ hub: currentPairHub(), myName, invite: inviteFriend, closeModal: onClose, toast }, memberIds, name);
+  const pull = usePullGroup(toast, onClose);
   return <MagnetGroupsModal friends={magnetFriends} onPull={pull} onClose={onClose} />;
 }
 

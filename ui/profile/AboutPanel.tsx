@@ -1,7 +1,7 @@
-import { useEffect, useState } from 'react';
-import { NO_LINKS, type AppLinks } from './aboutApi';
-import { profileServices } from './profileServices';
-import { checkForUpdate, type UpdateInfo } from './updateCheck';
+import { useState } from 'react';
+import type { AppLinks } from './appLinks';
+import { aboutActions, useAppInfo } from './useAbout';
+import type { UpdateInfo } from './updateCheck';
 
 const LINK_LABELS: ReadonlyArray<[keyof AppLinks, string]> = [
   ['about', 'About'],
@@ -15,31 +15,20 @@ type CheckResult = { kind: 'idle' } | { kind: 'latest' } | { kind: 'available'; 
 
 /** The profile dialog's About tab: version, update check, links. Made afresh each time it shows. */
 export function AboutPanel({ onClose }: { onClose(): void }) {
-  const { about, openInActiveTab } = profileServices();
-  const [version, setVersion] = useState('');
-  const [links, setLinks] = useState<AppLinks>(NO_LINKS);
+  const { version, links } = useAppInfo();
   const [checking, setChecking] = useState(false);
   const [result, setResult] = useState<CheckResult>({ kind: 'idle' });
 
-  useEffect(() => {
-    let live = true;
-    void about.appVersion().then((v) => live && setVersion(v));
-    void about.loadAppLinks().then((l) => live && setLinks(l));
-    return () => {
-      live = false;
-    };
-  }, [about]);
-
   const open = (url: string) => {
     if (url === '') return;
-    openInActiveTab(url);
+    aboutActions.openInActiveTab(url);
     onClose();
   };
 
   const check = async () => {
     setChecking(true);
     setResult({ kind: 'idle' });
-    const info = await checkForUpdate(about);
+    const info = await aboutActions.checkForUpdate();
     setResult(info ? { kind: 'available', info } : { kind: 'latest' });
     setChecking(false);
   };

@@ -2,7 +2,6 @@ import { useState, type ReactNode } from 'react';
 import { useAuth } from '../auth/useAuth';
 import { AboutPanel } from './AboutPanel';
 import { BlockedList } from './BlockedList';
-import { profileServices } from './profileServices';
 import { ProfileTab } from './ProfileTab';
 import { useProfileEditor } from './useProfileEditor';
 import './profile.css';
@@ -37,14 +36,13 @@ export function ProfileModal({ onClose, friends }: ProfileModalProps) {
 }
 
 function ProfileDialogBody({ onClose, friends }: ProfileModalProps) {
-  const { profile, refreshProfile } = useAuth();
-  const services = profileServices();
+  const { profile, refreshProfile, logOut } = useAuth();
   const editor = useProfileEditor(profile, refreshProfile);
   const [tab, setTab] = useState<Tab>('profile');
   if (!profile) return null;
 
-  const logOut = async () => {
-    await services.account.logOut();
+  const logOutAndClose = async () => {
+    await logOut();
     onClose();
   };
 
@@ -64,7 +62,7 @@ function ProfileDialogBody({ onClose, friends }: ProfileModalProps) {
           </button>
         ))}
       </div>
-      <ProfileTab profile={profile} editor={editor} hidden={tab !== 'profile'} onLogOut={() => void logOut()} />
+      <ProfileTab profile={profile} editor={editor} hidden={tab !== 'profile'} onLogOut={() => void logOutAndClose()} />
       {tab === 'friends' && <div className="pp-body">{friends}</div>}
       {tab === 'blocked' && (
         <div className="pp-body">

@@ -1,21 +1,12 @@
-import { useEffect, useState } from 'react';
-import { profileServices } from './profileServices';
-import { checkForUpdate, updateBannerText, type UpdateInfo } from './updateCheck';
+import { useState } from 'react';
+import { aboutActions, useUpdateInfo } from './useAbout';
+import { updateBannerText } from './updateCheck';
 import './profile.css';
 
 /** Tells of a newer version once per sign-in; a dismissal lasts until the next sign-in. */
 export function UpdateBanner() {
-  const { about, openInActiveTab } = profileServices();
-  const [info, setInfo] = useState<UpdateInfo | null>(null);
+  const info = useUpdateInfo();
   const [dismissed, setDismissed] = useState(false);
-
-  useEffect(() => {
-    let live = true;
-    void checkForUpdate(about).then((i) => live && setInfo(i));
-    return () => {
-      live = false;
-    };
-  }, [about]);
 
   if (!info || dismissed) return null;
   return (
@@ -26,7 +17,7 @@ export function UpdateBanner() {
           type="button"
           className="update-get"
           onClick={() => {
-            openInActiveTab(info.downloadUrl);
+            aboutActions.openInActiveTab(info.downloadUrl);
             setDismissed(true);
           }}
         >

@@ -2,16 +2,7 @@
 // operator-kept rows of app_settings.
 import type { BackendClient } from '../backend/client';
 import type { NativeBridge } from '../bridge/nativeBridge';
-
-export interface AppLinks {
-  about: string;
-  terms: string;
-  privacy: string;
-  licenses: string;
-  contact: string;
-}
-
-export const NO_LINKS: Readonly<AppLinks> = Object.freeze({ about: '', terms: '', privacy: '', licenses: '', contact: '' });
+import { NO_LINKS, type AppLinks } from './appLinks';
 
 const LINK_KEYS: Readonly<Record<keyof AppLinks, string>> = {
   about: 'url_about',

@@ -2,7 +2,8 @@
 import { accountApi, backendClient } from '../backend/services';
 import { desktopBridge } from '../bridge/desktopBridge';
 import { nativeBridge } from '../bridge/nativeBridge';
-import { channelRegistryFor, createRoomChatApi, type RoomChatApi } from '../chat';
+import { createRoomChatApi, type RoomChatApi } from '../chat';
+import { channelRegistryFor } from '../realtime/registryFor';
 import { makeAboutApi, type AboutApi } from './aboutApi';
 
 export interface ProfileServices {

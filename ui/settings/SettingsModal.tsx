@@ -1,8 +1,6 @@
-import { useEffect, useRef, useState, useSyncExternalStore } from 'react';
 import { MyEmotesSection } from '../chat';
-import { SettingsDialogStore, type SettingsCallbacks, type SettingsDialogState } from './settingsDialogStore';
-import { settingsServices } from './settingsServices';
-import { defaultLandingPage } from './userSettings';
+import type { SettingsCallbacks } from './settingsDialogStore';
+import { useSettingsDialog, type DialogView } from './useSettingsDialog';
 import './settings.css';
 import { ModalFrame } from '../components/ModalFrame';
 
@@ -47,33 +45,6 @@ export function SettingsModal({ onClose, ...callbacks }: SettingsModalProps) {
   );
 }
 
-type DialogView = SettingsDialogState & Omit<SettingsDialogStore, 'getState' | 'subscribe' | 'open' | 'dispose'>;
-
-/** One store per opening, loaded when the dialog mounts and dropped when it closes. */
-function useSettingsDialog(callbacks: SettingsCallbacks): DialogView {
-  const latest = useRef(callbacks);
-  latest.current = callbacks;
-  const [store] = useState(() => new SettingsDialogStore(settingsServices(), () => latest.current, defaultLandingPage));
-  useEffect(() => {
-    void store.open();
-    return () => store.dispose();
-  }, [store]);
-  const state = useSyncExternalStore(store.subscribe, store.getState);
-  return {
-    ...state,
-    emotes: store.emotes,
-    setLandingField: store.setLandingField,
-    setWordField: store.setWordField,
-    saveLandingPage: store.saveLandingPage,
-    setOpenTray: store.setOpenTray,
-    setTrendingNewTab: store.setTrendingNewTab,
-    chooseFolder: store.chooseFolder,
-    resetFolder: store.resetFolder,
-    addWord: store.addWord,
-    removeWord: store.removeWord,
-  };
-}
-
 function LandingPageSection({ s }: { s: DialogView }) {
   return (
     <section className="set-section">
@@ -83,7 +54,7 @@ function LandingPageSection({ s }: { s: DialogView }) {
         <input
           type="text"
           aria-label="Default landing page"
-          placeholder={defaultLandingPage}
+          placeholder={s.defaultLandingPage}
           value={s.landingField}
           disabled={s.loading}
           onChange={(e) => s.setLandingField(e.target.value)}

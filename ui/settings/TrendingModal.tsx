@@ -1,6 +1,5 @@
 import { useState } from 'react';
 import { BookmarksSurface } from './BookmarksSurface';
-import { trendingServices } from './settingsServices';
 import { trendPeriods, useTrendingLists, type Surface } from './useTrending';
 import './settings.css';
 import { ModalFrame } from '../components/ModalFrame';
@@ -20,7 +19,7 @@ const SURFACES: ReadonlyArray<{ id: Surface; label: string }> = [
 export function TrendingModal({ onClose, onSiteClick }: TrendingModalProps) {
   const [surface, setSurface] = useState<Surface>('hashtags');
   const [days, setDays] = useState(7);
-  const { hashtags, sites, loading } = useTrendingLists(trendingServices(), surface, days);
+  const { hashtags, sites, loading } = useTrendingLists(surface, days);
   const open = (url: string) => {
     onSiteClick(url);
     onClose();

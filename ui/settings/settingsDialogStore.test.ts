@@ -3,7 +3,7 @@ import type { EmoteSlots, MyEmote, PersonalEmotes } from '../chat/api/roomChatAp
 import { SettingsDialogStore, type SettingsCallbacks } from './settingsDialogStore';
 import type { SettingsServices } from './settingsServices';
 import { LANDING_PAGE_INVALID } from './settingValues';
-import type { UserSettings } from './userSettings';
+import type { UserSettings } from './userSettingsApi';
 
 const HOME = 'https://home.example/';
 

@@ -1,12 +1,16 @@
 // The settings dialog and the trending modal wired to the program: backend, desktop side, storage.
-import { backendClient, userSettingsApi } from '../backend/services';
+import { backendClient } from '../backend/services';
 import { nativeBridge } from '../bridge/nativeBridge';
-import { channelRegistryFor, createPersonalEmotes, createRoomChatApi, type PersonalEmotes, type RoomChatApi } from '../chat';
+import { createPersonalEmotes, createRoomChatApi, type PersonalEmotes, type RoomChatApi } from '../chat';
+import { channelRegistryFor } from '../realtime/registryFor';
 import { makeDownloadFolder, type DownloadFolder } from './downloadFolder';
 import { makeTrendingApi, type TrendingApi } from './trendingApi';
-import type { makeUserSettingsApi } from './userSettings';
+import { makeUserSettingsApi } from './userSettingsApi';
 
 type UserSettingsApi = ReturnType<typeof makeUserSettingsApi>;
+
+/** The signed-in user's settings on the page's backend client. */
+export const userSettingsApi: UserSettingsApi = makeUserSettingsApi(backendClient);
 
 export interface SettingsServices {
   settings: UserSettingsApi;

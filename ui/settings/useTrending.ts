@@ -1,6 +1,7 @@
 // The trending modal's lists for one opening; an answer for a surface or period left already is dropped.
 import { useEffect, useRef, useState } from 'react';
-import type { TrendingApi, TrendingHashtag, TrendingSite } from './trendingApi';
+import { trendingServices } from './settingsServices';
+import type { TrendingHashtag, TrendingSite } from './trendingApi';
 
 export type Surface = 'hashtags' | 'sites' | 'bookmarks';
 
@@ -12,7 +13,8 @@ export const trendPeriods: ReadonlyArray<{ label: string; days: number }> = [
 
 export const TRENDING_LIMIT = 25;
 
-export function useTrendingLists(api: TrendingApi, surface: Surface, days: number) {
+export function useTrendingLists(surface: Surface, days: number) {
+  const api = trendingServices();
   const [hashtags, setHashtags] = useState<readonly TrendingHashtag[]>([]);
   const [sites, setSites] = useState<readonly TrendingSite[]>([]);
   // The request whose answer is on screen; loading lasts until the current one's has arrived.

@@ -1,6 +1,6 @@
 import type { SupabaseClient } from '@supabase/supabase-js';
 import { describe, expect, it } from 'vitest';
-import type { ChannelRegistry } from '../realtime/channelRegistry';
+import type { ChannelRegistry } from '../../realtime/channelRegistry';
 import { createRoomChatApi } from './roomChatApi';
 
 type Answer = { data: unknown; error: { message: string } | null; status?: number };

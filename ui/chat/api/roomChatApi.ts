@@ -8,7 +8,7 @@ import {
   type ReplyTarget,
 } from '../model/chatMessage';
 import { EMPTY_REACTIONS, reactionMapFromRows, type ReactionMap, type ReactionRow } from '../model/reactions';
-import type { ChannelLease, ChannelRegistry } from '../realtime/channelRegistry';
+import type { ChannelLease, ChannelRegistry } from '../../realtime/channelRegistry';
 import { checkNewEmote, emoteObjectPath } from '../emotes/emoteRules';
 import { MESSAGE_NOT_SENT_OFFLINE, unanswered, userText } from '../../backend/errors';
 

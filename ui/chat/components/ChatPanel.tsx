@@ -1,7 +1,7 @@
 import { useEffect, type ReactNode } from 'react';
-import { useChatSelection } from '../hooks/useChatState';
+import { useChatSelection, useChatView } from '../hooks/useChatState';
 import { useMessageMenu } from '../hooks/useMessageMenu';
-import type { RoomInfo } from '../../bridge/types';
+import type { RoomInfo } from '../../rooms/roomInfo';
 import type { ChatSession } from '../store/chatSession';
 import { freePostsUsedUp, isStaff, mayPost, type ChatState } from '../store/chatState';
 import { ComposeRow } from './ComposeRow';
@@ -53,7 +53,8 @@ interface TrayBodyProps {
 }
 
 function TrayBody({ state, session, room, chattable, onMessageAuthor }: TrayBodyProps) {
-  const menuRef = useMessageMenu(session, state.menu);
+  const view = useChatView(session.view);
+  const menuRef = useMessageMenu(session.view, view.menu);
   const staff = isStaff(state);
   if (!chattable || !state.hasMessages) {
     return (
@@ -66,37 +67,37 @@ function TrayBody({ state, session, room, chattable, onMessageAuthor }: TrayBody
   return (
     <>
       <MessageList session={session} />
-      {state.menu !== null && (
+      {view.menu !== null && (
         <MessageContextMenu
-          menu={state.menu}
+          menu={view.menu}
           menuRef={menuRef}
-          own={state.menu.message.userId === state.profile?.id}
+          own={view.menu.message.userId === state.profile?.id}
           staff={staff}
           canAddFriend={session.canSendFriendRequests}
           onReact={(message, emoji) => void session.reactToMessage(message.id, emoji)}
           onReply={(message) => session.startReply(message)}
-          onAsk={(kind, message) => session.askReason(kind, message)}
+          onAsk={(kind, message) => session.view.askReason(kind, message)}
           onUnhide={(message) => void session.unhideFromMenu(message)}
           {...(session.canFollow ? { onFollow: (kind, message) => session.followFromMenu(kind, message) } : {})}
           {...(onMessageAuthor
             ? {
                 onMessage: (message) => {
-                  session.closeMenu();
+                  session.view.closeMenu();
                   onMessageAuthor(message.userId);
                 },
               }
             : {})}
         />
       )}
-      {state.reasonPrompt !== null && (
+      {view.reasonPrompt !== null && (
         <ReasonPopover
-          prompt={state.reasonPrompt}
-          text={state.reasonText}
-          skip={state.skipReasons}
-          onText={(text) => session.setReasonText(text)}
-          onSkip={(skip) => session.setSkipReasons(skip)}
-          onCancel={() => session.cancelReason()}
-          onConfirm={() => session.confirmReason()}
+          prompt={view.reasonPrompt}
+          text={view.reasonText}
+          skip={view.skipReasons}
+          onText={(text) => session.view.setReasonText(text)}
+          onSkip={(skip) => session.view.setSkipReasons(skip)}
+          onCancel={() => session.view.cancelReason()}
+          onConfirm={() => session.view.confirmReason()}
         />
       )}
     </>

@@ -1,12 +1,13 @@
 import { memo, useEffect, type KeyboardEvent } from 'react';
 import { MAX_MESSAGE_LENGTH } from '../model/chatMessage';
+import { useChatViewField } from '../hooks/useChatState';
 import { useComposeInput } from '../hooks/useComposeInput';
 import type { ChatSession } from '../store/chatSession';
 import type { ChatState } from '../store/chatState';
 import { EmotePicker } from './EmotePicker';
 
 interface Props {
-  state: Pick<ChatState, 'compose' | 'pickerOpen' | 'sending' | 'replyTarget' | 'usableEmotes'>;
+  state: Pick<ChatState, 'compose' | 'sending' | 'replyTarget' | 'usableEmotes'>;
   session: ChatSession;
   chattable: boolean;
 }
@@ -21,7 +22,6 @@ function sameCompose(a: Props, b: Props): boolean {
     a.session === b.session &&
     a.chattable === b.chattable &&
     a.state.compose === b.state.compose &&
-    a.state.pickerOpen === b.state.pickerOpen &&
     a.state.sending === b.state.sending &&
     a.state.replyTarget === b.state.replyTarget &&
     a.state.usableEmotes === b.state.usableEmotes
@@ -31,6 +31,7 @@ function sameCompose(a: Props, b: Props): boolean {
 // Compared on the fields it draws, so a new message in the room does not redraw the input.
 export const ComposeRow = memo(function ComposeRow({ state, session, chattable }: Props) {
   const { inputRef, insertEmote } = useComposeInput(session);
+  const pickerOpen = useChatViewField(session.view, 'pickerOpen');
   const blank = state.compose.trim() === '';
   // "Reply" leaves the focus in the compose input, so the answer can be typed at once.
   useEffect(() => {
@@ -38,10 +39,10 @@ export const ComposeRow = memo(function ComposeRow({ state, session, chattable }
   }, [state.replyTarget, inputRef]);
   return (
     <div className="tray-compose">
-      {state.pickerOpen && (
-        <EmotePicker emotes={state.usableEmotes} onPick={insertEmote} onClose={() => session.closePicker()} />
+      {pickerOpen && (
+        <EmotePicker emotes={state.usableEmotes} onPick={insertEmote} onClose={() => session.view.closePicker()} />
       )}
-      <button type="button" className="emote-btn" title="Emotes" disabled={!chattable} onClick={() => session.togglePicker()}>
+      <button type="button" className="emote-btn" title="Emotes" disabled={!chattable} onClick={() => session.view.togglePicker()}>
         <span className="emote-btn-icon">☺</span>
       </button>
       <input

@@ -1,6 +1,7 @@
 import type { RefObject } from 'react';
 import type { ChatMessage } from '../model/chatMessage';
-import type { MessageActionKind, MessageMenu } from '../store/chatState';
+import type { MessageActionKind } from '../store/chatState';
+import type { MessageMenu } from '../store/chatView';
 
 export const QUICK_REACTIONS = ['\u{1F44D}', '\u{1F602}', '\u2764\uFE0F', '\u{1F525}', '\u{1F62E}', '\u{1F440}'] as const;
 

@@ -28,7 +28,7 @@ export const MessageList = memo(function MessageList({ session }: { session: Cha
   const onMenu = useCallback(
     (event: MouseEvent, message: ChatMessage) => {
       event.preventDefault();
-      session.openMessageMenu(event.clientX, event.clientY, message);
+      session.view.openMessageMenu(event.clientX, event.clientY, message);
     },
     [session],
   );

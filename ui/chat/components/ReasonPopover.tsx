@@ -1,5 +1,5 @@
 import { reasonLimit } from '../model/chatMessage';
-import type { ReasonPrompt } from '../store/chatState';
+import type { ReasonPrompt } from '../store/chatView';
 import { useCloseOnEscape } from '../../components/escapeStack';
 
 interface Props {

@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState } from 'react';
 import type { SupabaseClient } from '@supabase/supabase-js';
 import { createRoomChatApi } from '../api/roomChatApi';
-import { channelRegistryFor } from '../realtime/registryFor';
+import { channelRegistryFor } from '../../realtime/registryFor';
 import { ChatSession, type FollowActions } from '../store/chatSession';
 import type { ChatProfile } from '../store/chatState';
 

@@ -1,6 +1,7 @@
 import { useMemo, useSyncExternalStore } from 'react';
 import type { ChatSession } from '../store/chatSession';
 import type { ChatState } from '../store/chatState';
+import type { ChatView, ChatViewState } from '../store/chatView';
 
 export function useChatState(session: ChatSession): ChatState {
   return useSyncExternalStore(session.subscribe, session.getSnapshot, session.getSnapshot);
@@ -26,4 +27,15 @@ export function useChatSelection<S extends object>(session: ChatSession, select:
     };
   }, [session, select]);
   return useSyncExternalStore(session.subscribe, read, read);
+}
+
+/** The tray's menu, picker and reason prompt. */
+export function useChatView(view: ChatView): ChatViewState {
+  return useSyncExternalStore(view.subscribe, view.getSnapshot, view.getSnapshot);
+}
+
+/** One field of the view state: the component draws again only when it changes. */
+export function useChatViewField<K extends keyof ChatViewState>(view: ChatView, key: K): ChatViewState[K] {
+  const read = () => view.getSnapshot()[key];
+  return useSyncExternalStore(view.subscribe, read, read);
 }

@@ -309,17 +309,18 @@ describe('menu actions', () => {
   });
 
   it('asks for a reason at the menu point, except for block and after "don\'t ask again"', async () => {
-    const { api, session, state } = setup();
-    session.openMessageMenu(30, 40, message('m1'));
-    session.askReason('report-message', message('m1'));
-    expect(state().reasonPrompt).toMatchObject({ kind: 'report-message', x: 30, y: 40 });
-    expect(state().menu).toBeNull();
-    session.cancelReason();
-    session.askReason('block', message('m1'));
-    session.setSkipReasons(true);
-    session.askReason('report-user', message('m1'));
+    const { api, session } = setup();
+    const { view } = session;
+    view.openMessageMenu(30, 40, message('m1'));
+    view.askReason('report-message', message('m1'));
+    expect(view.getSnapshot().reasonPrompt).toMatchObject({ kind: 'report-message', x: 30, y: 40 });
+    expect(view.getSnapshot().menu).toBeNull();
+    view.cancelReason();
+    view.askReason('block', message('m1'));
+    view.setSkipReasons(true);
+    view.askReason('report-user', message('m1'));
     await flush();
-    expect(state().reasonPrompt).toBeNull();
+    expect(view.getSnapshot().reasonPrompt).toBeNull();
     expect(api.log.slice(-2)).toEqual(['block u-other', 'report-user u-other No reason given m1']);
   });
 });

@@ -4,7 +4,7 @@ import type { RoomChatApi } from '../api/roomChatApi';
 import { keepLastMessages, makeReplyTarget, makeTempId, type ChatMessage } from '../model/chatMessage';
 import { appendPending, appendReceived, confirmSent, mergeReloadedHistory, removeMessage, setHidden } from '../model/messageList';
 import { withReloadedEntry } from '../model/reactions';
-import type { ChannelLease } from '../realtime/channelRegistry';
+import type { ChannelLease } from '../../realtime/channelRegistry';
 import { insertToken, type Selection } from './composeText';
 import {
   INITIAL_CHAT_STATE,
@@ -13,9 +13,9 @@ import {
   type ChatState,
   type MessageActionKind,
 } from './chatState';
+import { ChatView } from './chatView';
 
 export const CHAT_GATE_POLL_MS = 30_000;
-export const DEFAULT_PROMPT_POINT = { x: 200, y: 200 } as const;
 
 export const HELD_NOTICE =
   "Your message is pending review (it may contain filtered content) and isn't visible to others yet.";
@@ -56,7 +56,8 @@ function errorText(error: unknown): string {
 
 /**
  * The chat's state for one sign-in: the room connection, the message list, sending, reactions,
- * moderation and the verification gate. Components read snapshots and call its actions.
+ * moderation and the verification gate. Components read snapshots and call its actions; the
+ * menu, the picker and the reason prompt are its `view`.
  */
 export class ChatSession {
   private state: ChatState = INITIAL_CHAT_STATE;
@@ -70,8 +71,10 @@ export class ChatSession {
   private readonly api: RoomChatApi;
   private readonly now: () => number;
   private readonly random: () => number;
+  readonly view: ChatView;
 
   constructor(private readonly deps: ChatSessionDeps) {
+    this.view = new ChatView((kind, message, reason) => void this.performMessageAction(kind, message, reason));
     this.api = deps.api;
     this.now = deps.now ?? Date.now;
     this.random = deps.random ?? Math.random;
@@ -282,19 +285,12 @@ export class ChatSession {
   }
 
   startReply(message: ChatMessage): void {
-    this.set({ menu: null, replyTarget: makeReplyTarget(message) });
+    this.view.closeMenu();
+    this.set({ replyTarget: makeReplyTarget(message) });
   }
 
   cancelReply(): void {
     this.set({ replyTarget: null });
-  }
-
-  togglePicker(): void {
-    this.set((s) => ({ pickerOpen: !s.pickerOpen }));
-  }
-
-  closePicker(): void {
-    this.set({ pickerOpen: false });
   }
 
   /** Inserts ":code:" and answers where the caret goes. The picker stays open. */
@@ -307,7 +303,7 @@ export class ChatSession {
   // ----- reactions -----
 
   async reactToMessage(messageId: string, emoji: string): Promise<void> {
-    this.set({ menu: null });
+    this.view.closeMenu();
     if (this.state.profile === null || this.connection?.lease == null) return;
     try {
       await this.api.toggleReaction(messageId, emoji);
@@ -317,52 +313,11 @@ export class ChatSession {
     }
   }
 
-  // ----- context menu, reasons and moderation -----
-
-  openMessageMenu(x: number, y: number, message: ChatMessage): void {
-    this.set({ menu: { x, y, message } });
-  }
-
-  /** The menu's corrected position once it has been laid out. */
-  placeMenu(x: number, y: number): void {
-    const { menu } = this.state;
-    if (menu !== null && (menu.x !== x || menu.y !== y)) this.set({ menu: { ...menu, x, y } });
-  }
-
-  closeMenu(): void {
-    if (this.state.menu !== null) this.set({ menu: null });
-  }
-
-  askReason(kind: MessageActionKind, message: ChatMessage): void {
-    const point = this.state.menu ?? DEFAULT_PROMPT_POINT;
-    this.set({ menu: null });
-    if (this.state.skipReasons || kind === 'friend' || kind === 'block') {
-      void this.performMessageAction(kind, message, '');
-      return;
-    }
-    this.set({ reasonText: '', reasonPrompt: { kind, message, x: point.x, y: point.y } });
-  }
-
-  setReasonText(text: string): void {
-    this.set({ reasonText: text });
-  }
-
-  setSkipReasons(skip: boolean): void {
-    this.set({ skipReasons: skip });
-  }
-
-  cancelReason(): void {
-    this.set({ reasonPrompt: null, reasonText: '' });
-  }
-
-  confirmReason(): void {
-    const prompt = this.state.reasonPrompt;
-    if (prompt !== null) void this.performMessageAction(prompt.kind, prompt.message, this.state.reasonText);
-  }
+  // ----- menu actions and moderation -----
 
   async performMessageAction(kind: MessageActionKind, message: ChatMessage, reason: string): Promise<void> {
     const trimmed = reason.trim();
-    this.set({ reasonPrompt: null, reasonText: '' });
+    this.view.cancelReason();
     try {
       await this.runAction(kind, message, trimmed);
       this.set({ error: null });
@@ -405,7 +360,7 @@ export class ChatSession {
   }
 
   async unhideFromMenu(message: ChatMessage): Promise<void> {
-    this.set({ menu: null });
+    this.view.closeMenu();
     try {
       await this.api.unhideMessage(message.id);
       this.set((s) => ({ messages: setHidden(s.messages, message.id, false) }));
@@ -432,7 +387,7 @@ export class ChatSession {
 
   /** Closes the menu, then invites the author here or asks to join them. */
   followFromMenu(kind: 'invite' | 'request', message: ChatMessage): void {
-    this.set({ menu: null });
+    this.view.closeMenu();
     const follow = this.deps.follow;
     if (!follow) return;
     const author = { userId: message.userId, displayName: message.displayName };

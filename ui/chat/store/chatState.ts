@@ -12,19 +12,6 @@ export interface ChatProfile {
 
 export type MessageActionKind = 'report-message' | 'report-user' | 'hide' | 'ban' | 'block' | 'friend';
 
-export interface MessageMenu {
-  x: number;
-  y: number;
-  message: ChatMessage;
-}
-
-export interface ReasonPrompt {
-  kind: MessageActionKind;
-  message: ChatMessage;
-  x: number;
-  y: number;
-}
-
 export interface ChatGateState {
   forceFree: boolean;
   unverifiedPostingEnabled: boolean;
@@ -42,16 +29,11 @@ export interface ChatState {
   reactions: ReactionMap;
   replyTarget: ReplyTarget | null;
   compose: string;
-  pickerOpen: boolean;
   sending: boolean;
   trayMode: 'public' | 'private';
   error: string | null;
   staffRole: string | null;
   revealed: ReadonlySet<string>;
-  menu: MessageMenu | null;
-  reasonPrompt: ReasonPrompt | null;
-  reasonText: string;
-  skipReasons: boolean;
   blocked: ReadonlySet<string>;
   filterWords: readonly string[];
   usableEmotes: UsableEmotes;
@@ -68,16 +50,11 @@ export const INITIAL_CHAT_STATE: ChatState = {
   reactions: EMPTY_REACTIONS,
   replyTarget: null,
   compose: '',
-  pickerOpen: false,
   sending: false,
   trayMode: 'public',
   error: null,
   staffRole: null,
   revealed: new Set(),
-  menu: null,
-  reasonPrompt: null,
-  reasonText: '',
-  skipReasons: false,
   blocked: new Set(),
   filterWords: [],
   usableEmotes: new Map(),

@@ -1,7 +1,7 @@
 import type { ChatGateRow, RoomChatApi, RoomHandlers, SentMessage } from '../api/roomChatApi';
 import type { ChatMessage } from '../model/chatMessage';
 import { EMPTY_REACTIONS, type ReactionMap } from '../model/reactions';
-import type { ChannelLease } from '../realtime/channelRegistry';
+import type { ChannelLease } from '../../realtime/channelRegistry';
 
 interface Deferred<T> {
   promise: Promise<T>;

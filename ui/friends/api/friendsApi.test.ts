@@ -1,6 +1,6 @@
 import type { SupabaseClient } from '@supabase/supabase-js';
 import { describe, expect, it } from 'vitest';
-import { friendFromRow } from './friend';
+import { friendFromRow } from '../model/friend';
 import { createFriendsApi, FriendsApiError } from './friendsApi';
 
 type Answer = { data?: unknown; error: { message: string } | null; status?: number } | Error;

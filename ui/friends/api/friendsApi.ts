@@ -1,6 +1,6 @@
 import type { SupabaseClient } from '@supabase/supabase-js';
 import { SEND_NOT_ANSWERED, unanswered, userText } from '../../backend/errors';
-import { friendFromRow, presenceOf, type Friend, type JoinPerms, type OwnPresence, type PermKind, type Presence } from './friend';
+import { friendFromRow, presenceOf, type Friend, type JoinPerms, type OwnPresence, type PermKind, type Presence } from '../model/friend';
 
 /** A refused friends call, carrying the backend's message. */
 export class FriendsApiError extends Error {

@@ -1,4 +1,4 @@
-import type { Friend } from '../api/friend';
+import type { Friend } from '../model/friend';
 import type { FriendsPanelState, FriendsPanelStore } from '../store/friendsPanelStore';
 import { FriendRow } from './FriendRow';
 

@@ -1,4 +1,4 @@
-import type { Friend, PermKind } from '../api/friend';
+import type { Friend, PermKind } from '../model/friend';
 import { overrideChoiceOf, type OverrideChoice } from '../store/friendsPanelStore';
 import { statusDotClass } from './presence';
 

@@ -1,4 +1,4 @@
-import { PRESENCE_VALUES, type Presence } from '../api/friend';
+import { PRESENCE_VALUES, type Presence } from '../model/friend';
 import { PRESENCE_LABELS, statusDotClass } from './presence';
 
 export function StatusPicker({ value, onChoose }: { value: Presence; onChoose(status: Presence): void }) {

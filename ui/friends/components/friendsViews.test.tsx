@@ -1,6 +1,6 @@
 import { renderToStaticMarkup } from 'react-dom/server';
 import { describe, expect, it } from 'vitest';
-import type { Friend } from '../api/friend';
+import type { Friend } from '../model/friend';
 import { createPairActions } from '../pair/pairActions';
 import { FriendsPanelStore, INITIAL_PANEL_STATE } from '../store/friendsPanelStore';
 import { FriendsSession, type FriendsSessionState } from '../store/friendsSession';

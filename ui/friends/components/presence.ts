@@ -1,4 +1,4 @@
-import type { Presence } from '../api/friend';
+import type { Presence } from '../model/friend';
 
 export const PRESENCE_LABELS: Readonly<Record<Presence, string>> = {
   online: 'Online',

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { ChannelRegistry } from '../../chat/realtime/channelRegistry';
+import { ChannelRegistry } from '../../realtime/channelRegistry';
 import { fakePublisher } from '../testing/fakePublisher';
 import { fakeTransport, flush } from '../testing/fakeTransport';
 import { closePairHub, openPairHub, PAIR_JOIN_TIMEOUT_MS, PairHubClosedError } from './pairChannelHub';

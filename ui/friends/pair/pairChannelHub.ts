@@ -1,4 +1,4 @@
-import type { ChannelLease, ChannelRegistry } from '../../chat/realtime/channelRegistry';
+import type { ChannelLease, ChannelRegistry } from '../../realtime/channelRegistry';
 
 /** The part of the shared channel registry the hub uses. */
 export type PairRegistry = Pick<ChannelRegistry, 'join'>;

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Friend } from '../api/friend';
+import type { Friend } from '../model/friend';
 import { CHANNEL_NOT_READY, REQUEST_REFUSED } from '../pair/pairActions';
 import { flush } from '../testing/fakeTransport';
 import { FRIENDS_PANEL_REFRESH_MS, FriendsPanelStore } from './friendsPanelStore';

@@ -1,4 +1,4 @@
-import type { Friend, PermKind, Presence } from '../api/friend';
+import type { Friend, PermKind, Presence } from '../model/friend';
 import type { FriendsApi } from '../api/friendsApi';
 import type { PairActions } from '../pair/pairActions';
 import { errorText } from './text';

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { ChannelRegistry } from '../../chat/realtime/channelRegistry';
+import { ChannelRegistry } from '../../realtime/channelRegistry';
 import { SEND_NOT_ANSWERED } from '../../backend/errors';
-import type { Friend } from '../api/friend';
+import type { Friend } from '../model/friend';
 import { CHANNEL_NOT_READY, createPairActions, INVITE_REFUSED } from '../pair/pairActions';
 import { closePairHub, openPairHub } from '../pair/pairChannelHub';
 import { pairChannelName } from '../pair/pairChannelName';

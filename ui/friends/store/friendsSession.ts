@@ -1,5 +1,5 @@
 import type { FriendsApi } from '../api/friendsApi';
-import type { Friend } from '../api/friend';
+import type { Friend } from '../model/friend';
 import { CHANNEL_NOT_READY, PairSendError, type PairActions } from '../pair/pairActions';
 import type { PairChannelHub, PairHubHooks } from '../pair/pairChannelHub';
 import { beginPairHubChange, dispatchPairBroadcast, setPairHubSlot, settledPairHubSlot } from '../pair/pairHubSlot';

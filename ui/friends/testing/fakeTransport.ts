@@ -1,4 +1,4 @@
-import type { RealtimeTransport, StatusHandler } from '../../chat/realtime/channelRegistry';
+import type { RealtimeTransport, StatusHandler } from '../../realtime/channelRegistry';
 
 export interface FakeChannel {
   topic: string;

@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { MagnetApi } from '../api/messagesApi';
 import { MagnetStore } from './magnetStore';
-import { ChannelRegistry } from '../../chat/realtime/channelRegistry';
+import { ChannelRegistry } from '../../realtime/channelRegistry';
 import { createPairActions } from '../../friends/pair/pairActions';
 import { closePairHub, openPairHub, type PairChannelHub } from '../../friends/pair/pairChannelHub';
 import { fakePublisher } from '../../friends/testing/fakePublisher';

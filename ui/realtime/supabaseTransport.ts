@@ -1,6 +1,6 @@
 import type { RealtimeChannel, SupabaseClient } from '@supabase/supabase-js';
-import { sessionHooksOf } from '../../backend/sessionGuard';
-import { refusalOfText } from '../../backend/sessionRefusals';
+import { sessionHooksOf } from '../backend/sessionGuard';
+import { refusalOfText } from '../backend/sessionRefusals';
 import type { RealtimeTransport } from './channelRegistry';
 
 /**

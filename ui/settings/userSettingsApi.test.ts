@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { settingsFromRows, userSettingDefaults } from './userSettings';
+import { settingsFromRows, userSettingDefaults } from './userSettingsApi';
 
 const HOME = 'https://home.example/';
 const row = (key: string, value: string | null) => ({ key, value });
