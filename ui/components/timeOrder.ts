@@ -37,5 +37,7 @@ export function placeByTime<T extends Timed>(list: readonly T[], item: T, unsent
     const before = list[at - 1];
     if (before !== undefined && !unsent(before) && compareByTime(before, item) <= 0) break;
   }
-  return [...list.slice(0, at), item, ...list.slice(at)];
+  const placed = list.slice();
+  placed.splice(at, 0, item);
+  return placed;
 }
