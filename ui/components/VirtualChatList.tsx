@@ -96,6 +96,19 @@ function nextLayout(last: Known | null, shift: ListShift | null, keys: readonly 
   return shiftedLayout(last.layout, shift.dropped, keys.slice(shift.kept).map(heightOf(heights, geometry)));
 }
 
+/** The layout with the heights that drawn rows reported since the last one was made. */
+function withReported(layout: RowLayout, keys: readonly string[], reported: Set<string>, heights: ReadonlyMap<string, number>): RowLayout {
+  const changes = new Map<number, number>();
+  for (const key of reported) {
+    // Drawn rows are mostly the newest: look from the end.
+    const index = keys.lastIndexOf(key);
+    const height = heights.get(key);
+    if (index >= 0 && height !== undefined && height !== rowHeight(layout, index)) changes.set(index, height);
+  }
+  reported.clear();
+  return withHeights(layout, changes);
+}
+
 /** The top of the band the reader sees, in row coordinates. */
 function viewTop(layout: RowLayout, view: View, following: boolean): number {
   return following ? layout.height - view.height : view.scrollTop - view.origin;
@@ -133,6 +146,8 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
   const scrollerRef = useRef<HTMLDivElement | null>(null);
   const listRef = useRef<HTMLDivElement | null>(null);
   const heights = useRef(new Map<string, number>());
+  /** Rows whose new height the resize observer reported and the layout does not hold yet. */
+  const reported = useRef(new Set<string>());
   const rowKeys = useRef(new WeakMap<Element, string>());
   const observed = useRef(new Set<Element>());
   const resized = useRef<ResizeObserver | null>(null);
@@ -158,7 +173,7 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
     const live = new Set(keys);
     for (const key of cache.keys()) if (!live.has(key)) cache.delete(key);
   }
-  const layout = nextLayout(last, shift, keys, cache, geometry.current);
+  const layout = withReported(nextLayout(last, shift, keys, cache, geometry.current), keys, reported.current, cache);
   known.current = { items, keys, geometry: geometry.current, layout };
   const previous = drawn.current;
   const firstHint = previous === null ? 0 : previous.range.first - (previous.keys === last?.keys ? (shift?.dropped ?? 0) : 0);
@@ -283,11 +298,10 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
         const height = target.getBoundingClientRect().height;
         if (key === undefined || !target.isConnected || heights.current.get(key) === height) continue;
         heights.current.set(key, height);
+        reported.current.add(key);
         changed = true;
       }
-      if (!changed) return;
-      known.current = null;
-      redraw();
+      if (changed) redraw();
     });
     resized.current = observer;
     observer.observe(scroller);

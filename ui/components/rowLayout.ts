@@ -74,7 +74,8 @@ function writable(layout: RowLayout, room: number): boolean {
 }
 
 export function layoutRows(heights: ArrayLike<number>, gap: number): RowLayout {
-  const storage = storageFor(heights.length);
+  // Room for as many rows again, so the rows that follow are added in place.
+  const storage = storageFor(2 * heights.length);
   storage.heights.set(heights);
   storage.filled = heights.length;
   placeFrom(storage, 0, heights.length, gap);
