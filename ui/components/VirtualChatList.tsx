@@ -71,11 +71,11 @@ function layoutOf(keys: readonly string[], heights: ReadonlyMap<string, number>,
   return layoutRows(keys.map(heightOf(heights, geometry)), geometry.gap);
 }
 
-/** How `items` follow the items of the last layout, or null when there is none or they do not. */
-function shiftFrom<T>(last: Known | null, items: readonly T[], keyOf: (item: T) => string): ListShift | null {
+/** How `items` follow the items of the last layout (the same items keep their keys), or null when there is none or they do not. */
+function shiftFrom<T>(last: Known | null, items: readonly T[]): ListShift | null {
   if (last === null) return null;
   if (last.items === items) return { dropped: 0, kept: items.length };
-  return listShift(last.keys, items, (key, item) => key === keyOf(item));
+  return listShift(last.items, items);
 }
 
 function nextKeys<T>(last: Known | null, shift: ListShift | null, items: readonly T[], keyOf: (item: T) => string): readonly string[] {
@@ -166,7 +166,7 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
   const [, redraw] = useReducer((n: number) => n + 1, 0);
 
   const last = known.current;
-  const shift = shiftFrom(last, items, keyOf);
+  const shift = shiftFrom(last, items);
   const keys = nextKeys(last, shift, items, keyOf);
   const cache = heights.current;
   if (cache.size > 2 * keys.length + 64) {

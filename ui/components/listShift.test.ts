@@ -1,8 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { listShift, shiftedFilter } from './listShift';
 
-const same = (a: string, b: string) => a === b;
-
 describe('list shift', () => {
   it.each([
     ['the same list', 'abc', 'abc', { dropped: 0, kept: 3 }],
@@ -17,7 +15,7 @@ describe('list shift', () => {
     ['the order changed', 'abcd', 'acbd', null],
     ['the last items gone', 'abcd', 'ab', null],
   ])('%s', (_name, last, next, shift) => {
-    expect(listShift([...last], [...next], same)).toEqual(shift);
+    expect(listShift([...last], [...next])).toEqual(shift);
   });
 });
 

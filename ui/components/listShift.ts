@@ -11,20 +11,19 @@ export interface ListShift {
 
 /**
  * How `next` follows `last`, or null when it does not: some items left the start, the rest stayed
- * in order at the start of `next`, and any items after them are new. `same` compares an item of
- * `last` with one of `next`.
+ * (the very same items, in order) at the start of `next`, and any items after them are new.
  */
-export function listShift<A, B>(last: readonly A[], next: readonly B[], same: (a: A, b: B) => boolean): ListShift | null {
+export function listShift<T>(last: readonly T[], next: readonly T[]): ListShift | null {
   const first = next[0];
   let dropped = 0;
   if (first === undefined) {
     dropped = last.length;
   } else {
-    while (dropped < last.length && !same(last[dropped] as A, first)) dropped += 1;
+    while (dropped < last.length && last[dropped] !== first) dropped += 1;
   }
   const kept = last.length - dropped;
   if (kept > next.length) return null;
-  for (let i = 1; i < kept; i++) if (!same(last[dropped + i] as A, next[i] as B)) return null;
+  for (let i = 1; i < kept; i++) if (last[dropped + i] !== next[i]) return null;
   return { dropped, kept };
 }
 
@@ -34,7 +33,7 @@ export function listShift<A, B>(last: readonly A[], next: readonly B[], same: (a
  */
 export function shiftedFilter<T>(last: readonly T[], lastKept: readonly T[], next: readonly T[], keep: (item: T) => boolean): readonly T[] {
   if (last === next) return lastKept;
-  const shift = listShift(last, next, Object.is);
+  const shift = listShift(last, next);
   if (shift === null) return next.filter(keep);
   let gone = 0;
   for (let i = 0; i < shift.dropped; i++) if (keep(last[i] as T)) gone += 1;

@@ -1,9 +1,9 @@
-import { memo, useCallback, useMemo, useRef, type MouseEvent } from 'react';
+import { memo, useCallback, useMemo, useRef, type MouseEvent, type ReactElement } from 'react';
 import { shiftedFilter } from '../../components/listShift';
 import { VirtualChatList } from '../../components/VirtualChatList';
 import { useChatSelection } from '../hooks/useChatState';
 import type { ChatMessage } from '../model/chatMessage';
-import { reactionsOf } from '../model/reactions';
+import { reactionsOf, type ReactionEntry } from '../model/reactions';
 import type { ChatSession } from '../store/chatSession';
 import { isDrawn, isStaff, type ChatState, type Viewer } from '../store/chatState';
 import { MessageRow } from './MessageRow';
@@ -20,6 +20,13 @@ const listFields = (state: ChatState) => ({
 });
 
 const messageKey = (message: ChatMessage) => message.id;
+
+/** A row's element and the inputs it was made from besides the message itself. */
+interface DrawnRow {
+  revealed: boolean;
+  reactions: ReactionEntry;
+  element: ReactElement;
+}
 
 interface Shown {
   messages: readonly ChatMessage[];
@@ -54,20 +61,34 @@ export const MessageList = memo(function MessageList({ session }: { session: Cha
   const onToggleReveal = useCallback((id: string) => session.toggleReveal(id), [session]);
   const viewer = useMemo(() => ({ blocked, myId, staff }), [blocked, myId, staff]);
   const shown = useShownMessages(messages, viewer);
-  const renderRow = (message: ChatMessage) => (
-    <MessageRow
-      key={message.id}
-      message={message}
-      mine={message.userId === myId}
-      staff={staff}
-      revealed={revealed.has(message.id)}
-      reactions={reactionsOf(reactions, message.id)}
-      filterWords={filterWords}
-      emotes={emotes}
-      onMenu={onMenu}
-      onReact={onReact}
-      onToggleReveal={onToggleReveal}
-    />
+  // A row whose inputs did not change is given as the element drawn before, which React passes
+  // over without comparing its props: a new message then costs its own row, not every row drawn.
+  const drawnRows = useMemo(
+    () => new WeakMap<ChatMessage, DrawnRow>(),
+    [myId, staff, filterWords, emotes, onMenu, onReact, onToggleReveal],
   );
+  const renderRow = (message: ChatMessage) => {
+    const isRevealed = revealed.has(message.id);
+    const entry = reactionsOf(reactions, message.id);
+    const before = drawnRows.get(message);
+    if (before !== undefined && before.revealed === isRevealed && before.reactions === entry) return before.element;
+    const element = (
+      <MessageRow
+        key={message.id}
+        message={message}
+        mine={message.userId === myId}
+        staff={staff}
+        revealed={isRevealed}
+        reactions={entry}
+        filterWords={filterWords}
+        emotes={emotes}
+        onMenu={onMenu}
+        onReact={onReact}
+        onToggleReveal={onToggleReveal}
+      />
+    );
+    drawnRows.set(message, { revealed: isRevealed, reactions: entry, element });
+    return element;
+  };
   return <VirtualChatList items={shown} keyOf={messageKey} renderRow={renderRow} className="tray-body" listClassName="msg-list" />;
 });
