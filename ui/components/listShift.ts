@@ -39,5 +39,7 @@ export function shiftedFilter<T>(last: readonly T[], lastKept: readonly T[], nex
   for (let i = 0; i < shift.dropped; i++) if (keep(last[i] as T)) gone += 1;
   const added = next.slice(shift.kept).filter(keep);
   if (gone === 0 && added.length === 0) return lastKept;
-  return gone === 0 ? lastKept.concat(added) : lastKept.slice(gone).concat(added);
+  const kept = lastKept.slice(gone);
+  for (const item of added) kept.push(item);
+  return kept;
 }

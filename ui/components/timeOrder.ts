@@ -49,6 +49,7 @@ export function placeByTime<T extends Timed>(list: readonly T[], item: T, unsent
     if (before !== undefined && !unsent(before) && compareByTime(before, item) <= 0) break;
   }
   const placed = list.slice();
-  placed.splice(at, 0, item);
+  if (at === list.length) placed.push(item);
+  else placed.splice(at, 0, item);
   return placed;
 }
