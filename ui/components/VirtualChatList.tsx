@@ -55,6 +55,7 @@ interface Drawn {
 /** The layout last made, and what it was made from. */
 interface Known {
   items: readonly unknown[];
+  keyOf: (item: never) => string;
   keys: readonly string[];
   geometry: Geometry;
   layout: RowLayout;
@@ -72,8 +73,8 @@ function layoutOf(keys: readonly string[], heights: ReadonlyMap<string, number>,
 }
 
 /** How `items` follow the items of the last layout (the same items keep their keys), or null when there is none or they do not. */
-function shiftFrom<T>(last: Known | null, items: readonly T[]): ListShift | null {
-  if (last === null) return null;
+function shiftFrom<T>(last: Known | null, items: readonly T[], keyOf: (item: T) => string): ListShift | null {
+  if (last === null || last.keyOf !== keyOf) return null;
   if (last.items === items) return { dropped: 0, kept: items.length };
   return listShift(last.items, items);
 }
@@ -166,7 +167,7 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
   const [, redraw] = useReducer((n: number) => n + 1, 0);
 
   const last = known.current;
-  const shift = shiftFrom(last, items);
+  const shift = shiftFrom(last, items, keyOf);
   const keys = nextKeys(last, shift, items, keyOf);
   const cache = heights.current;
   if (cache.size > 2 * keys.length + 64) {
@@ -174,7 +175,7 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
     for (const key of cache.keys()) if (!live.has(key)) cache.delete(key);
   }
   const layout = withReported(nextLayout(last, shift, keys, cache, geometry.current), keys, reported.current, cache);
-  known.current = { items, keys, geometry: geometry.current, layout };
+  known.current = { items, keyOf, keys, geometry: geometry.current, layout };
   const previous = drawn.current;
   const firstHint = previous === null ? 0 : previous.range.first - (previous.keys === last?.keys ? (shift?.dropped ?? 0) : 0);
   const range = toDraw(layout, view.current, following.current, keys, previous?.keys[previous.range.first] ?? null, firstHint);
@@ -241,7 +242,7 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
       learned.current = { gap, guess: sum / cache.size + gap };
       now = layoutOf(keys, cache, geometry.current);
     }
-    known.current = { items, keys, geometry: geometry.current, layout: now };
+    known.current = { items, keyOf, keys, geometry: geometry.current, layout: now };
     if (firstBox !== null) view.current.origin = firstBox.top - scrollerTop + scroller.scrollTop - rowTop(now, range.first);
     view.current.height = scroller.clientHeight;
     view.current.scrollTop = scroller.scrollTop;
