@@ -1,5 +1,6 @@
-import { useEffect, useLayoutEffect, useMemo, useReducer, useRef, type ReactElement } from 'react';
-import { layoutRows, rowTop, rowsToDraw, shiftedLayout, spacers, withHeights, type RowLayout, type RowRange } from './rowLayout';
+import { useEffect, useLayoutEffect, useReducer, useRef, type ReactElement } from 'react';
+import { listShift, type ListShift } from './listShift';
+import { layoutRows, rowHeight, rowTop, rowsToDraw, shiftedLayout, spacers, withHeights, type RowLayout, type RowRange } from './rowLayout';
 
 export interface VirtualChatListProps<T> {
   items: readonly T[];
@@ -53,6 +54,8 @@ interface Drawn {
 
 /** The layout last made, and what it was made from. */
 interface Known {
+  items: readonly unknown[];
+  keyOf: (item: never) => string;
   keys: readonly string[];
   geometry: Geometry;
   layout: RowLayout;
@@ -69,19 +72,42 @@ function layoutOf(keys: readonly string[], heights: ReadonlyMap<string, number>,
   return layoutRows(keys.map(heightOf(heights, geometry)), geometry.gap);
 }
 
+/** How `items` follow the items of the last layout (the same items keep their keys), or null when there is none or they do not. */
+function shiftFrom<T>(last: Known | null, items: readonly T[], keyOf: (item: T) => string): ListShift | null {
+  if (last === null || last.keyOf !== keyOf) return null;
+  if (last.items === items) return { dropped: 0, kept: items.length };
+  return listShift(last.items, items);
+}
+
+function nextKeys<T>(last: Known | null, shift: ListShift | null, items: readonly T[], keyOf: (item: T) => string): readonly string[] {
+  if (last === null || shift === null) return items.map(keyOf);
+  if (last.items === items) return last.keys;
+  const keys = last.keys.slice(shift.dropped);
+  for (let i = shift.kept; i < items.length; i++) keys.push(keyOf(items[i] as T));
+  return keys;
+}
+
 /**
  * The layout for `keys`. A list that only lost rows at its start and gained rows at its end (new
  * messages, the oldest falling out of the window) moves the last layout instead of making one.
  */
-function nextLayout(last: Known | null, keys: readonly string[], heights: ReadonlyMap<string, number>, geometry: Geometry): RowLayout {
-  if (last === null || last.geometry !== geometry) return layoutOf(keys, heights, geometry);
-  if (last.keys === keys) return last.layout;
-  const first = keys[0];
-  const dropped = first === undefined ? -1 : last.keys.indexOf(first);
-  const kept = last.keys.length - dropped;
-  if (dropped < 0 || kept > keys.length) return layoutOf(keys, heights, geometry);
-  for (let i = 0; i < kept; i++) if (keys[i] !== last.keys[i + dropped]) return layoutOf(keys, heights, geometry);
-  return shiftedLayout(last.layout, dropped, keys.slice(kept).map(heightOf(heights, geometry)));
+function nextLayout(last: Known | null, shift: ListShift | null, keys: readonly string[], heights: ReadonlyMap<string, number>, geometry: Geometry): RowLayout {
+  if (last === null || shift === null || last.geometry !== geometry) return layoutOf(keys, heights, geometry);
+  if (shift.dropped === 0 && shift.kept === keys.length) return last.layout;
+  return shiftedLayout(last.layout, shift.dropped, keys.slice(shift.kept).map(heightOf(heights, geometry)));
+}
+
+/** The layout with the heights that drawn rows reported since the last one was made. */
+function withReported(layout: RowLayout, keys: readonly string[], reported: Set<string>, heights: ReadonlyMap<string, number>): RowLayout {
+  const changes = new Map<number, number>();
+  for (const key of reported) {
+    // Drawn rows are mostly the newest: look from the end.
+    const index = keys.lastIndexOf(key);
+    const height = heights.get(key);
+    if (index >= 0 && height !== undefined && height !== rowHeight(layout, index)) changes.set(index, height);
+  }
+  reported.clear();
+  return withHeights(layout, changes);
 }
 
 /** The top of the band the reader sees, in row coordinates. */
@@ -89,10 +115,15 @@ function viewTop(layout: RowLayout, view: View, following: boolean): number {
   return following ? layout.height - view.height : view.scrollTop - view.origin;
 }
 
+/** Where `key` is in `keys`, looked for at `hint` first. */
+function indexNear(keys: readonly string[], key: string, hint: number): number {
+  return keys[hint] === key ? hint : keys.indexOf(key);
+}
+
 /** The rows to draw: those the view needs, from the row drawn first before while it is still near. */
-function toDraw(layout: RowLayout, view: View, following: boolean, keys: readonly string[], firstKey: string | null): RowRange {
+function toDraw(layout: RowLayout, view: View, following: boolean, keys: readonly string[], firstKey: string | null, hint: number): RowRange {
   const needed = rowsToDraw(layout, viewTop(layout, view, following), view.height, OVERSCAN_PX);
-  const kept = firstKey === null ? -1 : keys.indexOf(firstKey);
+  const kept = firstKey === null ? -1 : indexNear(keys, firstKey, hint);
   const first = kept >= 0 && kept <= needed.first && kept >= needed.first - FIRST_ROW_SLACK ? kept : needed.first;
   return { first, last: needed.last };
 }
@@ -116,6 +147,8 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
   const scrollerRef = useRef<HTMLDivElement | null>(null);
   const listRef = useRef<HTMLDivElement | null>(null);
   const heights = useRef(new Map<string, number>());
+  /** Rows whose new height the resize observer reported and the layout does not hold yet. */
+  const reported = useRef(new Set<string>());
   const rowKeys = useRef(new WeakMap<Element, string>());
   const observed = useRef(new Set<Element>());
   const resized = useRef<ResizeObserver | null>(null);
@@ -133,16 +166,19 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
   const passes = useRef(0);
   const [, redraw] = useReducer((n: number) => n + 1, 0);
 
-  const keys = useMemo(() => items.map(keyOf), [items, keyOf]);
+  const last = known.current;
+  const shift = shiftFrom(last, items, keyOf);
+  const keys = nextKeys(last, shift, items, keyOf);
   const cache = heights.current;
   if (cache.size > 2 * keys.length + 64) {
     const live = new Set(keys);
     for (const key of cache.keys()) if (!live.has(key)) cache.delete(key);
   }
-  const layout = nextLayout(known.current, keys, cache, geometry.current);
-  known.current = { keys, geometry: geometry.current, layout };
+  const layout = withReported(nextLayout(last, shift, keys, cache, geometry.current), keys, reported.current, cache);
+  known.current = { items, keyOf, keys, geometry: geometry.current, layout };
   const previous = drawn.current;
-  const range = toDraw(layout, view.current, following.current, keys, previous?.keys[previous.range.first] ?? null);
+  const firstHint = previous === null ? 0 : previous.range.first - (previous.keys === last?.keys ? (shift?.dropped ?? 0) : 0);
+  const range = toDraw(layout, view.current, following.current, keys, previous?.keys[previous.range.first] ?? null, firstHint);
   const { before, after } = spacers(layout, range);
 
   useLayoutEffect(() => {
@@ -184,7 +220,7 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
       if (observed.current.has(row)) continue;
       const box = i === 0 && firstBox !== null ? firstBox : row.getBoundingClientRect();
       if (i === 1) secondTop = box.top;
-      if (layout.heights[index] !== box.height) measured.set(index, box.height);
+      if (rowHeight(layout, index) !== box.height) measured.set(index, box.height);
       cache.set(key, box.height);
       observed.current.add(row);
       resized.current?.observe(row);
@@ -206,7 +242,7 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
       learned.current = { gap, guess: sum / cache.size + gap };
       now = layoutOf(keys, cache, geometry.current);
     }
-    known.current = { keys, geometry: geometry.current, layout: now };
+    known.current = { items, keyOf, keys, geometry: geometry.current, layout: now };
     if (firstBox !== null) view.current.origin = firstBox.top - scrollerTop + scroller.scrollTop - rowTop(now, range.first);
     view.current.height = scroller.clientHeight;
     view.current.scrollTop = scroller.scrollTop;
@@ -263,11 +299,10 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
         const height = target.getBoundingClientRect().height;
         if (key === undefined || !target.isConnected || heights.current.get(key) === height) continue;
         heights.current.set(key, height);
+        reported.current.add(key);
         changed = true;
       }
-      if (!changed) return;
-      known.current = null;
-      redraw();
+      if (changed) redraw();
     });
     resized.current = observer;
     observer.observe(scroller);

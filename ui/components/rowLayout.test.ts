@@ -1,21 +1,24 @@
 import { describe, expect, it } from 'vitest';
-import { layoutRows, rowAt, rowsToDraw, shiftedLayout, spacers, withHeights } from './rowLayout';
+import { layoutRows, rowAt, rowHeight, rowsToDraw, rowTop, shiftedLayout, spacers, withHeights, type RowLayout } from './rowLayout';
 
 // Five rows of 50 px with 10 px gaps: tops 0, 60, 120, 180, 240; the column is 290 px high.
-const five = layoutRows([50, 50, 50, 50, 50], 10);
+const fiveRows = () => layoutRows([50, 50, 50, 50, 50], 10);
+const five = fiveRows();
+
+const tops = (layout: RowLayout) => Array.from({ length: layout.count + 1 }, (_, i) => rowTop(layout, i));
+const heights = (layout: RowLayout) => Array.from({ length: layout.count }, (_, i) => rowHeight(layout, i));
 
 describe('row layout', () => {
   it('places rows with the gap between them, not after the last', () => {
-    expect([...five.tops]).toEqual([0, 60, 120, 180, 240, 300]);
+    expect(tops(five)).toEqual([0, 60, 120, 180, 240, 300]);
     expect(five.height).toBe(290);
     expect(layoutRows([], 10).height).toBe(0);
   });
 
   it('moves only the rows below a row whose height changed', () => {
-    const changed = withHeights(five, new Map([[2, 80]]));
-    expect([...changed.tops]).toEqual([0, 60, 120, 210, 270, 330]);
+    const changed = withHeights(fiveRows(), new Map([[2, 80]]));
+    expect(tops(changed)).toEqual([0, 60, 120, 210, 270, 330]);
     expect(changed.height).toBe(320);
-    expect([...five.tops]).toEqual([0, 60, 120, 180, 240, 300]);
     expect(withHeights(five, new Map())).toBe(five);
   });
 
@@ -23,12 +26,32 @@ describe('row layout', () => {
     ['rows added at the end', 0, [30, 40], [50, 50, 50, 50, 50, 30, 40]],
     ['the first rows dropped and one added', 2, [30], [50, 50, 50, 30]],
     ['the first row dropped, none added', 1, [], [50, 50, 50, 50]],
-  ])('shifts by %s as a layout made afresh would be', (_name, dropped, added, heights) => {
-    const shifted = shiftedLayout(withHeights(five, new Map([[3, 70]])), dropped, added);
-    const fresh = layoutRows(heights.map((h, i) => (i === 3 - dropped ? 70 : h)), 10);
-    expect([...shifted.tops]).toEqual([...fresh.tops]);
-    expect([...shifted.heights]).toEqual([...fresh.heights]);
+  ])('shifts by %s as a layout made afresh would be', (_name, dropped, added, expected) => {
+    const shifted = shiftedLayout(withHeights(fiveRows(), new Map([[3, 70]])), dropped, added);
+    const fresh = layoutRows(expected.map((h, i) => (i === 3 - dropped ? 70 : h)), 10);
+    expect(tops(shifted)).toEqual(tops(fresh));
+    expect(heights(shifted)).toEqual(heights(fresh));
     expect(shifted.height).toBe(fresh.height);
+  });
+
+  it('keeps a column that gains a row and loses its oldest at each step as a fresh layout would', () => {
+    const rowHeights = Array.from({ length: 40 }, (_, i) => 20 + (i % 7));
+    let layout = layoutRows(rowHeights.slice(0, 10), 4);
+    for (let i = 10; i < rowHeights.length; i++) {
+      layout = withHeights(shiftedLayout(layout, 1, [56]), new Map([[9, rowHeights[i] ?? 0]]));
+      const fresh = layoutRows(rowHeights.slice(i - 9, i + 1), 4);
+      expect(tops(layout)).toEqual(tops(fresh));
+      expect(layout.height).toBe(fresh.height);
+    }
+  });
+
+  it('leaves the newer layout as it is when an older one it was made from is shifted again', () => {
+    const older = fiveRows();
+    const newer = shiftedLayout(older, 0, [30]);
+    const other = withHeights(shiftedLayout(older, 1, [40]), new Map([[0, 90]]));
+    expect(heights(newer)).toEqual([50, 50, 50, 50, 50, 30]);
+    expect(tops(newer)).toEqual([0, 60, 120, 180, 240, 300, 340]);
+    expect(heights(other)).toEqual([90, 50, 50, 50, 40]);
   });
 
   it.each([

@@ -1,14 +1,31 @@
 // Where the rows of a column sit, from their heights and the gap between them, and which of them
 // a viewport needs drawn. Positions are measured from the top of the column's first row.
+//
+// A chat column changes mostly at its ends (a new message below, the oldest leaving the window
+// above), so a layout made from another one shares its storage: rows dropped at the start move a
+// view's first index, rows added at the end are written after the last one. Only the newest layout
+// made from a storage may write to it; a layout made from an older one copies. Readers keep the
+// newest layout they made and drop the one it came from.
+
+/** Heights and tops of rows, from the storage's first row; `tops` has one entry more than rows written. */
+interface Storage {
+  heights: Float64Array;
+  tops: Float64Array;
+  /** Rows written. */
+  filled: number;
+  /** The one layout that may write past `filled` or change its own rows in place. */
+  head: RowLayout | null;
+}
 
 export interface RowLayout {
-  readonly heights: Float64Array;
-  /** `tops[i]`: the top of row i; `tops[count]` is the end of the last row plus one gap. */
-  readonly tops: Float64Array;
   readonly count: number;
   readonly gap: number;
   /** From the first row's top to the last row's bottom. */
   readonly height: number;
+  /** @internal The storage and this layout's first row in it. */
+  readonly storage: Storage;
+  /** @internal */
+  readonly start: number;
 }
 
 export interface RowRange {
@@ -17,49 +34,94 @@ export interface RowRange {
   last: number;
 }
 
-function withTops(heights: Float64Array, gap: number, tops: Float64Array, from: number): RowLayout {
-  const count = heights.length;
-  for (let i = from; i < count; i++) tops[i + 1] = (tops[i] ?? 0) + (heights[i] ?? 0) + gap;
-  return { heights, tops, count, gap, height: count === 0 ? 0 : (tops[count] ?? 0) - gap };
+const MIN_CAPACITY = 16;
+
+function storageFor(capacity: number): Storage {
+  const size = Math.max(MIN_CAPACITY, capacity);
+  return { heights: new Float64Array(size), tops: new Float64Array(size + 1), filled: 0, head: null };
+}
+
+function view(storage: Storage, start: number, count: number, gap: number): RowLayout {
+  const height = count === 0 ? 0 : (storage.tops[start + count] ?? 0) - (storage.tops[start] ?? 0) - gap;
+  const layout = { count, gap, height, storage, start };
+  storage.head = layout;
+  return layout;
+}
+
+/** Sets tops from row `from` (a storage index) on, for rows up to `end`. */
+function placeFrom(storage: Storage, from: number, end: number, gap: number): void {
+  const { heights, tops } = storage;
+  for (let i = from; i < end; i++) tops[i + 1] = (tops[i] ?? 0) + (heights[i] ?? 0) + gap;
+}
+
+/** A storage of its own holding `layout`'s rows from `from` on, with room for `room` rows in all. */
+function copied(layout: RowLayout, from: number, room: number): Storage {
+  const storage = storageFor(2 * room);
+  const { heights, tops } = layout.storage;
+  const first = layout.start + from;
+  const count = layout.count - from;
+  const base = tops[first] ?? 0;
+  storage.heights.set(heights.subarray(first, first + count));
+  for (let i = 0; i <= count; i++) storage.tops[i] = (tops[first + i] ?? 0) - base;
+  storage.filled = count;
+  return storage;
+}
+
+/** Whether `layout` may write to its storage, with room for `room` rows from its start. */
+function writable(layout: RowLayout, room: number): boolean {
+  const { storage, start, count } = layout;
+  return storage.head === layout && storage.filled === start + count && start + room <= storage.heights.length;
 }
 
 export function layoutRows(heights: ArrayLike<number>, gap: number): RowLayout {
-  return withTops(Float64Array.from(heights), gap, new Float64Array(heights.length + 1), 0);
+  // Room for as many rows again, so the rows that follow are added in place.
+  const storage = storageFor(2 * heights.length);
+  storage.heights.set(heights);
+  storage.filled = heights.length;
+  placeFrom(storage, 0, heights.length, gap);
+  return view(storage, 0, heights.length, gap);
 }
 
 /**
  * The layout after `dropped` rows left the start of the column and rows of the given heights were
- * added at its end: the rows kept move up together, only the added ones are placed.
+ * added at its end: the rows kept stay as they were, only the added ones are placed.
  */
 export function shiftedLayout(layout: RowLayout, dropped: number, added: ArrayLike<number>): RowLayout {
-  const kept = layout.count - dropped;
-  const heights = new Float64Array(kept + added.length);
-  heights.set(layout.heights.subarray(dropped));
-  heights.set(added, kept);
-  const tops = new Float64Array(heights.length + 1);
-  const base = layout.tops[dropped] ?? 0;
-  for (let i = 0; i <= kept; i++) tops[i] = (layout.tops[i + dropped] ?? 0) - base;
-  return withTops(heights, layout.gap, tops, kept);
+  const count = layout.count - dropped + added.length;
+  const inPlace = writable(layout, layout.count + added.length);
+  const storage = inPlace ? layout.storage : copied(layout, dropped, count);
+  const start = inPlace ? layout.start + dropped : 0;
+  const end = storage.filled;
+  storage.heights.set(added, end);
+  placeFrom(storage, end, end + added.length, layout.gap);
+  storage.filled = end + added.length;
+  return view(storage, start, count, layout.gap);
 }
 
 /** The layout with new heights for some rows; rows above the first changed one keep their tops. */
 export function withHeights(layout: RowLayout, changes: ReadonlyMap<number, number>): RowLayout {
   if (changes.size === 0) return layout;
-  const heights = layout.heights.slice();
+  const { storage, start } = writable(layout, layout.count) ? layout : { storage: copied(layout, 0, layout.count), start: 0 };
   let from = layout.count;
   for (const [index, height] of changes) {
-    heights[index] = height;
+    storage.heights[start + index] = height;
     from = Math.min(from, index);
   }
-  return withTops(heights, layout.gap, layout.tops.slice(), from);
+  placeFrom(storage, start + from, start + layout.count, layout.gap);
+  return view(storage, start, layout.count, layout.gap);
 }
 
 export function rowTop(layout: RowLayout, index: number): number {
-  return layout.tops[index] ?? 0;
+  const { tops } = layout.storage;
+  return (tops[layout.start + index] ?? 0) - (tops[layout.start] ?? 0);
+}
+
+export function rowHeight(layout: RowLayout, index: number): number {
+  return layout.storage.heights[layout.start + index] ?? 0;
 }
 
 export function rowBottom(layout: RowLayout, index: number): number {
-  return (layout.tops[index + 1] ?? 0) - layout.gap;
+  return rowTop(layout, index + 1) - layout.gap;
 }
 
 /** The first row whose bottom lies below `y` (the last row when none does). */

@@ -20,8 +20,19 @@ function timeKey(iso: string): number {
   return ms * 1000 + Number(digits.slice(3, 6).padEnd(3, '0'));
 }
 
+/** Each item's time key, read once: a live message is compared with the same last rows again and again. */
+const timeKeys = new WeakMap<Timed, { iso: string; key: number }>();
+
+function timeKeyOf(item: Timed): number {
+  const known = timeKeys.get(item);
+  if (known !== undefined && known.iso === item.createdAt) return known.key;
+  const key = timeKey(item.createdAt);
+  timeKeys.set(item, { iso: item.createdAt, key });
+  return key;
+}
+
 export function compareByTime(a: Timed, b: Timed): number {
-  const byTime = timeKey(a.createdAt) - timeKey(b.createdAt);
+  const byTime = timeKeyOf(a) - timeKeyOf(b);
   if (byTime < 0 || byTime > 0) return byTime;
   if (a.id === b.id) return 0;
   return a.id < b.id ? -1 : 1;
@@ -37,5 +48,8 @@ export function placeByTime<T extends Timed>(list: readonly T[], item: T, unsent
     const before = list[at - 1];
     if (before !== undefined && !unsent(before) && compareByTime(before, item) <= 0) break;
   }
-  return [...list.slice(0, at), item, ...list.slice(at)];
+  const placed = list.slice();
+  if (at === list.length) placed.push(item);
+  else placed.splice(at, 0, item);
+  return placed;
 }

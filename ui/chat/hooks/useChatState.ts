@@ -1,4 +1,4 @@
-import { useMemo, useSyncExternalStore } from 'react';
+import { useLayoutEffect, useMemo, useReducer, useRef, useSyncExternalStore } from 'react';
 import type { ChatSession } from '../store/chatSession';
 import type { ChatState } from '../store/chatState';
 import type { ChatView, ChatViewState } from '../store/chatView';
@@ -14,10 +14,13 @@ function sameFields<S extends object>(a: S, b: S): boolean {
 
 /**
  * A part of the chat's state: the component draws again only when one of the part's fields
- * changed, so a new message in the room does not redraw what does not show messages.
+ * changed, so a new message in the room does not redraw what does not show messages. It listens
+ * to the session itself rather than through useSyncExternalStore, which marks a passive effect on
+ * every changed part, and each commit with one posts a scheduler task: the message list changes
+ * with every message in the room.
  */
 export function useChatSelection<S extends object>(session: ChatSession, select: (state: ChatState) => S): S {
-  // One reader per session and selection: a new one at each drawing would make React re-check it after every commit.
+  // One reader per session and selection: it keeps the last part while its fields stay the same.
   const read = useMemo(() => {
     let last: S | null = null;
     return () => {
@@ -26,7 +29,19 @@ export function useChatSelection<S extends object>(session: ChatSession, select:
       return last;
     };
   }, [session, select]);
-  return useSyncExternalStore(session.subscribe, read, read);
+  const [, redraw] = useReducer((n: number) => n + 1, 0);
+  const part = read();
+  const drawn = useRef(part);
+  drawn.current = part;
+  useLayoutEffect(() => {
+    const check = () => {
+      if (read() !== drawn.current) redraw();
+    };
+    // A change between this drawing and the subscription.
+    check();
+    return session.subscribe(check);
+  }, [session, read]);
+  return part;
 }
 
 /** The tray's menu, picker and reason prompt. */

@@ -9,8 +9,10 @@ export interface StoredSend {
   hidden: boolean;
 }
 
+/** From the end: a message shown already is most likely a recent one. */
 function hasId(list: MessageList, id: string): boolean {
-  return list.some((message) => message.id === id);
+  for (let i = list.length - 1; i >= 0; i--) if (list[i]?.id === id) return true;
+  return false;
 }
 
 const isPending = (message: ChatMessage): boolean => message.pending === true;

@@ -70,13 +70,24 @@ function maskOne(text: string, { pieces, key, startAt, endAt }: KeyedText, wordK
   return out + text.slice(position);
 }
 
+/** Each filter list's word keys, made once per list rather than once per message. */
+const wordKeys = new WeakMap<readonly string[], readonly string[]>();
+
+function keysOfWords(words: readonly string[]): readonly string[] {
+  let found = wordKeys.get(words);
+  if (found === undefined) {
+    found = words.map((word) => textKey(word));
+    wordKeys.set(words, found);
+  }
+  return found;
+}
+
 /** Masks whole-word occurrences of each filter word, in list order, with one "*" per UTF-16 unit. */
 export function maskFilterWords(text: string, words: readonly string[]): string {
   let masked = text;
   // The keys of the text as masked so far, made again only after a word masked something.
   const keys = new Map<KeyOrder, KeyedText>();
-  for (const word of words) {
-    const wordKey = textKey(word);
+  for (const wordKey of keysOfWords(words)) {
     if (wordKey === '') continue;
     for (const order of KEY_ORDERS) {
       const current = keys.get(order) ?? keyed(masked, order);
