@@ -6,6 +6,7 @@
 
 #include "platform/url/host.h"
 #include "platform/url/percent_encoding.h"
+#include "platform/url/state_machine.h"
 #include "platform/url/url.h"
 
 namespace vorlane::url {
@@ -128,13 +129,17 @@ using SpecialPathStop = detail::PathSet::With<'\\'>;
 // The first bytes of a dot segment (".", "%2e").
 using DotOrPercent = detail::ByteSet<'.', '%'>;
 
+// Whether the parser may take the common shape of an address without the state machine.
+enum class Shortcut { kAllowed, kNone };
+
 }  // namespace
 
 class Parser {
  public:
   Parser(std::string_view input, const Url* base) : base_(base) { prepare_input(input); }
 
-  ParseResult run();
+  // The URL, or why there is none; `shortcut` lets the common shape skip the state machine.
+  ParseResult run(Shortcut shortcut);
 
  private:
   // The input after trimming and tab/newline removal, byte by byte. Every byte the state
@@ -167,6 +172,8 @@ class Parser {
   }
 
   void prepare_input(std::string_view input);
+  bool parse_common_shape();
+  std::optional<ParseError> run_states();
   void set_scheme();
   void copy_base_prefix(std::uint32_t end);
   void copy_base_authority();
@@ -356,7 +363,104 @@ void Parser::shorten_path() {
   if (last_slash != std::string_view::npos) href_.resize(path_start_ + last_slash);
 }
 
-ParseResult Parser::run() {
+// The shape of most addresses: a special scheme other than "file", in lower case, "//", a host
+// without credentials, perhaps a port, then a path, query and fragment in which nothing is
+// encoded, no "\" stands for "/" and no segment is a dot segment. Through the state machine they
+// are copied byte for byte apart from the host and port, so they are checked in one pass here and
+// copied whole; the result is the same (fuzz/url_check.cpp compares the two). Returns false, with
+// nothing changed, for any other input, the state machine's failures included.
+bool Parser::parse_common_shape() {
+  // Scheme state: the scheme, already in lower case, ends at ":".
+  const std::size_t colon = input_.substr(0, 6).find(':');
+  if (colon == std::string_view::npos) return false;
+  const std::string_view scheme = input_.substr(0, colon);
+  const SchemeInfo info = scheme_info(scheme);
+  if (!info.special || scheme == "file") return false;
+  // Special authority slashes state, ignore slashes state: exactly "//".
+  const std::size_t host_start = colon + 3;
+  if (input_.substr(colon + 1, 2) != "//" || host_start == input_.size() ||
+      input_[host_start] == '/' || input_[host_start] == '\\') {
+    return false;
+  }
+  // Authority and host states: the host ends at ":" or at the end of the authority.
+  const std::size_t host_end = AuthorityByte::find(input_, host_start);
+  std::size_t port_end = host_end;
+  std::uint32_t port = 0;
+  if (host_end < input_.size() && input_[host_end] == ':') {
+    // Port state: at least one digit, at most 65535.
+    for (port_end = host_end + 1;
+         port_end < input_.size() && is_ascii_digit(static_cast<unsigned char>(input_[port_end]));
+         ++port_end) {
+      port = port * 10 + static_cast<std::uint32_t>(input_[port_end] - '0');
+      if (port > 0xFFFF) return false;
+    }
+    if (port_end == host_end + 1) return false;
+  }
+  // Path start and path states: the authority ended at "/" (not at the "@" of credentials, a
+  // bracket of an IPv6 address or a "\"), and the path holds neither a byte to encode nor "\"
+  // (SpecialPathStop), nor a dot segment; it ends at "?", "#" or EOF.
+  if (port_end == input_.size() || input_[port_end] != '/') return false;
+  const std::size_t path_end = SpecialPathStop::find(input_, port_end);
+  if (path_end < input_.size() && input_[path_end] != '?' && input_[path_end] != '#') return false;
+  for (std::size_t dot = DotOrPercent::find(input_, port_end); dot < path_end;
+       dot = DotOrPercent::find(input_, dot + 1)) {
+    if (input_[dot - 1] == '/') return false;
+  }
+  // Query state: nothing to encode up to "#" or EOF (the special-query set holds "#").
+  std::size_t query_end = path_end;
+  if (path_end < input_.size() && input_[path_end] == '?') {
+    query_end = detail::SpecialQuerySet::find(input_, path_end + 1);
+    if (query_end < input_.size() && input_[query_end] != '#') return false;
+  }
+  // Fragment state: nothing to encode.
+  if (query_end < input_.size() &&
+      detail::FragmentSet::find(input_, query_end + 1) != input_.size()) {
+    return false;
+  }
+
+  // The record: scheme and "//", the host as the host parser writes it, the port unless it is the
+  // scheme's default, then the rest as it is.
+  href_.assign(input_.data(), host_start);
+  const detail::HostResult host = detail::append_host(
+      href_, input_.substr(host_start, host_end - host_start), detail::HostSyntax::kSpecial);
+  if (host.error) {
+    href_.clear();
+    return false;
+  }
+  special_ = true;
+  default_port_ = info.default_port;
+  scheme_end_ = colon;
+  username_end_ = host_start_ = host_start;
+  host_end_ = href_.size();
+  host_kind_ = host.kind;
+  if (port_end != host_end && static_cast<int>(port) != default_port_) {
+    port_ = static_cast<std::uint16_t>(port);
+    href_.push_back(':');
+    href_.append(std::to_string(port));
+  }
+  port_end_ = path_start_ = href_.size();
+  href_.append(input_.data() + port_end, input_.size() - port_end);
+  // The "?" and "#" are where they are in the input, moved by what the host and port changed.
+  if (path_end < input_.size()) {
+    path_end_ = path_start_ + (path_end - port_end);
+    has_query_ = input_[path_end] == '?';
+  }
+  if (query_end < input_.size()) {
+    query_end_ = path_start_ + (query_end - port_end);
+    has_fragment_ = true;
+  }
+  return true;
+}
+
+ParseResult Parser::run(Shortcut shortcut) {
+  if (shortcut == Shortcut::kNone || !parse_common_shape()) {
+    if (const std::optional<ParseError> error = run_states()) return *error;
+  }
+  if (href_.size() >= std::numeric_limits<std::uint32_t>::max()) return ParseError::kOverflow;
+  return finish();
+}
+
+std::optional<ParseError> Parser::run_states() {
   // Keep running the state machine; after each run, stop if pointer points to EOF, else advance.
   for (;; ++pointer_) {
     std::optional<ParseError> error;
@@ -457,11 +561,9 @@ ParseResult Parser::run() {
         fragment_state();
         break;
     }
-    if (error) return *error;
-    if (pointer_ >= static_cast<std::ptrdiff_t>(input_.size())) break;
+    if (error) return error;
+    if (pointer_ >= static_cast<std::ptrdiff_t>(input_.size())) return std::nullopt;
   }
-  if (href_.size() >= std::numeric_limits<std::uint32_t>::max()) return ParseError::kOverflow;
-  return finish();
 }
 
 // https://url.spec.whatwg.org/#scheme-state
@@ -930,7 +1032,15 @@ Url Parser::finish() {
 }
 
 ParseResult parse(std::string_view input, const Url* base) {
-  return Parser(input, base).run();
+  return Parser(input, base).run(Shortcut::kAllowed);
 }
+
+namespace detail {
+
+ParseResult parse_with_state_machine(std::string_view input, const Url* base) {
+  return Parser(input, base).run(Shortcut::kNone);
+}
+
+}  // namespace detail
 
 }  // namespace vorlane::url
