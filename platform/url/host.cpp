@@ -14,14 +14,6 @@
 namespace vorlane::url::detail {
 namespace {
 
-// https://url.spec.whatwg.org/#forbidden-host-code-point
-using ForbiddenHostByte = ByteSet<'\0', '\t', '\n', '\r', ' ', '#', '/', ':', '<', '>', '?', '@',
-                                  '[', '\\', ']', '^', '|'>;
-// https://url.spec.whatwg.org/#forbidden-domain-code-point: the forbidden host code points, the
-// C0 controls, "%" and U+007F DELETE; with them every byte above 0x7F, so the bytes that keep a
-// host from being an ASCII domain as it is written.
-using ForbiddenDomainOrNonAsciiByte = ForbiddenHostByte::WithC0AndAbove7E<'%'>;
-
 // https://url.spec.whatwg.org/#ipv4-number-parser
 // Returns false on failure; a value that does not fit is reported as UINT64_MAX.
 bool parse_ipv4_number(std::string_view input, std::uint64_t& value) {
@@ -335,14 +327,6 @@ std::optional<ParseError> append_domain_to_ascii(std::string& out, std::string_v
   return std::nullopt;
 }
 
-// Appends `input` lowercased when it is ASCII without "%" or a forbidden domain code point;
-// otherwise appends nothing and returns false.
-bool append_ascii_domain(std::string& out, std::string_view input) {
-  if (input.empty() || ForbiddenDomainOrNonAsciiByte::any_in(input)) return false;
-  append_ascii_lowercase(out, input);
-  return true;
-}
-
 // Host parser steps 7-8 on the ASCII domain at out[start..].
 HostResult finish_domain(std::string& out, std::size_t start) {
   // 7. If asciiDomain ends in a number, then return the result of IPv4 parsing asciiDomain.
@@ -379,9 +363,11 @@ HostResult append_host(std::string& out, std::string_view input, HostSyntax synt
   // 4. Let domain be the result of running UTF-8 decode without BOM on the percent-decoding of
   // input.
   //    Most hosts are ASCII without "%", where that is input itself and only needs lowercasing
-  //    (domain to ASCII step 1), done here in one pass.
+  //    (domain to ASCII step 1).
+  if (!input.empty() && !ForbiddenDomainOrNonAsciiByte::any_in(input)) {
+    return append_ascii_domain(out, input);
+  }
   const std::size_t start = out.size();
-  if (append_ascii_domain(out, input)) return finish_domain(out, start);
   std::string decoded;
   std::string_view domain = input;
   if (input.find('%') != std::string_view::npos) {
@@ -393,6 +379,13 @@ HostResult append_host(std::string& out, std::string_view input, HostSyntax synt
   if (const std::optional<ParseError> error = append_domain_to_ascii(out, domain)) {
     return {HostKind::kNone, error};
   }
+  return finish_domain(out, start);
+}
+
+HostResult append_ascii_domain(std::string& out, std::string_view input) {
+  const std::size_t start = out.size();
+  // 5. Domain to ASCII step 1: an ASCII domain is only lower-cased.
+  append_ascii_lowercase(out, input);
   return finish_domain(out, start);
 }
 

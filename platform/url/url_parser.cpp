@@ -136,7 +136,7 @@ enum class Shortcut { kAllowed, kNone };
 
 class Parser {
  public:
-  Parser(std::string_view input, const Url* base) : base_(base) { prepare_input(input); }
+  Parser(std::string_view input, const Url* base) : base_(base), input_(input) {}
 
   // The URL, or why there is none; `shortcut` lets the common shape skip the state machine.
   ParseResult run(Shortcut shortcut);
@@ -171,7 +171,7 @@ class Parser {
     return special_ ? EndsSpecialComponent::find(input_, from) : EndsComponent::find(input_, from);
   }
 
-  void prepare_input(std::string_view input);
+  void prepare_input();
   bool parse_common_shape();
   std::optional<ParseError> run_states();
   void set_scheme();
@@ -233,7 +233,8 @@ class Parser {
 };
 
 // https://url.spec.whatwg.org/#concept-basic-url-parser, steps 1-3 (no url given).
-void Parser::prepare_input(std::string_view input) {
+void Parser::prepare_input() {
+  std::string_view input = input_;
   // 1. Remove any leading and trailing C0 control or space from input.
   while (!input.empty() && is_c0_control_or_space(static_cast<unsigned char>(input.front()))) {
     input.remove_prefix(1);
@@ -382,8 +383,11 @@ bool Parser::parse_common_shape() {
       input_[host_start] == '/' || input_[host_start] == '\\') {
     return false;
   }
-  // Authority and host states: the host ends at ":" or at the end of the authority.
-  const std::size_t host_end = AuthorityByte::find(input_, host_start);
+  // Authority and host states: a host written as an ASCII domain, which ends at the first
+  // byte that may not be in one: ":" or the end of the authority (not "@" of credentials, a
+  // bracket of an IPv6 address, "\", "%" or a byte of a non-ASCII code point).
+  const std::size_t host_end = detail::ForbiddenDomainOrNonAsciiByte::find(input_, host_start);
+  if (host_end == host_start) return false;
   std::size_t port_end = host_end;
   std::uint32_t port = 0;
   if (host_end < input_.size() && input_[host_end] == ':') {
@@ -396,9 +400,8 @@ bool Parser::parse_common_shape() {
     }
     if (port_end == host_end + 1) return false;
   }
-  // Path start and path states: the authority ended at "/" (not at the "@" of credentials, a
-  // bracket of an IPv6 address or a "\"), and the path holds neither a byte to encode nor "\"
-  // (SpecialPathStop), nor a dot segment; it ends at "?", "#" or EOF.
+  // Path start and path states: the authority ended at "/", and the path holds neither a byte to
+  // encode nor "\" (SpecialPathStop), nor a dot segment; it ends at "?", "#" or EOF.
   if (port_end == input_.size() || input_[port_end] != '/') return false;
   const std::size_t path_end = SpecialPathStop::find(input_, port_end);
   if (path_end < input_.size() && input_[path_end] != '?' && input_[path_end] != '#') return false;
@@ -420,9 +423,10 @@ bool Parser::parse_common_shape() {
 
   // The record: scheme and "//", the host as the host parser writes it, the port unless it is the
   // scheme's default, then the rest as it is.
+  href_.reserve(input_.size() + 16);
   href_.assign(input_.data(), host_start);
-  const detail::HostResult host = detail::append_host(
-      href_, input_.substr(host_start, host_end - host_start), detail::HostSyntax::kSpecial);
+  const detail::HostResult host =
+      detail::append_ascii_domain(href_, input_.substr(host_start, host_end - host_start));
   if (host.error) {
     href_.clear();
     return false;
@@ -453,7 +457,9 @@ bool Parser::parse_common_shape() {
 }
 
 ParseResult Parser::run(Shortcut shortcut) {
+  // The common shape holds no byte that preparing the input would remove.
   if (shortcut == Shortcut::kNone || !parse_common_shape()) {
+    prepare_input();
     if (const std::optional<ParseError> error = run_states()) return *error;
   }
   if (href_.size() >= std::numeric_limits<std::uint32_t>::max()) return ParseError::kOverflow;
