@@ -45,28 +45,29 @@ enum class State {
 struct SchemeInfo {
   bool special;
   int default_port;
+  bool file;
 };
 
 SchemeInfo scheme_info(std::string_view scheme) {
   switch (scheme.size()) {
     case 2:
-      if (scheme == "ws") return {true, 80};
+      if (scheme == "ws") return {true, 80, false};
       break;
     case 3:
-      if (scheme == "ftp") return {true, 21};
-      if (scheme == "wss") return {true, 443};
+      if (scheme == "ftp") return {true, 21, false};
+      if (scheme == "wss") return {true, 443, false};
       break;
     case 4:
-      if (scheme == "http") return {true, 80};
-      if (scheme == "file") return {true, -1};
+      if (scheme == "http") return {true, 80, false};
+      if (scheme == "file") return {true, -1, true};
       break;
     case 5:
-      if (scheme == "https") return {true, 443};
+      if (scheme == "https") return {true, 443, false};
       break;
     default:
       break;
   }
-  return {false, -1};
+  return {false, -1, false};
 }
 
 // https://url.spec.whatwg.org/#windows-drive-letter
@@ -258,7 +259,7 @@ void Parser::prepare_input() {
 void Parser::set_scheme() {
   const SchemeInfo info = scheme_info(href_);
   special_ = info.special;
-  file_ = href_ == "file";
+  file_ = info.file;
   default_port_ = info.default_port;
   scheme_end_ = href_.size();
   href_.push_back(':');
@@ -272,7 +273,7 @@ void Parser::copy_base_prefix(std::uint32_t end) {
   scheme_end_ = base_->scheme_end_;
   const SchemeInfo info = scheme_info(base_->scheme());
   special_ = info.special;
-  file_ = base_->scheme() == "file";
+  file_ = info.file;
   default_port_ = info.default_port;
   username_end_ = std::min(base_->username_end_, end);
   host_start_ = std::min(base_->host_start_, end);
@@ -376,7 +377,7 @@ bool Parser::parse_common_shape() {
   if (colon == std::string_view::npos) return false;
   const std::string_view scheme = input_.substr(0, colon);
   const SchemeInfo info = scheme_info(scheme);
-  if (!info.special || scheme == "file") return false;
+  if (!info.special || info.file) return false;
   // Special authority slashes state, ignore slashes state: exactly "//".
   const std::size_t host_start = colon + 3;
   if (input_.substr(colon + 1, 2) != "//" || host_start == input_.size() ||
@@ -400,9 +401,14 @@ bool Parser::parse_common_shape() {
     }
     if (port_end == host_end + 1) return false;
   }
-  // Path start and path states: the authority ended at "/", and the path holds neither a byte to
-  // encode nor "\" (SpecialPathStop), nor a dot segment; it ends at "?", "#" or EOF.
-  if (port_end == input_.size() || input_[port_end] != '/') return false;
+  // Path start and path states: the authority ended at "/" or where the path would (a special URL's
+  // path is then "/"), and the path holds neither a byte to encode nor "\" (SpecialPathStop), nor
+  // a dot segment; it ends at "?", "#" or EOF.
+  const bool path_written = port_end < input_.size() && input_[port_end] == '/';
+  if (!path_written && port_end < input_.size() && input_[port_end] != '?' &&
+      input_[port_end] != '#') {
+    return false;
+  }
   const std::size_t path_end = SpecialPathStop::find(input_, port_end);
   if (path_end < input_.size() && input_[path_end] != '?' && input_[path_end] != '#') return false;
   for (std::size_t dot = DotOrPercent::find(input_, port_end); dot < path_end;
@@ -443,14 +449,16 @@ bool Parser::parse_common_shape() {
     href_.append(std::to_string(port));
   }
   port_end_ = path_start_ = href_.size();
+  if (!path_written) href_.push_back('/');
+  const std::size_t rest_start = href_.size();
   href_.append(input_.data() + port_end, input_.size() - port_end);
-  // The "?" and "#" are where they are in the input, moved by what the host and port changed.
+  // The "?" and "#" are where they are in the input, moved by what was written before.
   if (path_end < input_.size()) {
-    path_end_ = path_start_ + (path_end - port_end);
+    path_end_ = rest_start + (path_end - port_end);
     has_query_ = input_[path_end] == '?';
   }
   if (query_end < input_.size()) {
-    query_end_ = path_start_ + (query_end - port_end);
+    query_end_ = rest_start + (query_end - port_end);
     has_fragment_ = true;
   }
   return true;
