@@ -95,12 +95,12 @@ class ByteSetOf {
 // Appends `text` with its ASCII upper-case letters lower-cased.
 inline void append_ascii_lowercase(std::string& out, std::string_view text) {
   const std::size_t start = out.size();
-  out.resize(start + text.size());
+  out.append(text);
   char* dest = out.data() + start;
   std::size_t i = 0;
 #if defined(__SSE2__)
   for (; i + 16 <= text.size(); i += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));
     // "A" to "Z" get 0x20 added; as signed bytes, those above 0x7F are below "A".
     const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('A' - 1)),
                                         _mm_cmplt_epi8(bytes, _mm_set1_epi8('Z' + 1)));
@@ -109,8 +109,8 @@ inline void append_ascii_lowercase(std::string& out, std::string_view text) {
   }
 #endif
   for (; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    dest[i] = static_cast<char>((static_cast<unsigned>(c) - 'A') < 26u ? c | 0x20 : c);
+    if (static_cast<unsigned char>(dest[i] - 'A') < 26u)
+      dest[i] = static_cast<char>(dest[i] | 0x20);
   }
 }
 

@@ -1,6 +1,8 @@
 // The basic URL parser (https://url.spec.whatwg.org/#concept-basic-url-parser), without state
 // override, writing the serialisation directly: every component is appended to one string in
 // serialisation order, so href needs no second pass.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -48,26 +50,43 @@ struct SchemeInfo {
   bool file;
 };
 
-SchemeInfo scheme_info(std::string_view scheme) {
-  switch (scheme.size()) {
-    case 2:
-      if (scheme == "ws") return {true, 80, false};
-      break;
-    case 3:
-      if (scheme == "ftp") return {true, 21, false};
-      if (scheme == "wss") return {true, 443, false};
-      break;
-    case 4:
-      if (scheme == "http") return {true, 80, false};
-      if (scheme == "file") return {true, -1, true};
-      break;
-    case 5:
-      if (scheme == "https") return {true, 443, false};
-      break;
-    default:
-      break;
+struct SpecialScheme {
+  std::string_view name;
+  SchemeInfo info;
+};
+
+// The special schemes at a hash of their length and first byte that no two of them share, so
+// that telling a scheme takes one comparison.
+constexpr std::size_t scheme_slot(std::string_view scheme) {
+  return (2 * scheme.size() + static_cast<unsigned char>(scheme[0])) & 7;
+}
+
+constexpr std::array<SpecialScheme, 8> make_special_schemes() {
+  std::array<SpecialScheme, 8> table{};
+  for (const SpecialScheme& scheme :
+       {SpecialScheme{"ftp", {true, 21, false}}, SpecialScheme{"file", {true, -1, true}},
+        SpecialScheme{"http", {true, 80, false}}, SpecialScheme{"https", {true, 443, false}},
+        SpecialScheme{"ws", {true, 80, false}}, SpecialScheme{"wss", {true, 443, false}}}) {
+    table[scheme_slot(scheme.name)] = scheme;
   }
-  return {false, -1, false};
+  return table;
+}
+
+constexpr std::array<SpecialScheme, 8> kSpecialSchemes = make_special_schemes();
+static_assert(std::count_if(kSpecialSchemes.begin(), kSpecialSchemes.end(),
+                            [](const SpecialScheme& slot) { return !slot.name.empty(); }) == 6,
+              "two special schemes share a slot");
+
+SchemeInfo scheme_info(std::string_view scheme) {
+  constexpr SchemeInfo kNotSpecial{false, -1, false};
+  if (scheme.empty()) return kNotSpecial;
+  const SpecialScheme& slot = kSpecialSchemes[scheme_slot(scheme)];
+  if (scheme.size() != slot.name.size()) return kNotSpecial;
+  // Byte by byte: the names are too short for a call to memcmp to pay.
+  for (std::size_t i = 0; i < scheme.size(); ++i) {
+    if (scheme[i] != slot.name[i]) return kNotSpecial;
+  }
+  return slot.info;
 }
 
 // https://url.spec.whatwg.org/#windows-drive-letter
@@ -372,18 +391,17 @@ void Parser::shorten_path() {
 // copied whole; the result is the same (fuzz/url_check.cpp compares the two). Returns false, with
 // nothing changed, for any other input, the state machine's failures included.
 bool Parser::parse_common_shape() {
-  // Scheme state: the scheme, already in lower case, ends at ":".
-  const std::size_t colon = input_.substr(0, 6).find(':');
-  if (colon == std::string_view::npos) return false;
-  const std::string_view scheme = input_.substr(0, colon);
-  const SchemeInfo info = scheme_info(scheme);
-  if (!info.special || info.file) return false;
-  // Special authority slashes state, ignore slashes state: exactly "//".
+  // Scheme state, special authority slashes state, ignore slashes state: "http" or "https" (the
+  // schemes of nearly every address) in lower case, then "://" and no further slash.
+  const std::size_t colon = input_.starts_with("https://")  ? 5
+                            : input_.starts_with("http://") ? 4
+                                                            : 0;
   const std::size_t host_start = colon + 3;
-  if (input_.substr(colon + 1, 2) != "//" || host_start == input_.size() ||
-      input_[host_start] == '/' || input_[host_start] == '\\') {
+  if (colon == 0 || host_start == input_.size() || input_[host_start] == '/' ||
+      input_[host_start] == '\\') {
     return false;
   }
+  const SchemeInfo info = scheme_info(input_.substr(0, colon));
   // Authority and host states: a host written as an ASCII domain, which ends at the first
   // byte that may not be in one: ":" or the end of the authority (not "@" of credentials, a
   // bracket of an IPv6 address, "\", "%" or a byte of a non-ASCII code point).
