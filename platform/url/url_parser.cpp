@@ -401,7 +401,6 @@ bool Parser::parse_common_shape() {
       input_[host_start] == '\\') {
     return false;
   }
-  const SchemeInfo info = scheme_info(input_.substr(0, colon));
   // Authority and host states: a host written as an ASCII domain, which ends at the first
   // byte that may not be in one: ":" or the end of the authority (not "@" of credentials, a
   // bracket of an IPv6 address, "\", "%" or a byte of a non-ASCII code point).
@@ -456,7 +455,7 @@ bool Parser::parse_common_shape() {
     return false;
   }
   special_ = true;
-  default_port_ = info.default_port;
+  default_port_ = colon == 5 ? 443 : 80;
   scheme_end_ = colon;
   username_end_ = host_start_ = host_start;
   host_end_ = href_.size();
