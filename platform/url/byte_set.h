@@ -35,6 +35,7 @@ class ByteSetOf {
 #if defined(__SSE2__)
     if constexpr (kCompareInBlocks) {
       if (text.size() >= kBlock) return find_in_blocks(text, from);
+      if (text.size() >= kBlock / 2) return find_in_two_halves(text, from);
     }
 #endif
     while (from < text.size() && !contains(static_cast<unsigned char>(text[from]))) ++from;
@@ -77,9 +78,26 @@ class ByteSetOf {
     return text.size();
   }
 
+  // find() on a text of 8 to 15 bytes: its first eight and its last eight make one block.
+  static std::size_t find_in_two_halves(std::string_view text, std::size_t from) {
+    constexpr std::size_t kHalf = kBlock / 2;
+    const std::size_t last = text.size() - kHalf;
+    const unsigned hits = block_hits(
+        _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(text.data())),
+                           _mm_loadl_epi64(reinterpret_cast<const __m128i*>(text.data() + last))));
+    // Bit i of the low half is byte i, bit i of the high half byte last + i.
+    const unsigned first_half = from < kHalf ? (hits & 0xFF) >> from << from : 0;
+    if (first_half != 0) return std::countr_zero(first_half);
+    const std::size_t skipped = from > last ? from - last : 0;
+    const unsigned second_half = (hits >> kHalf) >> skipped << skipped;
+    return second_half != 0 ? last + std::countr_zero(second_half) : text.size();
+  }
+
   // Bit i set when byte i of the sixteen at `p` is in the set.
   static unsigned block_hits(const char* p) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return block_hits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+  }
+  static unsigned block_hits(__m128i bytes) {
     __m128i hits = _mm_setzero_si128();
     if constexpr (kC0AndAbove7E) {
       // As signed bytes, those above 0x7F are negative, so below 0x20 too; 0x7F is added.
