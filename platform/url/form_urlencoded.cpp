@@ -63,11 +63,11 @@ std::string form_urlencoded_serialize(const std::vector<NameValue>& pairs) {
     // 3.3. If output is not the empty string, then append U+0026 (&) to output.
     if (!output.empty()) output.push_back('&');
     // 3.1-3.2, 3.4-3.6. name "=" value, both encoded with the form-urlencoded set, space as "+".
-    detail::append_percent_encoded(output, name, detail::kFormUrlencodedSet,
-                                   detail::SpaceAsPlus::kYes);
+    detail::append_percent_encoded<detail::FormUrlencodedSet>(output, name,
+                                                              detail::SpaceAsPlus::kYes);
     output.push_back('=');
-    detail::append_percent_encoded(output, value, detail::kFormUrlencodedSet,
-                                   detail::SpaceAsPlus::kYes);
+    detail::append_percent_encoded<detail::FormUrlencodedSet>(output, value,
+                                                              detail::SpaceAsPlus::kYes);
   }
   return output;
 }

@@ -14,31 +14,6 @@
 namespace vorlane::url::detail {
 namespace {
 
-enum CodePointClass : std::uint8_t {
-  kForbiddenHost = 1 << 0,    // https://url.spec.whatwg.org/#forbidden-host-code-point
-  kForbiddenDomain = 1 << 1,  // https://url.spec.whatwg.org/#forbidden-domain-code-point
-};
-
-constexpr std::array<std::uint8_t, 256> make_class_table() {
-  std::array<std::uint8_t, 256> table{};
-  for (unsigned char c : std::string_view("\0\t\n\r #/:<>?@[\\]^|", 17)) {
-    table[c] = kForbiddenHost | kForbiddenDomain;
-  }
-  for (int c = 0; c < 0x20; ++c) table[c] |= kForbiddenDomain;
-  table['%'] |= kForbiddenDomain;
-  table[0x7F] |= kForbiddenDomain;
-  return table;
-}
-
-constexpr std::array<std::uint8_t, 256> kClassTable = make_class_table();
-
-bool is_forbidden_host_code_point(unsigned char c) {
-  return kClassTable[c] & kForbiddenHost;
-}
-bool is_forbidden_domain_code_point(unsigned char c) {
-  return kClassTable[c] & kForbiddenDomain;
-}
-
 // https://url.spec.whatwg.org/#ipv4-number-parser
 // Returns false on failure; a value that does not fit is reported as UINT64_MAX.
 bool parse_ipv4_number(std::string_view input, std::uint64_t& value) {
@@ -277,13 +252,11 @@ void append_ipv6(std::string& out, const Ipv6Address& address) {
 // https://url.spec.whatwg.org/#concept-opaque-host-parser
 HostResult append_opaque_host(std::string& out, std::string_view input) {
   // 1. If input contains a forbidden host code point, then return failure.
-  for (char c : input) {
-    if (is_forbidden_host_code_point(static_cast<unsigned char>(c))) {
-      return {HostKind::kNone, ParseError::kInvalidDomainCharacter};
-    }
+  if (ForbiddenHostByte::any_in(input)) {
+    return {HostKind::kNone, ParseError::kInvalidDomainCharacter};
   }
   // 3. Return the result of running UTF-8 percent-encode on input using the C0 control set.
-  append_percent_encoded(out, input, kC0ControlSet);
+  append_percent_encoded<C0ControlSet>(out, input);
   return {input.empty() ? HostKind::kEmpty : HostKind::kOpaque, std::nullopt};
 }
 
@@ -337,44 +310,21 @@ std::optional<std::string> uts46_to_ascii(std::string_view domain) {
 std::optional<ParseError> append_domain_to_ascii(std::string& out, std::string_view domain) {
   const std::size_t start = out.size();
   // 1. If domain is an ASCII string, the result is domain, ASCII lowercased.
-  bool ascii = true;
-  for (char c : domain) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  if (ascii) {
-    for (char c : domain)
-      out.push_back(static_cast<char>(ascii_lower(static_cast<unsigned char>(c))));
+  if (std::all_of(domain.begin(), domain.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    append_ascii_lowercase(out, domain);
   } else {
     // 2-3. Otherwise run UTS #46 ToASCII.
     const std::optional<std::string> result = uts46_to_ascii(domain);
     if (!result) return ParseError::kIdnaError;
     out.append(*result);
   }
-  // 4. The result may be neither empty nor contain a forbidden domain code point.
+  // 4. The result may be neither empty nor contain a forbidden domain code point (it is ASCII).
   if (out.size() == start) return ParseError::kIdnaError;
-  for (std::size_t i = start; i < out.size(); ++i) {
-    if (is_forbidden_domain_code_point(static_cast<unsigned char>(out[i]))) {
-      return ParseError::kInvalidDomainCharacter;
-    }
+  if (ForbiddenDomainOrNonAsciiByte::any_in(std::string_view(out).substr(start))) {
+    return ParseError::kInvalidDomainCharacter;
   }
   return std::nullopt;
-}
-
-// Appends `input` lowercased when it is ASCII without "%" or a forbidden domain code point;
-// otherwise appends nothing and returns false.
-bool append_ascii_domain(std::string& out, std::string_view input) {
-  const std::size_t start = out.size();
-  out.resize(start + input.size());
-  char* dest = out.data() + start;
-  unsigned bits = 0;
-  unsigned classes = 0;
-  for (char ch : input) {
-    const auto c = static_cast<unsigned char>(ch);
-    bits |= c;
-    classes |= kClassTable[c];
-    *dest++ = static_cast<char>(ascii_lower(c));
-  }
-  if (bits < 0x80 && (classes & kForbiddenDomain) == 0 && !input.empty()) return true;
-  out.resize(start);
-  return false;
 }
 
 // Host parser steps 7-8 on the ASCII domain at out[start..].
@@ -413,9 +363,11 @@ HostResult append_host(std::string& out, std::string_view input, HostSyntax synt
   // 4. Let domain be the result of running UTF-8 decode without BOM on the percent-decoding of
   // input.
   //    Most hosts are ASCII without "%", where that is input itself and only needs lowercasing
-  //    (domain to ASCII step 1), done here in one pass.
+  //    (domain to ASCII step 1).
+  if (!input.empty() && !ForbiddenDomainOrNonAsciiByte::any_in(input)) {
+    return append_ascii_domain(out, input);
+  }
   const std::size_t start = out.size();
-  if (append_ascii_domain(out, input)) return finish_domain(out, start);
   std::string decoded;
   std::string_view domain = input;
   if (input.find('%') != std::string_view::npos) {
@@ -427,6 +379,13 @@ HostResult append_host(std::string& out, std::string_view input, HostSyntax synt
   if (const std::optional<ParseError> error = append_domain_to_ascii(out, domain)) {
     return {HostKind::kNone, error};
   }
+  return finish_domain(out, start);
+}
+
+HostResult append_ascii_domain(std::string& out, std::string_view input) {
+  const std::size_t start = out.size();
+  // 5. Domain to ASCII step 1: an ASCII domain is only lower-cased.
+  append_ascii_lowercase(out, input);
   return finish_domain(out, start);
 }
 

@@ -76,39 +76,26 @@ void append_utf8(std::string& out, char32_t cp) {
   }
 }
 
-// https://url.spec.whatwg.org/#string-percent-encode-after-encoding, for UTF-8.
-void append_percent_encoded(std::string& out, std::string_view input, EncodeSet set,
-                            SpaceAsPlus space_as_plus) {
-  std::size_t i = 0;
-  while (i < input.size()) {
-    // Copy the longest run that needs no encoding in one go (" " is in every set that may
-    // write it as "+").
-    std::size_t run = i;
-    while (run < input.size() && !(in_encode_set(static_cast<unsigned char>(input[run]), set)))
-      ++run;
-    out.append(input.data() + i, run - i);
-    i = run;
-    if (i == input.size()) break;
-    const auto c = static_cast<unsigned char>(input[i]);
-    if (c < 0x80) {
-      if (c == ' ' && space_as_plus == SpaceAsPlus::kYes) {
-        out.push_back('+');
-      } else {
-        append_percent_byte(out, c);
-      }
-      ++i;
-      continue;
-    }
-    const DecodedCodePoint decoded = decode_utf8(input.substr(i));
-    if (decoded.valid) {
-      for (std::size_t k = 0; k < decoded.length; ++k) {
-        append_percent_byte(out, static_cast<unsigned char>(input[i + k]));
-      }
+std::size_t append_encoded_code_point(std::string& out, std::string_view input, std::size_t at,
+                                      SpaceAsPlus space_as_plus) {
+  const auto c = static_cast<unsigned char>(input[at]);
+  if (c < 0x80) {
+    if (c == ' ' && space_as_plus == SpaceAsPlus::kYes) {
+      out.push_back('+');
     } else {
-      out.append("%EF%BF%BD");
+      append_percent_byte(out, c);
     }
-    i += decoded.length;
+    return at + 1;
   }
+  const DecodedCodePoint decoded = decode_utf8(input.substr(at));
+  if (decoded.valid) {
+    for (std::size_t k = 0; k < decoded.length; ++k) {
+      append_percent_byte(out, static_cast<unsigned char>(input[at + k]));
+    }
+  } else {
+    out.append("%EF%BF%BD");
+  }
+  return at + decoded.length;
 }
 
 // https://url.spec.whatwg.org/#percent-decode

@@ -8,56 +8,28 @@
 #include <string>
 #include <string_view>
 
+#include "platform/url/byte_set.h"
+
 namespace vorlane::url::detail {
 
-// The Standard's percent-encode sets, as bits of one per-ASCII-byte table. Every byte >= 0x80 is
-// in every set.
-enum EncodeSet : std::uint8_t {
-  kC0ControlSet = 1 << 0,
-  kFragmentSet = 1 << 1,
-  kQuerySet = 1 << 2,
-  kSpecialQuerySet = 1 << 3,
-  kPathSet = 1 << 4,
-  kUserinfoSet = 1 << 5,
-  kComponentSet = 1 << 6,
-  kFormUrlencodedSet = 1 << 7,
-};
-
-// Which sets each byte is in.
-constexpr std::array<std::uint8_t, 256> make_encode_set_table() {
-  std::array<std::uint8_t, 256> table{};
-  auto add = [&table](std::string_view chars, std::uint8_t sets) {
-    for (char c : chars) table[static_cast<unsigned char>(c)] |= sets;
-  };
-  constexpr std::uint8_t kAll = kC0ControlSet | kFragmentSet | kQuerySet | kSpecialQuerySet |
-                                kPathSet | kUserinfoSet | kComponentSet | kFormUrlencodedSet;
-  // https://url.spec.whatwg.org/#c0-control-percent-encode-set: C0 controls and above U+007E.
-  for (int c = 0; c < 0x20; ++c) table[c] = kAll;
-  for (int c = 0x7F; c < 0x100; ++c) table[c] = kAll;
-  // https://url.spec.whatwg.org/#fragment-percent-encode-set
-  add(" \"<>`", kFragmentSet);
-  // https://url.spec.whatwg.org/#query-percent-encode-set, and the sets that contain it.
-  constexpr std::uint8_t kQueryAndUp =
-      kQuerySet | kSpecialQuerySet | kPathSet | kUserinfoSet | kComponentSet | kFormUrlencodedSet;
-  add(" \"#<>", kQueryAndUp);
-  // https://url.spec.whatwg.org/#special-query-percent-encode-set
-  add("'", kSpecialQuerySet | kFormUrlencodedSet);
-  // https://url.spec.whatwg.org/#path-percent-encode-set
-  add("?^`{}", kPathSet | kUserinfoSet | kComponentSet | kFormUrlencodedSet);
-  // https://url.spec.whatwg.org/#userinfo-percent-encode-set
-  add("/:;=@[\\]|", kUserinfoSet | kComponentSet | kFormUrlencodedSet);
-  // https://url.spec.whatwg.org/#component-percent-encode-set
-  add("$%&+,", kComponentSet | kFormUrlencodedSet);
-  // https://url.spec.whatwg.org/#application-x-www-form-urlencoded-percent-encode-set
-  add("!'()~", kFormUrlencodedSet);
-  return table;
-}
-
-inline constexpr std::array<std::uint8_t, 256> kEncodeSetTable = make_encode_set_table();
-
-constexpr bool in_encode_set(unsigned char c, EncodeSet set) {
-  return (kEncodeSetTable[c] & set) != 0;
-}
+// The Standard's percent-encode sets, as UTF-8 bytes (every code point above U+007E is written
+// with bytes above 0x7E).
+// https://url.spec.whatwg.org/#c0-control-percent-encode-set
+using C0ControlSet = ByteSetOf<true>;
+// https://url.spec.whatwg.org/#fragment-percent-encode-set
+using FragmentSet = C0ControlSet::With<' ', '"', '<', '>', '`'>;
+// https://url.spec.whatwg.org/#query-percent-encode-set
+using QuerySet = C0ControlSet::With<' ', '"', '#', '<', '>'>;
+// https://url.spec.whatwg.org/#special-query-percent-encode-set
+using SpecialQuerySet = QuerySet::With<'\''>;
+// https://url.spec.whatwg.org/#path-percent-encode-set
+using PathSet = QuerySet::With<'?', '^', '`', '{', '}'>;
+// https://url.spec.whatwg.org/#userinfo-percent-encode-set
+using UserinfoSet = PathSet::With<'/', ':', ';', '=', '@', '[', '\\', ']', '|'>;
+// https://url.spec.whatwg.org/#component-percent-encode-set
+using ComponentSet = UserinfoSet::With<'$', '%', '&', '+', ','>;
+// https://url.spec.whatwg.org/#application-x-www-form-urlencoded-percent-encode-set
+using FormUrlencodedSet = ComponentSet::With<'!', '\'', '(', ')', '~'>;
 
 // One step of the Encoding Standard's UTF-8 decoder: the code point at the start of `bytes` (not
 // empty) and how many bytes it takes; an invalid sequence gives U+FFFD and the length of its
@@ -71,11 +43,28 @@ DecodedCodePoint decode_utf8(std::string_view bytes);
 
 void append_utf8(std::string& out, char32_t code_point);
 
-// UTF-8 percent-encodes `input` (read as UTF-8, invalid sequences as U+FFFD) with `set` and appends
-// the result to `out`. With `space_as_plus`, U+0020 becomes "+".
 enum class SpaceAsPlus : bool { kNo, kYes };
-void append_percent_encoded(std::string& out, std::string_view input, EncodeSet set,
-                            SpaceAsPlus space_as_plus = SpaceAsPlus::kNo);
+
+// Appends the UTF-8 percent-encoding of the code point that starts at input[at] (a byte of the
+// set; an invalid sequence is U+FFFD) and returns the index after it. With `space_as_plus`, U+0020
+// becomes "+".
+std::size_t append_encoded_code_point(std::string& out, std::string_view input, std::size_t at,
+                                      SpaceAsPlus space_as_plus);
+
+// UTF-8 percent-encodes `input` (read as UTF-8, invalid sequences as U+FFFD) with `Set` and appends
+// the result to `out` (https://url.spec.whatwg.org/#string-percent-encode-after-encoding).
+template <typename Set>
+void append_percent_encoded(std::string& out, std::string_view input,
+                            SpaceAsPlus space_as_plus = SpaceAsPlus::kNo) {
+  for (std::size_t i = 0; i < input.size();) {
+    // The longest run that needs no encoding is copied in one go (" " is in every set that may
+    // write it as "+").
+    const std::size_t run = Set::find(input, i);
+    out.append(input.data() + i, run - i);
+    if (run == input.size()) break;
+    i = append_encoded_code_point(out, input, run, space_as_plus);
+  }
+}
 
 // Appends the percent-decoding of `input` to `out`.
 void append_percent_decoded(std::string& out, std::string_view input);

@@ -1,13 +1,14 @@
 // The basic URL parser (https://url.spec.whatwg.org/#concept-basic-url-parser), without state
 // override, writing the serialisation directly: every component is appended to one string in
 // serialisation order, so href needs no second pass.
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "platform/url/host.h"
 #include "platform/url/percent_encoding.h"
+#include "platform/url/state_machine.h"
 #include "platform/url/url.h"
 
 namespace vorlane::url {
@@ -46,28 +47,46 @@ enum class State {
 struct SchemeInfo {
   bool special;
   int default_port;
+  bool file;
 };
 
-SchemeInfo scheme_info(std::string_view scheme) {
-  switch (scheme.size()) {
-    case 2:
-      if (scheme == "ws") return {true, 80};
-      break;
-    case 3:
-      if (scheme == "ftp") return {true, 21};
-      if (scheme == "wss") return {true, 443};
-      break;
-    case 4:
-      if (scheme == "http") return {true, 80};
-      if (scheme == "file") return {true, -1};
-      break;
-    case 5:
-      if (scheme == "https") return {true, 443};
-      break;
-    default:
-      break;
+struct SpecialScheme {
+  std::string_view name;
+  SchemeInfo info;
+};
+
+// The special schemes at a hash of their length and first byte that no two of them share, so
+// that telling a scheme takes one comparison.
+constexpr std::size_t scheme_slot(std::string_view scheme) {
+  return (2 * scheme.size() + static_cast<unsigned char>(scheme[0])) & 7;
+}
+
+constexpr std::array<SpecialScheme, 8> make_special_schemes() {
+  std::array<SpecialScheme, 8> table{};
+  for (const SpecialScheme& scheme :
+       {SpecialScheme{"ftp", {true, 21, false}}, SpecialScheme{"file", {true, -1, true}},
+        SpecialScheme{"http", {true, 80, false}}, SpecialScheme{"https", {true, 443, false}},
+        SpecialScheme{"ws", {true, 80, false}}, SpecialScheme{"wss", {true, 443, false}}}) {
+    table[scheme_slot(scheme.name)] = scheme;
   }
-  return {false, -1};
+  return table;
+}
+
+constexpr std::array<SpecialScheme, 8> kSpecialSchemes = make_special_schemes();
+static_assert(std::count_if(kSpecialSchemes.begin(), kSpecialSchemes.end(),
+                            [](const SpecialScheme& slot) { return !slot.name.empty(); }) == 6,
+              "two special schemes share a slot");
+
+SchemeInfo scheme_info(std::string_view scheme) {
+  constexpr SchemeInfo kNotSpecial{false, -1, false};
+  if (scheme.empty()) return kNotSpecial;
+  const SpecialScheme& slot = kSpecialSchemes[scheme_slot(scheme)];
+  if (scheme.size() != slot.name.size()) return kNotSpecial;
+  // Byte by byte: the names are too short for a call to memcmp to pay.
+  for (std::size_t i = 0; i < scheme.size(); ++i) {
+    if (scheme[i] != slot.name[i]) return kNotSpecial;
+  }
+  return slot.info;
 }
 
 // https://url.spec.whatwg.org/#windows-drive-letter
@@ -113,78 +132,34 @@ bool is_double_dot_segment(std::string_view s) {
 bool is_c0_control_or_space(unsigned char c) {
   return c <= 0x20;
 }
-bool is_tab_or_newline(unsigned char c) {
-  return c < 14 && ((1u << c) & 0x2600u);
-}
 
-// Whether any byte of s is below 0x0E, eight bytes at a time: most addresses have none, and only
-// then can they hold a tab or newline.
-bool has_byte_below_0e(std::string_view s) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101;
-  constexpr std::uint64_t kHighs = 0x8080808080808080;
-  const auto below_0e = [&s](std::size_t i) {
-    std::uint64_t word;
-    std::memcpy(&word, s.data() + i, 8);
-    return ((word - kOnes * 0x0E) & ~word & kHighs) != 0;
-  };
-  if (s.size() < 8) {
-    for (char c : s) {
-      if (static_cast<unsigned char>(c) < 0x0E) return true;
-    }
-    return false;
-  }
-  for (std::size_t i = 0; i + 8 <= s.size(); i += 8) {
-    if (below_0e(i)) return true;
-  }
-  // The last eight bytes, overlapping words already read, cover a tail shorter than a word.
-  return below_0e(s.size() - 8);
-}
+// https://url.spec.whatwg.org/#ascii-tab-or-newline
+using TabOrNewline = detail::ByteSet<'\t', '\n', '\r'>;
 
-// Bytes that end an authority component or a path segment (with EOF), by kind.
-enum AuthorityByte : std::uint8_t {
-  kEndsAuthority = 1 << 0,         // "/", "?", "#"
-  kEndsSpecialAuthority = 1 << 1,  // the above and "\"
-  kBracket = 1 << 2,               // "[" or "]", which hide ":" in a host
-  kAtOrColon = 1 << 3,             // "@" ends credentials, ":" a host
-};
+// Bytes that end an authority component or a path segment (with EOF): "/", "?", "#", and "\" in
+// a special URL.
+using EndsComponent = detail::ByteSet<'/', '?', '#'>;
+using EndsSpecialComponent = EndsComponent::With<'\\'>;
+// The bytes the authority state looks at: those, "@" that ends credentials, ":" that ends a host,
+// and the brackets that hide ":" in a host.
+using AuthorityByte = EndsSpecialComponent::With<'@', ':', '[', ']'>;
+// Where the path state's plain copy stops: bytes it writes encoded, "?", "#" and, in a special
+// URL, "\".
+using SpecialPathStop = detail::PathSet::With<'\\'>;
+// The first bytes of a dot segment (".", "%2e").
+using DotOrPercent = detail::ByteSet<'.', '%'>;
 
-constexpr std::array<std::uint8_t, 256> make_authority_table() {
-  std::array<std::uint8_t, 256> table{};
-  for (unsigned char c : {'/', '?', '#'}) table[c] = kEndsAuthority | kEndsSpecialAuthority;
-  table['\\'] = kEndsSpecialAuthority;
-  table['['] = table[']'] = kBracket;
-  table['@'] = table[':'] = kAtOrColon;
-  return table;
-}
-
-constexpr std::array<std::uint8_t, 256> kAuthorityTable = make_authority_table();
-
-// Path bytes by what the path state does with them: "/" ends a segment; "\" ends one in a special
-// URL; "?" and "#" end the path, and the bytes of the path percent-encode set are written
-// encoded. Every other byte is copied as it is.
-enum PathByte : std::uint8_t { kPathPlain = 0, kPathSlash = 1, kPathBackslash = 2, kPathOther = 4 };
-
-constexpr std::array<std::uint8_t, 256> make_path_table() {
-  std::array<std::uint8_t, 256> table{};
-  for (int c = 0; c < 256; ++c) {
-    if (detail::in_encode_set(static_cast<unsigned char>(c), detail::kPathSet))
-      table[c] = kPathOther;
-  }
-  table['?'] = table['#'] = kPathOther;
-  table['/'] = kPathSlash;
-  table['\\'] = kPathBackslash;
-  return table;
-}
-
-constexpr std::array<std::uint8_t, 256> kPathTable = make_path_table();
+// Whether the parser may take the common shape of an address without the state machine.
+enum class Shortcut { kAllowed, kNone };
 
 }  // namespace
 
 class Parser {
  public:
-  Parser(std::string_view input, const Url* base) : base_(base) { prepare_input(input); }
+  Parser(std::string_view input, const Url* base) : base_(base), input_(input) {}
 
-  ParseResult run();
+  // The URL, or why there is none; `shortcut` lets the common shape skip the state machine.
+  ParseResult run(Shortcut shortcut);
 
  private:
   // The input after trimming and tab/newline removal, byte by byte. Every byte the state
@@ -207,13 +182,18 @@ class Parser {
   bool is_special_slash(int ch) const { return ch == '/' || (special_ && ch == '\\'); }
   // The end of an authority component: EOF, "/", "?", "#", or "\" in a special URL.
   bool ends_authority(int ch) const {
-    return ch == kEof || (kAuthorityTable[static_cast<unsigned char>(ch)] & authority_end_mask());
+    const auto byte = static_cast<unsigned char>(ch);
+    return ch == kEof ||
+           (special_ ? EndsSpecialComponent::contains(byte) : EndsComponent::contains(byte));
   }
-  std::uint8_t authority_end_mask() const {
-    return special_ ? kEndsSpecialAuthority : kEndsAuthority;
+  // The index of the first byte at or after `from` that ends an authority or a path segment.
+  std::size_t component_end(std::size_t from) const {
+    return special_ ? EndsSpecialComponent::find(input_, from) : EndsComponent::find(input_, from);
   }
 
-  void prepare_input(std::string_view input);
+  void prepare_input();
+  bool parse_common_shape();
+  std::optional<ParseError> run_states();
   void set_scheme();
   void copy_base_prefix(std::uint32_t end);
   void copy_base_authority();
@@ -242,6 +222,8 @@ class Parser {
   bool copy_plain_segments();
   void opaque_path_state();
   void query_state();
+  template <typename Set>
+  std::size_t append_query();
   void fragment_state();
 
   const Url* base_;
@@ -271,7 +253,8 @@ class Parser {
 };
 
 // https://url.spec.whatwg.org/#concept-basic-url-parser, steps 1-3 (no url given).
-void Parser::prepare_input(std::string_view input) {
+void Parser::prepare_input() {
+  std::string_view input = input_;
   // 1. Remove any leading and trailing C0 control or space from input.
   while (!input.empty() && is_c0_control_or_space(static_cast<unsigned char>(input.front()))) {
     input.remove_prefix(1);
@@ -280,10 +263,10 @@ void Parser::prepare_input(std::string_view input) {
     input.remove_suffix(1);
   }
   // 2. Remove all ASCII tab or newline from input (copying only when there is one).
-  if (has_byte_below_0e(input)) {
+  if (TabOrNewline::any_in(input)) {
     cleaned_.reserve(input.size());
     for (char ch : input) {
-      if (!is_tab_or_newline(static_cast<unsigned char>(ch))) cleaned_.push_back(ch);
+      if (!TabOrNewline::contains(static_cast<unsigned char>(ch))) cleaned_.push_back(ch);
     }
     input = cleaned_;
   }
@@ -295,7 +278,7 @@ void Parser::prepare_input(std::string_view input) {
 void Parser::set_scheme() {
   const SchemeInfo info = scheme_info(href_);
   special_ = info.special;
-  file_ = href_ == "file";
+  file_ = info.file;
   default_port_ = info.default_port;
   scheme_end_ = href_.size();
   href_.push_back(':');
@@ -309,7 +292,7 @@ void Parser::copy_base_prefix(std::uint32_t end) {
   scheme_end_ = base_->scheme_end_;
   const SchemeInfo info = scheme_info(base_->scheme());
   special_ = info.special;
-  file_ = base_->scheme() == "file";
+  file_ = info.file;
   default_port_ = info.default_port;
   username_end_ = std::min(base_->username_end_, end);
   host_start_ = std::min(base_->host_start_, end);
@@ -401,7 +384,114 @@ void Parser::shorten_path() {
   if (last_slash != std::string_view::npos) href_.resize(path_start_ + last_slash);
 }
 
-ParseResult Parser::run() {
+// The shape of most addresses: a special scheme other than "file", in lower case, "//", a host
+// without credentials, perhaps a port, then a path, query and fragment in which nothing is
+// encoded, no "\" stands for "/" and no segment is a dot segment. Through the state machine they
+// are copied byte for byte apart from the host and port, so they are checked in one pass here and
+// copied whole; the result is the same (fuzz/url_check.cpp compares the two). Returns false, with
+// nothing changed, for any other input, the state machine's failures included.
+bool Parser::parse_common_shape() {
+  // Scheme state, special authority slashes state, ignore slashes state: "http" or "https" (the
+  // schemes of nearly every address) in lower case, then "://" and no further slash.
+  const std::size_t colon = input_.starts_with("https://")  ? 5
+                            : input_.starts_with("http://") ? 4
+                                                            : 0;
+  const std::size_t host_start = colon + 3;
+  if (colon == 0 || host_start == input_.size() || input_[host_start] == '/' ||
+      input_[host_start] == '\\') {
+    return false;
+  }
+  // Authority and host states: a host written as an ASCII domain, which ends at the first
+  // byte that may not be in one: ":" or the end of the authority (not "@" of credentials, a
+  // bracket of an IPv6 address, "\", "%" or a byte of a non-ASCII code point).
+  const std::size_t host_end = detail::ForbiddenDomainOrNonAsciiByte::find(input_, host_start);
+  if (host_end == host_start) return false;
+  std::size_t port_end = host_end;
+  std::uint32_t port = 0;
+  if (host_end < input_.size() && input_[host_end] == ':') {
+    // Port state: at least one digit, at most 65535.
+    for (port_end = host_end + 1;
+         port_end < input_.size() && is_ascii_digit(static_cast<unsigned char>(input_[port_end]));
+         ++port_end) {
+      port = port * 10 + static_cast<std::uint32_t>(input_[port_end] - '0');
+      if (port > 0xFFFF) return false;
+    }
+    if (port_end == host_end + 1) return false;
+  }
+  // Path start and path states: the authority ended at "/" or where the path would (a special URL's
+  // path is then "/"), and the path holds neither a byte to encode nor "\" (SpecialPathStop), nor
+  // a dot segment; it ends at "?", "#" or EOF.
+  const bool path_written = port_end < input_.size() && input_[port_end] == '/';
+  if (!path_written && port_end < input_.size() && input_[port_end] != '?' &&
+      input_[port_end] != '#') {
+    return false;
+  }
+  const std::size_t path_end = SpecialPathStop::find(input_, port_end);
+  if (path_end < input_.size() && input_[path_end] != '?' && input_[path_end] != '#') return false;
+  for (std::size_t dot = DotOrPercent::find(input_, port_end); dot < path_end;
+       dot = DotOrPercent::find(input_, dot + 1)) {
+    if (input_[dot - 1] == '/') return false;
+  }
+  // Query state: nothing to encode up to "#" or EOF (the special-query set holds "#").
+  std::size_t query_end = path_end;
+  if (path_end < input_.size() && input_[path_end] == '?') {
+    query_end = detail::SpecialQuerySet::find(input_, path_end + 1);
+    if (query_end < input_.size() && input_[query_end] != '#') return false;
+  }
+  // Fragment state: nothing to encode.
+  if (query_end < input_.size() &&
+      detail::FragmentSet::find(input_, query_end + 1) != input_.size()) {
+    return false;
+  }
+
+  // The record: scheme and "//", the host as the host parser writes it, the port unless it is the
+  // scheme's default, then the rest as it is.
+  href_.reserve(input_.size() + 16);
+  href_.assign(input_.data(), host_start);
+  const detail::HostResult host =
+      detail::append_ascii_domain(href_, input_.substr(host_start, host_end - host_start));
+  if (host.error) {
+    href_.clear();
+    return false;
+  }
+  special_ = true;
+  default_port_ = colon == 5 ? 443 : 80;
+  scheme_end_ = colon;
+  username_end_ = host_start_ = host_start;
+  host_end_ = href_.size();
+  host_kind_ = host.kind;
+  if (port_end != host_end && static_cast<int>(port) != default_port_) {
+    port_ = static_cast<std::uint16_t>(port);
+    href_.push_back(':');
+    href_.append(std::to_string(port));
+  }
+  port_end_ = path_start_ = href_.size();
+  if (!path_written) href_.push_back('/');
+  const std::size_t rest_start = href_.size();
+  href_.append(input_.data() + port_end, input_.size() - port_end);
+  // The "?" and "#" are where they are in the input, moved by what was written before.
+  if (path_end < input_.size()) {
+    path_end_ = rest_start + (path_end - port_end);
+    has_query_ = input_[path_end] == '?';
+  }
+  if (query_end < input_.size()) {
+    query_end_ = rest_start + (query_end - port_end);
+    has_fragment_ = true;
+  }
+  return true;
+}
+
+ParseResult Parser::run(Shortcut shortcut) {
+  // The common shape holds no byte that preparing the input would remove.
+  if (shortcut == Shortcut::kNone || !parse_common_shape()) {
+    prepare_input();
+    if (const std::optional<ParseError> error = run_states()) return *error;
+  }
+  if (href_.size() >= std::numeric_limits<std::uint32_t>::max()) return ParseError::kOverflow;
+  return finish();
+}
+
+std::optional<ParseError> Parser::run_states() {
   // Keep running the state machine; after each run, stop if pointer points to EOF, else advance.
   for (;; ++pointer_) {
     std::optional<ParseError> error;
@@ -502,11 +592,9 @@ ParseResult Parser::run() {
         fragment_state();
         break;
     }
-    if (error) return *error;
-    if (pointer_ >= static_cast<std::ptrdiff_t>(input_.size())) break;
+    if (error) return error;
+    if (pointer_ >= static_cast<std::ptrdiff_t>(input_.size())) return std::nullopt;
   }
-  if (href_.size() >= std::numeric_limits<std::uint32_t>::max()) return ParseError::kOverflow;
-  return finish();
 }
 
 // https://url.spec.whatwg.org/#scheme-state
@@ -620,16 +708,15 @@ void Parser::relative_slash_state() {
 // Reads the whole authority at once: everything before its last "@" is credentials, and the host
 // runs from there to the first ":" outside brackets or the end of the authority.
 std::optional<ParseError> Parser::authority_state() {
-  const std::uint8_t end_mask = authority_end_mask();
   auto end = static_cast<std::size_t>(pointer_);
   std::ptrdiff_t last_at = -1;
   std::size_t colon = std::string_view::npos;
   bool inside_brackets = false;
-  for (; end < input_.size(); ++end) {
+  for (;; ++end) {
+    end = AuthorityByte::find(input_, end);
+    if (end == input_.size()) break;
     const auto byte = static_cast<unsigned char>(input_[end]);
-    const std::uint8_t kind = kAuthorityTable[byte];
-    if (kind == 0) continue;
-    if (kind & end_mask) break;
+    if (ends_authority(byte)) break;
     if (byte == '@') {
       // The host state begins again after each "@".
       last_at = static_cast<std::ptrdiff_t>(end);
@@ -637,7 +724,7 @@ std::optional<ParseError> Parser::authority_state() {
       inside_brackets = false;
     } else if (byte == ':') {
       if (!inside_brackets && colon == std::string_view::npos) colon = end;
-    } else if (kind & kBracket) {
+    } else if (byte == '[' || byte == ']') {
       inside_brackets = byte == '[';
     }
   }
@@ -647,11 +734,11 @@ std::optional<ParseError> Parser::authority_state() {
     const std::string_view credentials = input_.substr(
         static_cast<std::size_t>(pointer_), static_cast<std::size_t>(last_at - pointer_));
     const std::size_t password = credentials.find(':');
-    detail::append_percent_encoded(href_, credentials.substr(0, password), detail::kUserinfoSet);
+    detail::append_percent_encoded<detail::UserinfoSet>(href_, credentials.substr(0, password));
     username_end_ = href_.size();
     if (password != std::string_view::npos && password + 1 < credentials.size()) {
       href_.push_back(':');
-      detail::append_percent_encoded(href_, credentials.substr(password + 1), detail::kUserinfoSet);
+      detail::append_percent_encoded<detail::UserinfoSet>(href_, credentials.substr(password + 1));
     }
     if (href_.size() > host_start_) href_.push_back('@');
     host_start_ = href_.size();
@@ -830,18 +917,13 @@ void Parser::path_state() {
     begin_query_or_fragment();
     return;
   }
-  const std::uint8_t end_mask = authority_end_mask();
   while (true) {
     href_.push_back('/');
     const std::size_t segment_start = href_.size();
     // 2. Percent-encode each code point of the segment with the path percent-encode set.
     const auto start = static_cast<std::size_t>(pointer_);
-    std::size_t end = start;
-    while (end < input_.size() &&
-           !(kAuthorityTable[static_cast<unsigned char>(input_[end])] & end_mask)) {
-      ++end;
-    }
-    detail::append_percent_encoded(href_, input_.substr(start, end - start), detail::kPathSet);
+    const std::size_t end = component_end(start);
+    detail::append_percent_encoded<detail::PathSet>(href_, input_.substr(start, end - start));
     pointer_ = static_cast<std::ptrdiff_t>(end);
     // 1. At EOF, "/", "\" (special), "?" or "#":
     const std::string_view buffer = std::string_view(href_).substr(segment_start);
@@ -873,21 +955,14 @@ void Parser::path_state() {
 // before the first that needs the segment loop and leaves pointer on it. Not for file URLs,
 // whose first segment may be a drive letter.
 bool Parser::copy_plain_segments() {
-  const std::uint8_t stop = special_ ? (kPathOther | kPathBackslash) : kPathOther;
   const auto start = static_cast<std::size_t>(pointer_);
-  // A segment that begins with "." or "%" may be a dot segment: the loop looks at those. Only
-  // the end of the run takes a branch.
-  bool dot_like = false;
-  bool segment_begins = true;
-  std::size_t i = start;
-  for (; i < input_.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(input_[i]);
-    const std::uint8_t kind = kPathTable[byte];
-    if ((kind & stop) != 0) break;
-    dot_like |= segment_begins & ((byte == '.') | (byte == '%'));
-    segment_begins = kind == kPathSlash;
+  const std::size_t i =
+      special_ ? SpecialPathStop::find(input_, start) : detail::PathSet::find(input_, start);
+  // A segment that begins with "." or "%" may be a dot segment: the segment loop looks at those.
+  for (std::size_t dot = DotOrPercent::find(input_, start); dot < i;
+       dot = DotOrPercent::find(input_, dot + 1)) {
+    if (dot == start || input_[dot - 1] == '/') return false;
   }
-  if (dot_like) return false;
   if (i == input_.size() || input_[i] == '?' || input_[i] == '#') {
     href_.push_back('/');
     href_.append(input_, start, i - start);
@@ -907,14 +982,13 @@ bool Parser::copy_plain_segments() {
 // https://url.spec.whatwg.org/#cannot-be-a-base-url-path-state
 void Parser::opaque_path_state() {
   const std::size_t start = static_cast<std::size_t>(pointer_);
-  std::size_t end = start;
-  while (end < input_.size() && input_[end] != '?' && input_[end] != '#') ++end;
+  const std::size_t end = detail::ByteSet<'?', '#'>::find(input_, start);
   // 3. A space right before "?" or "#" is written "%20" so the path cannot end in a space.
   std::size_t body_end = end;
   if (end > start && end < input_.size() && input_[end - 1] == ' ') --body_end;
   // 4. UTF-8 percent-encode c using the C0 control percent-encode set and append it to url's path.
-  detail::append_percent_encoded(href_, input_.substr(start, body_end - start),
-                                 detail::kC0ControlSet);
+  detail::append_percent_encoded<detail::C0ControlSet>(href_,
+                                                       input_.substr(start, body_end - start));
   if (body_end != end) href_.append("%20");
   pointer_ = static_cast<std::ptrdiff_t>(end);
   // 1. If c is "?", set url's query to the empty string and state to query state.
@@ -924,15 +998,26 @@ void Parser::opaque_path_state() {
 
 // https://url.spec.whatwg.org/#query-state
 void Parser::query_state() {
-  const std::size_t start = static_cast<std::size_t>(pointer_);
-  const std::size_t hash = input_.find('#', start);
-  const std::size_t end = hash == std::string_view::npos ? input_.size() : hash;
-  // 2.1-2.2. Percent-encode buffer with the (special-)query percent-encode set.
-  detail::append_percent_encoded(href_, input_.substr(start, end - start),
-                                 special_ ? detail::kSpecialQuerySet : detail::kQuerySet);
+  // 2.1-2.2. Percent-encode the query with the (special-)query percent-encode set, which holds
+  //          "#", so the runs that need no encoding end at the fragment too.
+  const std::size_t end =
+      special_ ? append_query<detail::SpecialQuerySet>() : append_query<detail::QuerySet>();
   pointer_ = static_cast<std::ptrdiff_t>(end);
   // 2.4. If c is "#", set url's fragment to the empty string and state to fragment state.
   if (c() == '#') begin_fragment();
+}
+
+// Appends the query from pointer on, percent-encoded with `Set`, and returns the index of the
+// "#" or EOF that ends it.
+template <typename Set>
+std::size_t Parser::append_query() {
+  auto i = static_cast<std::size_t>(pointer_);
+  while (true) {
+    const std::size_t run = Set::find(input_, i);
+    href_.append(input_.data() + i, run - i);
+    if (run == input_.size() || input_[run] == '#') return run;
+    i = detail::append_encoded_code_point(href_, input_, run, detail::SpaceAsPlus::kNo);
+  }
 }
 
 // https://url.spec.whatwg.org/#fragment-state
@@ -940,7 +1025,7 @@ void Parser::fragment_state() {
   // 1. UTF-8 percent-encode each code point with the fragment percent-encode set.
   const auto start = static_cast<std::size_t>(pointer_);
   if (start < input_.size()) {
-    detail::append_percent_encoded(href_, input_.substr(start), detail::kFragmentSet);
+    detail::append_percent_encoded<detail::FragmentSet>(href_, input_.substr(start));
   }
   pointer_ = static_cast<std::ptrdiff_t>(input_.size());
 }
@@ -978,7 +1063,15 @@ Url Parser::finish() {
 }
 
 ParseResult parse(std::string_view input, const Url* base) {
-  return Parser(input, base).run();
+  return Parser(input, base).run(Shortcut::kAllowed);
 }
+
+namespace detail {
+
+ParseResult parse_with_state_machine(std::string_view input, const Url* base) {
+  return Parser(input, base).run(Shortcut::kNone);
+}
+
+}  // namespace detail
 
 }  // namespace vorlane::url

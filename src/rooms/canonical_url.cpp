@@ -68,11 +68,9 @@ void append_path(std::string& out, const UrlRuleSet& rules, std::string_view hos
   // Most paths have no "//" and no piece that may meet a rule: then only a trailing "/" goes.
   // Only the byte after each "/" tells them apart.
   bool needs_pieces = false;
-  for (std::size_t slash = path.find('/');
-       !needs_pieces && slash != std::string_view::npos && slash + 1 < path.size();
-       slash = path.find('/', slash + 1)) {
-    const auto next = static_cast<unsigned char>(path[slash + 1]);
-    needs_pieces = next == '/' || rules.may_meet_rule(RuleScope::Path, next);
+  for (std::size_t i = 0; !needs_pieces && i + 1 < path.size(); ++i) {
+    const auto next = static_cast<unsigned char>(path[i + 1]);
+    needs_pieces = path[i] == '/' && (next == '/' || rules.may_meet_rule(RuleScope::Path, next));
   }
   if (!needs_pieces) {
     if (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
@@ -105,7 +103,13 @@ void append_query(DerivationBuffers& buffers, const UrlRuleSet& rules, std::stri
   // Pairs are ordered by name, then value, as bytes; pairs that compare equal are identical, so
   // no order among them can show.
   std::sort(pairs.begin(), pairs.end(), [](const QueryPair& a, const QueryPair& b) {
-    return a.name != b.name ? a.name < b.name : a.value < b.value;
+    // Names mostly differ in their first byte, which decides without a call to memcmp.
+    if (!a.name.empty() && !b.name.empty() && a.name.front() != b.name.front()) {
+      return static_cast<unsigned char>(a.name.front()) <
+             static_cast<unsigned char>(b.name.front());
+    }
+    const int names = a.name.compare(b.name);
+    return names != 0 ? names < 0 : a.value < b.value;
   });
   char separator = '?';
   for (const QueryPair& pair : pairs) {

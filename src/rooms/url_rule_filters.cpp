@@ -1,7 +1,12 @@
 #include "rooms/url_rule_filters.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/url/url.h"
 
@@ -36,6 +41,48 @@ constexpr std::array<std::uint8_t, 256> make_query_byte_table() {
 
 constexpr std::array<std::uint8_t, 256> kQueryBytes = make_query_byte_table();
 
+// The kinds of the bytes of query[i..] up to the first of `stops`, or'ed together as the table
+// gives them, sixteen bytes at a time (SSE2) while sixteen remain; `i` is left on the stop, or on
+// the first byte of a shorter rest, for the table to go on from.
+std::uint8_t classify_in_blocks(std::string_view query, std::size_t& i, std::uint8_t stops) {
+  std::uint8_t kinds = 0;
+#if defined(__SSE2__)
+  const auto bits = [](__m128i mask) { return static_cast<unsigned>(_mm_movemask_epi8(mask)); };
+  const auto equal = [](__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
+  const auto within = [](__m128i bytes, char low, char high) {
+    return _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(low - 1))),
+                         _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(high + 1))));
+  };
+  for (; i + 16 <= query.size(); i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(query.data() + i));
+    // As signed bytes, those above 0x7F are negative: never a letter or digit, always decoded.
+    const unsigned unreserved =
+        bits(_mm_or_si128(_mm_or_si128(within(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), 'a', 'z'),
+                                       within(bytes, '0', '9')),
+                          _mm_or_si128(_mm_or_si128(equal(bytes, '-'), equal(bytes, '.')),
+                                       _mm_or_si128(equal(bytes, '_'), equal(bytes, '~')))));
+    const unsigned ampersands = bits(equal(bytes, '&'));
+    const unsigned equals = bits(equal(bytes, '='));
+    const unsigned decoded = bits(_mm_or_si128(_mm_or_si128(equal(bytes, '+'), equal(bytes, '%')),
+                                               _mm_cmplt_epi8(bytes, _mm_setzero_si128())));
+    const unsigned stop_bits = ampersands | ((stops & kEquals) != 0 ? equals : 0);
+    const unsigned before = stop_bits != 0 ? (1u << std::countr_zero(stop_bits)) - 1 : 0xFFFF;
+    if ((decoded & before) != 0) kinds |= kDecoded;
+    if ((~(unreserved | ampersands | decoded) & before) != 0) kinds |= kReserved;
+    if ((equals & before) != 0) kinds |= kEquals;
+    if (stop_bits != 0) {
+      i += static_cast<std::size_t>(std::countr_zero(stop_bits));
+      break;
+    }
+  }
+#else
+  (void)query;
+  (void)i;
+  (void)stops;
+#endif
+  return kinds;
+}
+
 }  // namespace
 
 bool rule_matches_domain(const UrlRule& rule, std::string_view host) {
@@ -69,7 +116,7 @@ void kept_query_pairs(const UrlRuleSet& rules, std::string_view host, std::strin
   // classified first; the value is read only when the name stays, else skipped to the next "&".
   // Only the separators take a branch.
   const auto classify = [&](std::size_t& i, std::uint8_t stops) {
-    std::uint8_t kinds = 0;
+    std::uint8_t kinds = classify_in_blocks(query, i, stops);
     for (; i < query.size(); ++i) {
       const std::uint8_t kind = kQueryBytes[static_cast<unsigned char>(query[i])];
       if ((kind & stops) != 0) break;
