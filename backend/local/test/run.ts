@@ -9,7 +9,10 @@ import { join, resolve } from 'node:path';
 import { BIN, TEMPLATE_ENV } from './harness.ts';
 
 const here = import.meta.dirname;
-const named = process.argv.slice(2);
+// Arguments: test files, and options for node's test runner (--test-reporter=spec, say).
+const args = process.argv.slice(2);
+const options = args.filter((a) => a.startsWith('--'));
+const named = args.filter((a) => !a.startsWith('--')).map((f) => resolve(f));
 const files = named.length > 0 ? named : readdirSync(here).filter((f) => f.endsWith('.test.ts')).sort().map((f) => join(here, f));
 
 const template = mkdtempSync(join(tmpdir(), 'vorlane-backend-template-'));
@@ -21,10 +24,12 @@ try {
   // Every copy makes keys of its own at its start.
   rmSync(join(template, 'secrets.json'));
   const tests = spawnSync(process.execPath,
-    ['--import', 'tsx', '--test', `--test-concurrency=${availableParallelism()}`, ...files.map((f) => resolve(f))],
+    ['--import', 'tsx', '--test', `--test-concurrency=${availableParallelism()}`, ...options, ...files],
     { stdio: 'inherit', env: { ...process.env, [TEMPLATE_ENV]: template } });
   status = tests.status ?? 1;
 } finally {
+  // Also after a start that failed half-way (its database may be up).
+  spawnSync(BIN, ['stop', '--data', template], { stdio: 'ignore' });
   rmSync(template, { recursive: true, force: true });
 }
 process.exit(status);
