@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Builds the native side twice: build/ (optimised, with debug info; the program, tests and benchmarks)
-# and build-asan/ (AddressSanitizer + UndefinedBehaviorSanitizer; the unit tests).
+# Builds the native side:
+#   program  build/: optimised, with debug info; the program, every test, the benchmarks and the
+#            package come from it (the program tests link their own settings into its objects)
+#   asan     build-asan/: AddressSanitizer + UndefinedBehaviorSanitizer; only the unit tests
+# Without arguments both, one after the other (VORLANE_SKIP_ASAN=1 leaves out the second).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -10,9 +13,27 @@ configure() {  # dir, extra cmake args...
   [ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
 }
 
-configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
-if [ "${VORLANE_SKIP_ASAN:-0}" != 1 ]; then
+program() {
+  configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build build
+}
+
+asan() {
   configure build-asan -DCMAKE_BUILD_TYPE=Debug -DVORLANE_SANITIZE=ON
-  cmake --build build-asan
+  local units
+  mapfile -t units < <(ctest --test-dir build-asan -L unit -N | sed -n 's/^ *Test *#[0-9]*: *//p')
+  [ ${#units[@]} -gt 0 ] || { echo "build: build-asan/ has no unit tests" >&2; return 1; }
+  cmake --build build-asan --target "${units[@]}"
+}
+
+parts=("$@")
+if [ ${#parts[@]} -eq 0 ]; then
+  parts=(program)
+  [ "${VORLANE_SKIP_ASAN:-0}" = 1 ] || parts+=(asan)
 fi
+for part in "${parts[@]}"; do
+  case $part in
+    program | asan) "$part" ;;
+    *) echo "build: unknown part '$part' (program, asan)" >&2; exit 2 ;;
+  esac
+done

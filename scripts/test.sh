@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every test. The runners run side by side, the program tests once the
-# others have ended; the output of each is kept and printed whole, in the order below, followed by
-# the wall time of each. Exits non-zero if any runner fails; the last line is "N passed, N failed",
-# counted in runners.
+# Installs, builds and runs every test. Each runner starts as soon as what it needs is there: the
+# SQL rule tests and the sanitizer build right after the Debian packages, the backend and interface
+# runners once the npm packages are in, while the native side still compiles; the native tests and
+# the package check after the build; the program tests once all others have ended. The output of
+# each is kept and printed whole, in the order below, followed by the wall time of each. Exits
+# non-zero if any runner fails; the last line is "N passed, N failed", counted in runners.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -12,53 +14,81 @@ elapsed() {  # from, to (EPOCHREALTIME)
 }
 
 began=$EPOCHREALTIME
-"$root/scripts/install.sh" || exit 1
-"$root/scripts/build.sh" || exit 1
-built=$EPOCHREALTIME
-
-jobs=$(nproc)
 logs=$(mktemp -d /tmp/vorlane-tests.XXXXXX)
 trap 'rm -rf "$logs"' EXIT
-names=()
-pids=()
-runner() {  # name, command...
-  local n=${#names[@]}
-  names+=("$1")
-  shift
-  (
-    from=$EPOCHREALTIME
-    "$@" >"$logs/$n.out" 2>&1 </dev/null
-    echo "$? $(elapsed "$from" "$EPOCHREALTIME")" >"$logs/$n.end"
-  ) &
-  pids+=($!)
-}
 
-runner "native tests" ctest --test-dir build -j "$jobs" --output-on-failure
-runner "native unit tests (ASan+UBSan)" ctest --test-dir build-asan -L unit -j "$jobs" --output-on-failure
-runner "backend SQL rule tests (pgTAP)" bash backend/tests/sql/run.sh
-runner "Supabase CLI (append-only migrations, db push, migration list, db lint, schema snapshot)" bash backend/supabase/tools/check.sh
-runner "local backend contract tests (supabase-js)" npm --prefix backend/local test --silent
-runner "ui unit tests" bash -c 'cd ui && npx vitest run'
-runner "ui browser tests (headless Chromium, local backend)" bash -c 'cd ui && npm run --silent test:browser'
-runner "Debian package (build, install, scheme handler, start)" bash scripts/check-package.sh
+# Steps make what runners need; runners are the tests. Both are numbered in the order they print.
+steps=("npm packages (ui/, backend/local/)" "native build (build/)" "native unit tests build (build-asan/, ASan+UBSan)")
+names=(
+  "native tests"
+  "native unit tests (ASan+UBSan)"
+  "backend SQL rule tests (pgTAP)"
+  "Supabase CLI (append-only migrations, db push, migration list, db lint, schema snapshot)"
+  "local backend contract tests (supabase-js)"
+  "ui unit tests"
+  "ui browser tests (headless Chromium, local backend)"
+  "Debian package (build, install, scheme handler, start)"
+  "ui program tests (real window under Xvfb, WebKitWebDriver)"
+)
+
+# timed LOG, command...: runs the command with its output in LOG.out and "status seconds" in LOG.end.
+timed() {
+  local log=$1 from=$EPOCHREALTIME status
+  shift
+  "$@" >"$log.out" 2>&1 </dev/null
+  status=$?
+  echo "$status $(elapsed "$from" "$EPOCHREALTIME")" >"$log.end"
+  return $status
+}
+step() { local n=$1; shift; timed "$logs/step$n" "$@"; }
+runner() { local n=$1; shift; timed "$logs/$n" "$@" & }
+
+"$root/scripts/install.sh" debian || exit 1
+installed=$EPOCHREALTIME
+
+runner 2 bash backend/tests/sql/run.sh
+( step 2 "$root/scripts/build.sh" asan &&
+    timed "$logs/1" ctest --test-dir build-asan -L unit -j "$(nproc)" --output-on-failure ) &
+( step 0 "$root/scripts/install.sh" ui backend/local || exit
+  runner 3 bash backend/supabase/tools/check.sh
+  runner 4 npm --prefix backend/local test --silent
+  runner 5 bash -c 'cd ui && npx vitest run'
+  runner 6 bash -c 'cd ui && npm run --silent test:browser'
+  ( step 1 "$root/scripts/build.sh" program || exit
+    runner 0 ctest --test-dir build -j "$(nproc)" --output-on-failure
+    runner 7 bash scripts/check-package.sh
+    wait ) &
+  wait ) &
 # The real program's tests drive a window with real keys, clicks and screenshots: they run once the
 # others have ended, so that a machine busy with the rest does not stretch every step they wait for.
-wait "${pids[@]}"
-runner "ui program tests (real window under Xvfb, WebKitWebDriver)" bash -c 'cd ui && npm run --silent test:program'
+wait
+[ -f "$logs/step0.end" ] && [ -f "$logs/step1.end" ] && read -r status _ <"$logs/step1.end" && [ "$status" -eq 0 ] &&
+  timed "$logs/8" bash -c 'cd ui && npm run --silent test:program'
 
-failed=()
 times=()
+for n in "${!steps[@]}"; do
+  read -r status seconds 2>/dev/null <"$logs/step$n.end" || continue
+  if [ "$status" -ne 0 ]; then
+    echo "=== ${steps[$n]} (FAILED)"
+    cat "$logs/step$n.out"
+  fi
+  times+=("$(printf '%6s s  %s%s' "$seconds" "${steps[$n]}" "$([ "$status" -eq 0 ] || echo '  (FAILED)')")")
+done
+failed=()
 for n in "${!names[@]}"; do
-  wait "${pids[$n]}"
-  read -r status seconds <"$logs/$n.end" || { status=1; seconds=?; }
   echo "=== ${names[$n]}"
-  cat "$logs/$n.out"
+  if read -r status seconds 2>/dev/null <"$logs/$n.end"; then
+    cat "$logs/$n.out"
+  else
+    status=1 seconds=-
+    echo "(not run: a step it needs failed)"
+  fi
   [ "$status" -eq 0 ] || failed+=("${names[$n]}")
   times+=("$(printf '%6s s  %s%s' "$seconds" "${names[$n]}" "$([ "$status" -eq 0 ] || echo '  (FAILED)')")")
 done
 
-echo "=== wall time of each runner (they ran side by side)"
-printf '%6s s  %s\n' "$(elapsed "$began" "$built")" "install and build"
+echo "=== wall time of each step and runner (they ran side by side)"
+printf '%6s s  %s\n' "$(elapsed "$began" "$installed")" "Debian packages (check)"
 printf '%s\n' "${times[@]}"
 printf '%6s s  %s\n' "$(elapsed "$began" "$EPOCHREALTIME")" "the whole command"
 [ ${#failed[@]} -eq 0 ] || echo "FAILED: ${failed[*]}"

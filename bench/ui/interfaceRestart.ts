@@ -13,7 +13,7 @@ import { startFixturePages } from '../../ui/tests/program/fixturePages';
 import { buildProgram } from '../../ui/tests/program/globalSetup';
 import { Session } from '../../ui/tests/program/webdriver';
 import { HOLD_MARK_SCRIPT, webProcessHolding } from '../../ui/tests/program/webProcesses';
-import { buildUi, freePort, scratchDir, startBackend } from '../../ui/tests/support/services';
+import { freePort, scratchDir, startBackend } from '../../ui/tests/support/services';
 
 const TABS = 2;
 /** The signed-in main screen with the user's tabs, on a page that is not the one that held the mark. */
@@ -182,9 +182,7 @@ export async function main(argv: string[]): Promise<void> {
     stops.push(backend.stop);
     const pages = await startFixturePages();
     stops.push(pages.close);
-    const uiDist = join(work, 'ui-dist');
-    await buildUi(backend, uiDist, pages.landingPage);
-    const binary = await buildProgram(backend, uiDist, pages.landingPage);
+    const binary = await buildProgram(backend, pages.landingPage);
     const desktop = await startDesktop(join(work, 'desktop'));
     stops.push(desktop.stop);
     const home = join(work, 'profile');

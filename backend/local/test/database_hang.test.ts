@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 import { DB_WAIT_CEILING_MS, HEALTH_ANSWER_MS } from '../src/constants.ts';
-import { api, eventually, newUser, startBackend, type Backend, type TestUser } from './harness.ts';
+import { api, eventually, newUser, startBackend, TEST_CEILING, type Backend, type TestUser } from './harness.ts';
 
 const UNAVAILABLE = "The server's database is unavailable right now; try again in a few seconds.";
 /** The server's own ceilings, with room for a loaded machine: a request must have been answered by then. */
@@ -48,7 +48,7 @@ const rpc = (fn: string, ms: number) => api(b, `/rest/v1/rpc/${fn}`, {
   method: 'POST', token: alice.accessToken, headers: { 'content-type': 'application/json' }, body: '{}', signal: AbortSignal.timeout(ms),
 });
 
-test('with PostgreSQL hung, every request answers 503 within the stated ceiling and /health says so; then service resumes', { timeout: 120_000 }, async () => {
+test('with PostgreSQL hung, every request answers 503 within the stated ceiling and /health says so; then service resumes', TEST_CEILING, async () => {
   // Every worker holds pooled connections, which will hang with their backends.
   for (let i = 0; i < 8; i++) assert.equal((await rpc('my_settings', 30_000)).status, 200);
   assert.equal((await fetch(`${b.url}/health`)).status, 200);
@@ -76,6 +76,6 @@ test('with PostgreSQL hung, every request answers 503 within the stated ceiling 
   }
 
   resume();
-  await eventually(async () => ((await fetch(`${b.url}/health`)).status === 200 ? true : undefined), '/health to answer 200', 30_000);
-  await eventually(async () => ((await rpc('my_settings', ceiling)).status === 200 ? true : undefined), 'a call served again', 30_000);
+  await eventually(async () => ((await fetch(`${b.url}/health`)).status === 200 ? true : undefined), '/health to answer 200');
+  await eventually(async () => ((await rpc('my_settings', ceiling)).status === 200 ? true : undefined), 'a call served again');
 });

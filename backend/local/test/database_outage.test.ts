@@ -46,8 +46,7 @@ interface Outcome {
  */
 async function writer(u: TestUser, outcome: Outcome, onAck: () => void): Promise<void> {
   for (let i = 0; i < KEYS; i++) {
-    for (let attempt = 0; ; attempt++) {
-      assert.ok(attempt < 2000, `${u.email} k${i} never acknowledged`);
+    for (;;) {
       const res = await api(b, '/rest/v1/rpc/set_my_setting', {
         method: 'POST', token: u.accessToken, headers: { 'content-type': 'application/json' },
         body: JSON.stringify({ p_key: `k${i}`, p_value: `v${i}` }), signal: AbortSignal.timeout(EVENT_CEILING_MS),
@@ -61,8 +60,9 @@ async function writer(u: TestUser, outcome: Outcome, onAck: () => void): Promise
       assert.equal(res.status, 503, body);
       assert.equal((JSON.parse(body) as { message: string }).message, UNAVAILABLE);
       outcome.unavailable++;
-      // Pace the retries a little while the database is away.
-      await new Promise((r) => setTimeout(r, 20));
+      // The next try once the server finds its database again.
+      await eventually(async () => ((await fetch(`${b.url}/health`, { signal: AbortSignal.timeout(EVENT_CEILING_MS) })).ok ? true : undefined),
+        `the database back for ${u.email}'s k${i}`);
     }
   }
 }

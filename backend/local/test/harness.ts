@@ -53,11 +53,17 @@ export interface BackendOptions {
   env?: Record<string, string>;
 }
 
+/** A stopped backend's data folder with its database made and no keys, set by test/run.ts. */
+export const TEMPLATE_ENV = 'VORLANE_TEST_BACKEND_TEMPLATE';
+
 export async function startBackend(opts: BackendOptions = {}): Promise<Backend> {
   const dataDir = mkdtempSync(join(tmpdir(), 'vorlane-backend-'));
-  if (opts.limits) writeFileSync(join(dataDir, 'limits.json'), JSON.stringify(opts.limits));
+  const template = process.env[TEMPLATE_ENV];
   let stdout: string;
   try {
+    // A copy (cp -a: the database stays its system user's) starts without making its database again.
+    if (template) await run('cp', ['-a', `${template}/.`, `${dataDir}/`]);
+    if (opts.limits) writeFileSync(join(dataDir, 'limits.json'), JSON.stringify(opts.limits));
     ({ stdout } = await run(BIN, ['start', '--data', dataDir, '--port', '0', '--workers', String(opts.workers ?? defaultWorkers())],
       { env: { ...process.env, ...opts.env } }));
   } catch (e) {

@@ -75,7 +75,7 @@ lint_clean() {
 }
 
 check "migrations are append-only" append_only
-if cluster_start; then
+if supabase_cluster_start; then
   check "supabase db push applies every migration" supabase_cli db push --db-url "$db_url" --yes
   check "supabase migration list shows every migration applied" all_listed_as_applied
   check "schema.sql is the schema the migrations make" snapshot_current

@@ -3,7 +3,7 @@
 # into a throwaway cluster shaped as a hosted project. Run it after adding a migration.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-cluster_start
+supabase_cluster_start
 supabase_cli db push --db-url "$db_url" --yes >"$tmp/push.log" 2>&1 || { cat "$tmp/push.log" >&2; exit 1; }
 dump_schema >"$tmp/schema.sql"
 cp "$tmp/schema.sql" "$supabase_dir/schema.sql"

@@ -1,8 +1,9 @@
-// The real program against a local backend: builds the interface for that backend, builds the
-// program with it embedded (in build-ui-program/), and starts a display with WebKitWebDriver. The
+// The real program against a local backend: builds the interface for that backend and the program
+// with it embedded, from the objects of build/ (target vorlane_test_program: only the settings, the
+// embedded interface and the link are made again), and starts a display with WebKitWebDriver. The
 // first tab's page and the interface's default landing page are one build setting, pointed at a
 // local fixture page, so no tab ever asks for an address off this machine.
-import { chmodSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
+import { chmodSync, existsSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { TestProject } from 'vitest/node';
 import { buildUi, freePort, repoDir, run, scratchDir, startBackend, type Backend } from '../support/services';
@@ -29,21 +30,20 @@ declare module 'vitest' {
   }
 }
 
-const buildDir = join(repoDir, 'build-ui-program');
+const buildDir = join(repoDir, 'build');
+/** Where vorlane_test_program takes its settings and interface from (manifest/CMakeLists.txt). */
+const settingsDir = join(buildDir, 'test-program');
 
-/** Builds the program with `uiDist` embedded, against `backend`; answers the executable's path. */
-export async function buildProgram(backend: Backend, uiDist: string, landingPage: string): Promise<string> {
-  await run(
-    'cmake',
-    [
-      '-S', repoDir, '-B', buildDir, '-G', 'Ninja', '-DCMAKE_BUILD_TYPE=RelWithDebInfo', '-DVORLANE_BENCH=OFF',
-      `-DVORLANE_UI_DIST=${uiDist}`, `-DVORLANE_BACKEND_URL=${backend.url}`, `-DVORLANE_BACKEND_KEY=${backend.key}`,
-      `-DVORLANE_INITIAL_TAB_URL=${landingPage}`,
-    ],
-    { maxBuffer: 16 << 20 },
-  );
-  await run('cmake', ['--build', buildDir, '--target', 'vorlane', '-j', '4'], { maxBuffer: 64 << 20 });
-  return join(buildDir, 'src/lib/vorlane');
+/** Builds the program against `backend` with `landingPage` as its first page; answers the executable's path. */
+export async function buildProgram(backend: Backend, landingPage: string): Promise<string> {
+  if (!existsSync(join(buildDir, 'build.ninja'))) {
+    await run('bash', [join(repoDir, 'scripts/build.sh'), 'program'], { maxBuffer: 64 << 20 });
+  }
+  mkdirSync(settingsDir, { recursive: true });
+  await buildUi(backend, join(settingsDir, 'ui-dist'), landingPage);
+  writeFileSync(join(settingsDir, 'settings.json'), JSON.stringify({ backendUrl: backend.url, initialTabUrl: landingPage }));
+  await run('cmake', ['--build', buildDir, '--target', 'vorlane_test_program'], { maxBuffer: 64 << 20 });
+  return join(buildDir, 'src/lib/vorlane_test_program');
 }
 
 /** A launcher that gives every program start a clean profile (no stored session from an earlier test). */
@@ -77,9 +77,7 @@ export default async function setup(project: TestProject) {
   try {
     backend = await startBackend(join(work, 'backend'), await freePort());
     pages = await startFixturePages();
-    const uiDist = join(work, 'ui-dist');
-    await buildUi(backend, uiDist, pages.landingPage);
-    const programBinary = await buildProgram(backend, uiDist, pages.landingPage);
+    const programBinary = await buildProgram(backend, pages.landingPage);
     const programPath = writeLauncher(work, programBinary);
     desktop = await startDesktop(join(work, 'home'));
     const artifactDir = join(repoDir, 'test-artifacts', 'ui-program');
