@@ -68,6 +68,5 @@ export class Session {
     });
   }
 
-  screenshot = () => this.cmd<string>('GET', '/screenshot');
   end = () => call<unknown>(this.base, 'DELETE', `/session/${this.id}`).catch(() => undefined);
 }
