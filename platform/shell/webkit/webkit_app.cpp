@@ -276,6 +276,11 @@ WebKitWebView* WebKitApp::create_main_view(WebKitWindow& window) {
   // The interface never navigates away from its page: nothing to keep for going back to it.
   auto settings = GObjectPtr<WebKitSettings>::adopt(webkit_settings_new());
   webkit_settings_set_enable_page_cache(settings.get(), FALSE);
+  // Its page is painted into one buffer of the view's size instead of composited layers, so its
+  // web process holds no layer tiles or compositing buffers (about 70 MiB under software GL).
+  // WebKitWebDriver's screenshot never answers for a view drawn this way; tests read the screen.
+  webkit_settings_set_hardware_acceleration_policy(settings.get(),
+                                                   WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", ui_context_.get(),
                                             "settings", settings.get(), "user-content-manager",
                                             manager.get(), "is-controlled-by-automation",

@@ -2,7 +2,7 @@
 // chat panel; a third program, on another page, sees none of it.
 import { afterEach, describe, expect, it } from 'vitest';
 import type { Driver } from './display';
-import { enterAddress, extraDriver, fixtureOrigin, requested, roomTitle, saveScreenshot, signedInProgram } from './programUser';
+import { enterAddress, extraDriver, fixtureOrigin, requested, roomTitle, saveScreenshot, signedInProgram, type Started } from './programUser';
 import type { Session } from './webdriver';
 
 const sessions: Session[] = [];
@@ -19,8 +19,8 @@ async function anotherDriver(): Promise<string> {
 }
 
 /** A signed-in program (its own home and XDG folders, so an instance of its own) on `page`, chat open. */
-async function programOn(page: string, driverUrl?: string): Promise<Session> {
-  const { s } = await signedInProgram((started) => sessions.push(started), driverUrl);
+async function programOn(page: string, driverUrl?: string): Promise<Started> {
+  const { s, pids } = await signedInProgram((started) => sessions.push(started), driverUrl);
   await enterAddress(s, page);
   const path = page.slice(fixtureOrigin().length);
   await expect.poll(async () => (await requested()).includes(path), { timeout: 20_000 }).toBe(true);
@@ -28,7 +28,7 @@ async function programOn(page: string, driverUrl?: string): Promise<Session> {
   await (await s.find('.tray-toggle[title="Show chat"]')).click();
   // A message sent before the room's channel is joined would not reach the others.
   expect(await s.until("return document.querySelector('aside.tray[data-channel=\"joined\"]') ? true : null")).toBe(true);
-  return s;
+  return { s, pids };
 }
 
 const bubbles = (s: Session) =>
@@ -54,9 +54,9 @@ describe('room chat between programs', () => {
   it('two users on one page with different tracking parameters talk; a program on another page sees nothing', async () => {
     const origin = fixtureOrigin();
     // One after another: each sign-up waits for its own landing page load.
-    const a = await programOn(`${origin}/room.html?utm_source=a`);
-    const b = await programOn(`${origin}/room.html?utm_source=b`, await anotherDriver());
-    const elsewhere = await programOn(`${origin}/elsewhere.html`, await anotherDriver());
+    const { s: a, pids: aPids } = await programOn(`${origin}/room.html?utm_source=a`);
+    const { s: b, pids: bPids } = await programOn(`${origin}/room.html?utm_source=b`, await anotherDriver());
+    const { s: elsewhere, pids: elsewherePids } = await programOn(`${origin}/elsewhere.html`, await anotherDriver());
     const room = await roomTitle(a);
     expect(room).toMatch(/^Chat room active \([0-9a-f]{8}…\)$/);
     expect(await roomTitle(b)).toBe(room);
@@ -78,8 +78,8 @@ describe('room chat between programs', () => {
       expect(await bubbles(s)).toEqual(['hello from a', 'hello back from b', 'still just us']);
     }
 
-    await saveScreenshot(a, 'chat-room-a.png');
-    await saveScreenshot(b, 'chat-room-b.png');
-    await saveScreenshot(elsewhere, 'chat-elsewhere.png');
+    await saveScreenshot(aPids, 'chat-room-a.png');
+    await saveScreenshot(bPids, 'chat-room-b.png');
+    await saveScreenshot(elsewherePids, 'chat-elsewhere.png');
   });
 });

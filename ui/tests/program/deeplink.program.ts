@@ -5,7 +5,7 @@ import { randomBytes } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { promisify } from 'node:util';
 import { afterEach, describe, expect, inject, it } from 'vitest';
-import { clickText, programPids, saveScreenshot, startProgram } from './programUser';
+import { clickText, saveScreenshot, startedProgram } from './programUser';
 import type { Session } from './webdriver';
 
 const run = promisify(execFile);
@@ -52,11 +52,9 @@ const promptFor = (email: string) =>
 
 describe('sign-in links in the program', () => {
   it('a link handed over by a second launch asks first: refused, nothing is signed in; accepted, it signs in', async () => {
-    const running = programPids();
-    const s = await startProgram();
-    sessions.push(s);
+    const { s, pids } = await startedProgram((started) => sessions.push(started));
     expect(await s.until("return document.querySelector('.gate') ? true : null")).toBe(true);
-    const [pid] = [...programPids()].filter((p) => !running.has(p));
+    const [pid] = pids;
     expect(pid).toBeDefined();
     const env = environmentOf(pid ?? '');
     const account = await accountLink();
@@ -67,7 +65,7 @@ describe('sign-in links in the program', () => {
 
     await secondLaunch();
     expect(await s.until(promptFor(account.email))).toBe(true);
-    await saveScreenshot(s, 'sign-in-link-prompt.png');
+    await saveScreenshot(pids, 'sign-in-link-prompt.png');
     await clickText(s, '[role="dialog"] button', "Don't sign in");
     expect(await s.until("return !document.querySelector('[role=\"dialog\"]') && document.querySelector('.gate') ? true : null")).toBe(true);
     expect(await s.script("return Object.keys(localStorage).filter((k) => k.endsWith('-auth-token')).length")).toBe(0);

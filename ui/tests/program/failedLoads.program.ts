@@ -48,7 +48,7 @@ describe('pages that fail or never end, in the program', () => {
     expect(await addressIs(s, down)).toBe(true);
     expect(await s.until("return document.querySelector('.tab.active .tab-title')?.textContent === '127.0.0.1' || null")).toBe(true);
     expect(await s.until("return document.querySelector('.reload-btn')?.title === 'Reload' || null")).toBe(true);
-    await saveScreenshot(s, 'failed-load.png');
+    await saveScreenshot(pids, 'failed-load.png');
 
     // Once the site answers, the error page's own Reload button (reached from the keyboard) loads it.
     const asked = await serve(port, (res) => {

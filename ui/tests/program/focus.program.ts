@@ -22,12 +22,12 @@ async function valueBecomes(s: Session, css: string, text: string): Promise<void
 }
 
 /** A signed-in program on the fill page; answers its window. */
-async function onFillPage(): Promise<{ s: Session; window: string }> {
+async function onFillPage(): Promise<{ s: Session; pids: Set<string>; window: string }> {
   const { s, pids } = await signedInProgram((started) => sessions.push(started));
   const window = await windowOf(inject('display'), pids);
   await enterAddress(s, `${fixtureOrigin()}${FILL_PATH}`);
   await expect.poll(() => count(FILL_PATH), { timeout: 20_000 }).toBeGreaterThan(0);
-  return { s, window };
+  return { s, pids, window };
 }
 
 async function openChat(s: Session, window: string): Promise<void> {
@@ -80,7 +80,7 @@ describe('focus and Escape in the program', () => {
   });
 
   it('Escape closes each dialog, picker and menu, and puts back the address', async () => {
-    const { s, window } = await onFillPage();
+    const { s, pids, window } = await onFillPage();
     const display = inject('display');
     const escapeCloses = async (cases: ReadonlyArray<{ opener: string; button?: number; shown: string }>) => {
       for (const { opener, button, shown } of cases) {
@@ -115,6 +115,6 @@ describe('focus and Escape in the program', () => {
     await pressKeys(display, 'Escape');
     await valueBecomes(s, '.address', address);
     expect(await s.script("return document.activeElement === document.querySelector('.address')")).toBe(true);
-    await saveScreenshot(s, 'focus-after-escape.png');
+    await saveScreenshot(pids, 'focus-after-escape.png');
   });
 });

@@ -47,7 +47,7 @@ describe('keys and searches in the program', () => {
     // One close per press: a second would have put the remaining tab on the landing page.
     expect(await tabCount(s, 1)).toBe(true);
     expect(await s.until(`return document.querySelector('.address').value === ${JSON.stringify(page)} || null`)).toBe(true);
-    await saveScreenshot(s, 'keys-after-ctrl-w.png');
+    await saveScreenshot(pids, 'keys-after-ctrl-w.png');
   });
 
   it('sends text typed in the address bar to the chosen search engine', async () => {

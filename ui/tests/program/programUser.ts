@@ -1,13 +1,15 @@
 // Starting the real program and using it as a person would: signing up, typing an address.
 import { spawn, type ChildProcess } from 'node:child_process';
 import { randomBytes } from 'node:crypto';
-import { readdirSync, readlinkSync, writeFileSync } from 'node:fs';
+import { readdirSync, readlinkSync } from 'node:fs';
 import { join } from 'node:path';
 import { expect, inject } from 'vitest';
 import { freePort } from '../support/services';
 import { startDriver, type Driver } from './display';
 import { LANDING_PATH, requestedPaths } from './fixturePages';
+import { savePng, windowShot } from './screen';
 import { Session } from './webdriver';
+import { windowOf } from './windowState';
 import { clickAt } from './x11Input';
 
 export const fixtureOrigin = () => inject('fixtureOrigin');
@@ -31,6 +33,9 @@ export function programPids(): Set<string> {
   return pids;
 }
 
+/** The program's processes that were not among `before`. */
+const pidsSince = (before: ReadonlySet<string>) => new Set([...programPids()].filter((p) => !before.has(p)));
+
 /**
  * Another WebKitWebDriver on the test display, whose programs get `env` too. A driver runs one
  * session at a time, so each program that runs beside another needs one.
@@ -44,6 +49,20 @@ export function startProgram(driverUrl = inject('driverUrl')): Promise<Session> 
   return Session.start(driverUrl, {
     'webkitgtk:browserOptions': { binary: inject('programPath'), args: ['--automation'] },
   });
+}
+
+export interface Started {
+  s: Session;
+  /** The processes this start made. */
+  pids: Set<string>;
+}
+
+/** Starts the program as `startProgram` does; `started` gets the session at once. */
+export async function startedProgram(started: (s: Session) => void): Promise<Started> {
+  const before = programPids();
+  const s = await startProgram();
+  started(s);
+  return { s, pids: pidsSince(before) };
 }
 
 /**
@@ -89,10 +108,7 @@ export interface Account {
   password: string;
 }
 
-export interface SignedIn {
-  s: Session;
-  /** The processes this start made. */
-  pids: Set<string>;
+export interface SignedIn extends Started {
   /** The account signed up. */
   user: Account;
 }
@@ -113,7 +129,7 @@ export async function signedInProgram(
   const running = programPids();
   const s = await open();
   started(s);
-  const pids = new Set([...programPids()].filter((p) => !running.has(p)));
+  const pids = pidsSince(running);
   expect(await s.until("return document.querySelector('.gate') ? true : null")).toBe(true);
   await landingLoadsReach(before + 1);
   const tag = randomBytes(4).toString('hex');
@@ -168,9 +184,14 @@ export async function roomTitleChanges(s: Session, from: string): Promise<string
   return next;
 }
 
-/** Keeps a screenshot of the program's window in the test artifacts. */
-export async function saveScreenshot(s: Session, name: string): Promise<void> {
-  writeFileSync(join(inject('artifactDir'), name), Buffer.from(await s.screenshot(), 'base64'));
+/**
+ * Keeps what the screen shows of the program's window (its pixels on the X server, the tab pages
+ * included, as a person sees them) in the test artifacts. The driver's screenshot never answers for
+ * the interface's view, which is drawn without compositing.
+ */
+export async function saveScreenshot(pids: ReadonlySet<string>, name: string): Promise<void> {
+  const display = inject('display');
+  await savePng(await windowShot(display, await windowOf(display, pids)), join(inject('artifactDir'), name));
 }
 
 /**

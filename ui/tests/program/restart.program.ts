@@ -60,6 +60,6 @@ describe('the interface after its web process ended', () => {
     expect(await nativeTabs(again)).toEqual(before);
     expect(await stripIds(again)).toEqual(before.tab_ids);
     expect(await again.until(`return document.querySelector('.tab[data-tab-id="initial"]')?.title === ${JSON.stringify(pageA)} || null`)).toBe(true);
-    await saveScreenshot(again, 'restart-after-interface-crash.png');
+    await saveScreenshot(program.pids, 'restart-after-interface-crash.png');
   });
 });

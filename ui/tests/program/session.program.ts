@@ -6,7 +6,7 @@ import { randomBytes } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { promisify } from 'node:util';
 import { afterEach, describe, expect, inject, it } from 'vitest';
-import { clickText, programPids, saveScreenshot, signedInProgram, startProgram } from './programUser';
+import { clickText, saveScreenshot, signedInProgram, startedProgram } from './programUser';
 import type { Session } from './webdriver';
 
 const run = promisify(execFile);
@@ -43,24 +43,22 @@ function environmentOf(pid: string): NodeJS.ProcessEnv {
 
 describe('the session in the program', () => {
   it('a sign-in on another device ends this one within seconds: the notice and the sign-in screen, no backend text', async () => {
-    const { s, user } = await signedInProgram((started) => sessions.push(started));
+    const { s, pids, user } = await signedInProgram((started) => sessions.push(started));
     await (await s.find('.tray-toggle[title="Show chat"]')).click();
     expect(await s.until("return document.querySelector('aside.tray[data-channel=\"joined\"]') ? true : null")).toBe(true);
 
     await passwordGrant(user.email, user.password);
     const notice = await s.until<string>("const n = document.querySelector('.gate .gate-notice'); return n ? n.textContent : null");
     expect(notice).toBe(REVOKED);
-    await saveScreenshot(s, 'signed-in-elsewhere.png');
+    await saveScreenshot(pids, 'signed-in-elsewhere.png');
     expect(await s.script<string>('return document.body.textContent')).not.toMatch(/JWT|session_id|claim/i);
     expect(await s.script<number>("return document.querySelectorAll('.profile-pill, aside.tray').length")).toBe(0);
   });
 
   it('a link with a forged access token asks by the address of the account its refresh token signs into', async () => {
-    const running = programPids();
-    const s = await startProgram();
-    sessions.push(s);
+    const { s, pids } = await startedProgram((started) => sessions.push(started));
     expect(await s.until("return document.querySelector('.gate') ? true : null")).toBe(true);
-    const [pid] = [...programPids()].filter((p) => !running.has(p));
+    const [pid] = pids;
     expect(pid).toBeDefined();
 
     const tag = randomBytes(4).toString('hex');
@@ -80,7 +78,7 @@ describe('the session in the program', () => {
     expect(title).toBe(`Sign in as ${shown}?`);
     expect(await s.script<string>("return document.querySelector('[role=\"dialog\"] bdi').textContent")).toBe(shown);
     expect(await s.script<string>('return document.body.textContent')).not.toContain(victim);
-    await saveScreenshot(s, 'sign-in-link-real-account.png');
+    await saveScreenshot(pids, 'sign-in-link-real-account.png');
     await clickText(s, '[role="dialog"] button', 'Sign in');
     expect(
       await s.until(`return [...document.querySelectorAll('.profile-pill')].some((p) => p.textContent.includes(${JSON.stringify(`Attacker ${tag}`)})) || null`),

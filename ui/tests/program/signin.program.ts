@@ -1,18 +1,12 @@
 import { randomBytes } from 'node:crypto';
 import { afterEach, describe, expect, inject, it } from 'vitest';
-import { programPids, saveScreenshot, startProgram } from './programUser';
+import { programPids, saveScreenshot, startedProgram } from './programUser';
 import type { Session } from './webdriver';
 import { activate, windowOf, wmStateBecomes } from './windowState';
 
 const sessions: Session[] = [];
 
-/** Starts the program; also gives the ids of the processes this start made. */
-async function openProgram(): Promise<{ s: Session; pids: Set<string> }> {
-  const before = programPids();
-  const s = await startProgram();
-  sessions.push(s);
-  return { s, pids: new Set([...programPids()].filter((p) => !before.has(p))) };
-}
+const openProgram = () => startedProgram((s) => sessions.push(s));
 
 afterEach(async () => {
   await Promise.all(sessions.splice(0).map((s) => s.end()));
@@ -69,7 +63,7 @@ describe('the program', () => {
     await wmStateBecomes(display, window, 'Normal');
     expect(await s.until("return document.visibilityState === 'visible' || null")).toBe(true);
     await (await s.find('.gate input')).click();
-    await saveScreenshot(s, 'restored.png');
+    await saveScreenshot(pids, 'restored.png');
   });
 
   it('signs up, out and in in the frameless window; its title bar maximises, restores and closes it', async () => {
@@ -77,7 +71,7 @@ describe('the program', () => {
     expect(pids.size).toBeGreaterThan(0);
     await waitFor(s, '.gate-tagline', 'Chat with everyone on the same page.');
     await waitFor(s, '.title-bar .winctl-close');
-    await saveScreenshot(s, 'sign-in.png');
+    await saveScreenshot(pids, 'sign-in.png');
 
     const tag = randomBytes(4).toString('hex');
     const user = { email: `p${tag}@example.test`, password: `pw-${tag}-ok`, name: `Prog ${tag}` };
@@ -88,7 +82,7 @@ describe('the program', () => {
     await fill(s, 'Profile name', user.name);
     await clickButton(s, 'Create account');
     await waitFor(s, '.profile-pill', user.name);
-    await saveScreenshot(s, 'signed-in.png');
+    await saveScreenshot(pids, 'signed-in.png');
 
     await (await s.find('.profile-pill[title="Your profile"]')).click();
     await clickButton(s, 'Log out');

@@ -72,6 +72,5 @@ export class Session {
   pressKey = (key: string) =>
     this.cmd('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value: key }, { type: 'keyUp', value: key }] }] });
 
-  screenshot = () => this.cmd<string>('GET', '/screenshot');
   end = () => call<unknown>(this.base, 'DELETE', `/session/${this.id}`).catch(() => undefined);
 }
