@@ -1,6 +1,7 @@
 // Who is calling: the API key decides the project, the bearer token the role and the user.
 import type { IncomingMessage } from 'node:http';
 import type pg from 'pg';
+import type { CallerFailure } from './errors.ts';
 import { header } from './http.ts';
 import { verifyJwtCached, type Claims } from './jwt.ts';
 import type { Secrets } from './secrets.ts';
@@ -17,7 +18,6 @@ export interface Caller {
   token: string | null;
 }
 
-export type CallerFailure = 'no_apikey' | 'apikey' | 'malformed' | 'signature' | 'expired' | 'session';
 export type CallerResult = { ok: true; caller: Caller } | { ok: false; reason: CallerFailure };
 
 export const ANON: Caller = { role: 'anon', claims: { role: 'anon' }, userId: null, sessionId: null, token: null };
