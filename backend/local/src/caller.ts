@@ -20,8 +20,8 @@ export interface Caller {
 
 export type CallerResult = { ok: true; caller: Caller } | { ok: false; reason: CallerFailure };
 
-export const ANON: Caller = { role: 'anon', claims: { role: 'anon' }, userId: null, sessionId: null, token: null };
-const SERVICE: Caller = { role: 'service_role', claims: { role: 'service_role' }, userId: null, sessionId: null, token: null };
+export const ANON: Caller = { role: 'anon', claims: Object.freeze({ role: 'anon' }), userId: null, sessionId: null, token: null };
+const SERVICE: Caller = { role: 'service_role', claims: Object.freeze({ role: 'service_role' }), userId: null, sessionId: null, token: null };
 
 /**
  * Sessions that still exist. This server is the only writer of auth.sessions and every change

@@ -112,8 +112,13 @@ const ACT_AS = {
                    and s.setdatabase in (0, (select oid from pg_database where datname = current_database())))`,
 };
 
+/** The claims as the role switch sets them, serialised once per verified token (claims are frozen). */
+const claimsText = new WeakMap<Caller['claims'], string>();
+
 export function actAsStatement(caller: Caller): Statement {
-  return { ...ACT_AS, values: [caller.role, JSON.stringify(caller.claims), caller.userId ?? ''] };
+  let claims = claimsText.get(caller.claims);
+  if (claims === undefined) claimsText.set(caller.claims, (claims = JSON.stringify(caller.claims)));
+  return { ...ACT_AS, values: [caller.role, claims, caller.userId ?? ''] };
 }
 
 /** Switches the open transaction to the caller's role and claims (local to it). */
@@ -134,22 +139,16 @@ export function asCaller<T>(pools: Pools, caller: Caller, fn: (c: Client) => Pro
 }
 
 /**
- * One statement run as the caller in its own transaction, and its answer. Unless `refusable`, role
- * switch and statement are one series, so one transaction ended by its Sync: one round trip, and
- * a failed role switch stops the statement from running at all. A refusable answer is decided
- * inside an open transaction, so that when it throws the statement is rolled back.
+ * One statement run as the caller in its own transaction, and its answer. Role switch and
+ * statement are one series, so one transaction ended by its Sync: one round trip, and a failed
+ * role switch stops the statement from running at all. Whatever must refuse the call (a single
+ * object that is not one row) refuses inside the statement, which rolls the whole series back.
  */
 export function statementAsCaller<R extends pg.QueryResultRow, T>(
-  pools: Pools, caller: Caller, statement: Statement, answer: (r: pg.QueryResult<R>) => T, refusable: boolean,
+  pools: Pools, caller: Caller, statement: Statement, answer: (r: pg.QueryResult<R>) => T,
 ): Promise<T> {
   return withConnection(pools.user, async (c) => {
-    if (!refusable) {
-      const [, r] = await runSeries(c, [actAsStatement(caller), statement]);
-      return answer(r as pg.QueryResult<R>);
-    }
-    const [, , r] = await runSeries(c, [BEGIN, actAsStatement(caller), statement]);
-    const a = answer(r as pg.QueryResult<R>);
-    await c.query('commit');
-    return a;
+    const [, r] = await runSeries(c, [actAsStatement(caller), statement]);
+    return answer(r as pg.QueryResult<R>);
   });
 }

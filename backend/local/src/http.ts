@@ -37,11 +37,11 @@ export function readBody(req: IncomingMessage, limit: number): Promise<Buffer> {
   });
 }
 
-/** Parses a JSON body; an empty body is `undefined`. */
-export function parseJson(buf: Buffer): unknown {
+/** A JSON body as text and as the value it holds; an empty body is `undefined`. */
+export function parseJsonText(buf: Buffer): { text: string; value: unknown } {
   const text = strictUtf8(buf);
   if (text === null) throw new BadJson(NOT_UTF8);
-  if (text.trim() === '') return undefined;
+  if (text.trim() === '') return { text, value: undefined };
   let value: unknown;
   try {
     value = JSON.parse(text);
@@ -49,7 +49,16 @@ export function parseJson(buf: Buffer): unknown {
     throw new BadJson(e instanceof Error ? e.message : 'invalid JSON');
   }
   if (nestedTooDeep(value)) throw new BadJson(TOO_DEEP);
-  return value;
+  return { text, value };
+}
+
+/** Parses a JSON body; an empty body is `undefined`. */
+export function parseJson(buf: Buffer): unknown {
+  return parseJsonText(buf).value;
+}
+
+export async function readJsonText(req: IncomingMessage, limit: number): Promise<{ text: string; value: unknown }> {
+  return parseJsonText(await readBody(req, limit));
 }
 
 export async function readJson(req: IncomingMessage, limit: number): Promise<unknown> {
