@@ -49,7 +49,7 @@ export function survivable(pool: pg.Pool): pg.Pool {
  * inside PostgreSQL's max_connections (constants.ts), and one process alone keeps 20 of each.
  */
 export function poolSizes(processes: number): { admin: number; user: number } {
-  const share = (total: number): number => Math.min(20, Math.max(2, Math.floor(total / processes)));
+  const share = (total: number): number => Math.min(32, Math.max(2, Math.floor(total / processes)));
   return { admin: share(PG_POOL_BUDGET.admin), user: share(PG_POOL_BUDGET.user) };
 }
 

@@ -69,11 +69,24 @@ export function isObject(v: unknown): v is Record<string, unknown> {
   return typeof v === 'object' && v !== null && !Array.isArray(v);
 }
 
+/** Headers every answer of a route carries (which process answered, CORS), as name, value, name, value. */
+const carried = new WeakMap<ServerResponse, readonly string[]>();
+
+/** Sets the headers every answer on `res` carries; an answer's own header of the same name wins. */
+export function carryHeaders(res: ServerResponse, flat: readonly string[]): void {
+  carried.set(res, flat);
+}
+
+/** The answer in one write of its head, built from a flat list (no per-header set-up). */
 export function send(
   res: ServerResponse, status: number, body: string | Buffer | null,
   headers: Record<string, string> = {},
 ): void {
-  res.writeHead(status, headers);
+  const base = carried.get(res) ?? [];
+  const flat: string[] = [];
+  for (let i = 0; i < base.length; i += 2) if (!(base[i]! in headers)) flat.push(base[i]!, base[i + 1]!);
+  for (const name in headers) flat.push(name, headers[name]!);
+  res.writeHead(status, flat);
   res.end(body ?? undefined);
 }
 
