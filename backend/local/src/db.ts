@@ -46,11 +46,13 @@ export function survivable(pool: pg.Pool): pg.Pool {
 
 /**
  * Pool sizes of one serving process when `processes` share the database: together they stay well
- * inside PostgreSQL's max_connections (constants.ts), and one process alone keeps 20 of each.
+ * inside PostgreSQL's max_connections (constants.ts). Up to four processes keep 32 request
+ * connections each: fewer left rpc calls waiting for a connection while PostgreSQL had processors
+ * free (with 20, 32 concurrent callers got about 0.6x the calls per second of 40).
  */
 export function poolSizes(processes: number): { admin: number; user: number } {
-  const share = (total: number): number => Math.min(32, Math.max(2, Math.floor(total / processes)));
-  return { admin: share(PG_POOL_BUDGET.admin), user: share(PG_POOL_BUDGET.user) };
+  const share = (total: number, most: number): number => Math.min(most, Math.max(2, Math.floor(total / processes)));
+  return { admin: share(PG_POOL_BUDGET.admin, 20), user: share(PG_POOL_BUDGET.user, 32) };
 }
 
 export function openPools(dataDir: string, processes = 1): Pools {
