@@ -6,6 +6,7 @@ import { isMainThread, parentPort, Worker, workerData } from 'node:worker_thread
 import pg from 'pg';
 import WebSocket from 'ws';
 import { runSeries, type Statement } from '../src/series.ts';
+import { pinThread } from './pin.ts';
 
 export type Task =
   /** `sockets` realtime sockets joined to `topic`, with the tokens in turn; deliveries carry {t}. */
@@ -20,8 +21,11 @@ export type Task =
   | { kind: 'query'; connection: pg.ClientConfig; sql: string; values: unknown[]; clients: number }
   /** `clients` pg connections sending `statements` back to back, each time as one series: one round trip. */
   | { kind: 'series'; connection: pg.ClientConfig; statements: Statement[]; clients: number }
-  /** One account's flood: `rpcLoops` rpc calls and `sockets` sockets of broadcasts, all back to back. */
-  | { kind: 'flood'; url: string; key: string; wsUrl: string; token: string; topic: string; rpcLoops: number; sockets: number };
+  /**
+   * One account's flood: `rpcLoops` rpc calls and `sockets` sockets of broadcasts, all back to back;
+   * the thread runs on `cores` when given.
+   */
+  | { kind: 'flood'; url: string; key: string; wsUrl: string; token: string; topic: string; rpcLoops: number; sockets: number; cores?: string };
 
 /** From the benchmark to a thread. */
 export type Command = { cmd: 'run'; ms: number } | { cmd: 'report' } | { cmd: 'stop' };
@@ -188,6 +192,7 @@ async function runThread(task: Task): Promise<void> {
       return true;
     });
   } else {
+    if (task.cores) pinThread(task.cores);
     const rpc = rpcCaller(task.url, task.key, 'fetch_recent_messages', task.rpcLoops);
     closers.push(rpc.close);
     const sockets = await Promise.all(Array.from({ length: task.sockets }, () => joinSocket(task.wsUrl, task.topic, task.token, () => undefined)));
@@ -195,7 +200,9 @@ async function runThread(task: Task): Promise<void> {
     const frame = JSON.stringify(['join', '1', `realtime:${task.topic}`, 'broadcast', { type: 'broadcast', event: 'msg', payload: { flood: true } }]);
     const body = JSON.stringify({ p_room_hash: task.topic.slice(task.topic.lastIndexOf(':') + 1) });
     run = async (ms) => {
-      // Broadcasts: each socket writes whenever its buffer has room, as fast as the server reads.
+      // Broadcasts: each socket writes whenever its buffer has room, as fast as the server reads. A
+      // full buffer waits a millisecond rather than spinning: a spinning flood takes the processor
+      // from the clients that measure, which says nothing about the server.
       let broadcasts = 0;
       const end = performance.now() + ms;
       const pumps = sockets.map(async (s) => {
@@ -203,8 +210,10 @@ async function runThread(task: Task): Promise<void> {
           if (s.bufferedAmount < 64 * 1024) {
             s.send(frame);
             broadcasts++;
+            await new Promise((r) => setImmediate(r));
+          } else {
+            await new Promise((r) => setTimeout(r, 1));
           }
-          await new Promise((r) => setImmediate(r));
         }
       });
       const [calls] = await Promise.all([closedLoops(task.rpcLoops, ms, () => rpc.call(task.token, body)), ...pumps]);

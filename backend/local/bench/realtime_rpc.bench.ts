@@ -218,6 +218,7 @@ interface Throughput {
   rpcCpu: string;
   rawCpu: string;
   txCpu: string;
+  noopCpu: string;
 }
 
 /**
@@ -271,7 +272,7 @@ async function throughput(s: Setup): Promise<Throughput> {
     workers: s.workers, rpc: rate('rpc'), raw: rate('raw'), tx: rate('tx'), noop: rate('noop'), floor: floorOf(rate('tx'), rate('noop')),
     refused: runs.rpc.reduce((n, p) => n + p.refused, 0),
     perFloor: { median: median(perFloor), min: Math.min(...perFloor), max: Math.max(...perFloor) },
-    rpcCpu: cpuPerCall('rpc'), rawCpu: cpuPerCall('raw'), txCpu: cpuPerCall('tx'),
+    rpcCpu: cpuPerCall('rpc'), rawCpu: cpuPerCall('raw'), txCpu: cpuPerCall('tx'), noopCpu: cpuPerCall('noop'),
   };
 }
 
@@ -284,6 +285,7 @@ function printThroughput(label: string, t: Throughput): void {
   console.log(`    per rpc: ${t.rpcCpu}`);
   console.log(`    per raw query: ${t.rawCpu}`);
   console.log(`    per transaction over pg: ${t.txCpu}`);
+  console.log(`    per no-op HTTP call: ${t.noopCpu}`);
 }
 
 /** Runs the chosen parts on one backend; the single-worker one runs only what is compared. */

@@ -7,7 +7,8 @@
 // The messages go in blocks, quiet and flooded in turn: during a flooded block one other account
 // sends rpc calls and broadcasts as fast as the server takes them, from a thread of its own, under
 // the default limits; the figure is the other users' p99 flooded against quiet.
-// The benchmark and its load threads run on cores of their own (--load-cores, the last of them).
+// The benchmark and its load threads run on cores of their own (--load-cores, the last of them;
+// with two or more, the flood's thread has the last one to itself).
 // Usage: npm run bench:chat [-- --messages 500 --rate 20 --blocks 4 --workers 2 --load-cores 2]
 import { createHash, randomBytes } from 'node:crypto';
 import { availableParallelism, loadavg } from 'node:os';
@@ -118,7 +119,7 @@ try {
   const flooder = await newUser(b, 'Flooder');
   const flood = new LoadThread({
     kind: 'flood', url: b.url, key: b.key, wsUrl: `${b.url.replace('http', 'ws')}/realtime/v1/websocket?apikey=${b.key}&vsn=2.0.0`,
-    token: flooder.accessToken, topic, ...FLOOD,
+    token: flooder.accessToken, topic, ...FLOOD, ...(cores.flood ? { cores: cores.flood } : {}),
   });
   await flood.next();
   const floodRuns: Promise<Report>[] = [];
@@ -165,7 +166,7 @@ try {
   const count = (f: boolean): number => Array.from({ length: MESSAGES }, (_, i) => i).filter((i) => flooded(i) === f).length;
 
   console.log(`room chat: ${MESSAGES} messages at ${RATE} msg/s from ${senders.length} sender accounts to one receiver, all joined to ${topic.slice(0, 22)}…` +
-    ` (${WORKERS} workers; server and PostgreSQL on cores ${cores.server}, the load on ${cores.load}; load average ${loadavg().map((x) => x.toFixed(1)).join(' ')})`);
+    ` (${WORKERS} workers; server and PostgreSQL on cores ${cores.server}, the load on ${cores.load}${cores.flood ? ` (the flood on ${cores.flood})` : ''}; load average ${loadavg().map((x) => x.toFixed(1)).join(' ')})`);
   console.log(summary('send_message -> msg broadcast received', [...chat.values()], MESSAGES));
   console.log(summary('send_message rpc round trip (sender)  ', [...rpc.values()], MESSAGES));
   for (const [message, n] of failures) console.log(`  refused sends: ${n} x "${message}"`);

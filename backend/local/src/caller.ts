@@ -1,6 +1,7 @@
 // Who is calling: the API key decides the project, the bearer token the role and the user.
 import type { IncomingMessage } from 'node:http';
 import type pg from 'pg';
+import type { CallerFailure } from './errors.ts';
 import { header } from './http.ts';
 import { verifyJwtCached, type Claims } from './jwt.ts';
 import type { Secrets } from './secrets.ts';
@@ -17,11 +18,10 @@ export interface Caller {
   token: string | null;
 }
 
-export type CallerFailure = 'no_apikey' | 'apikey' | 'malformed' | 'signature' | 'expired' | 'session';
 export type CallerResult = { ok: true; caller: Caller } | { ok: false; reason: CallerFailure };
 
-export const ANON: Caller = { role: 'anon', claims: { role: 'anon' }, userId: null, sessionId: null, token: null };
-const SERVICE: Caller = { role: 'service_role', claims: { role: 'service_role' }, userId: null, sessionId: null, token: null };
+export const ANON: Caller = { role: 'anon', claims: Object.freeze({ role: 'anon' }), userId: null, sessionId: null, token: null };
+const SERVICE: Caller = { role: 'service_role', claims: Object.freeze({ role: 'service_role' }), userId: null, sessionId: null, token: null };
 
 /**
  * Sessions that still exist. This server is the only writer of auth.sessions and every change

@@ -101,6 +101,12 @@ export const PARTITION_DAYS_AHEAD = 2;
 // Limits (their values: limits/settings.ts and the data folder's limits.json).
 /** Procedures that tell whether a name exists; they count against `name_checks` too. */
 export const NAME_CHECK_FUNCTIONS: readonly string[] = ['name_available', 'name_problem'];
+/**
+ * REST calls one account (or anonymous address) has at PostgreSQL at once, over all serving
+ * processes (at least one in each); its further calls wait for its own. Two let a page's parallel
+ * reads overlap; more let one account's costly calls take the processors everyone's calls need.
+ */
+export const REST_CALLS_PER_ACCOUNT = 2;
 /** Retry-After of a refused socket: an account or address at its cap waits for one of its own to close. */
 export const LIMIT_CAP_RETRY_S = 5;
 

@@ -46,11 +46,13 @@ export function survivable(pool: pg.Pool): pg.Pool {
 
 /**
  * Pool sizes of one serving process when `processes` share the database: together they stay well
- * inside PostgreSQL's max_connections (constants.ts), and one process alone keeps 20 of each.
+ * inside PostgreSQL's max_connections (constants.ts). Up to four processes keep 32 request
+ * connections each: fewer left rpc calls waiting for a connection while PostgreSQL had processors
+ * free (with 20, 32 concurrent callers got about 0.6x the calls per second of 40).
  */
 export function poolSizes(processes: number): { admin: number; user: number } {
-  const share = (total: number): number => Math.min(20, Math.max(2, Math.floor(total / processes)));
-  return { admin: share(PG_POOL_BUDGET.admin), user: share(PG_POOL_BUDGET.user) };
+  const share = (total: number, most: number): number => Math.min(most, Math.max(2, Math.floor(total / processes)));
+  return { admin: share(PG_POOL_BUDGET.admin, 20), user: share(PG_POOL_BUDGET.user, 32) };
 }
 
 export function openPools(dataDir: string, processes = 1): Pools {
@@ -112,8 +114,13 @@ const ACT_AS = {
                    and s.setdatabase in (0, (select oid from pg_database where datname = current_database())))`,
 };
 
+/** The claims as the role switch sets them, serialised once per verified token (claims are frozen). */
+const claimsText = new WeakMap<Caller['claims'], string>();
+
 export function actAsStatement(caller: Caller): Statement {
-  return { ...ACT_AS, values: [caller.role, JSON.stringify(caller.claims), caller.userId ?? ''] };
+  let claims = claimsText.get(caller.claims);
+  if (claims === undefined) claimsText.set(caller.claims, (claims = JSON.stringify(caller.claims)));
+  return { ...ACT_AS, values: [caller.role, claims, caller.userId ?? ''] };
 }
 
 /** Switches the open transaction to the caller's role and claims (local to it). */
@@ -134,22 +141,16 @@ export function asCaller<T>(pools: Pools, caller: Caller, fn: (c: Client) => Pro
 }
 
 /**
- * One statement run as the caller in its own transaction, and its answer. Unless `refusable`, role
- * switch and statement are one series, so one transaction ended by its Sync: one round trip, and
- * a failed role switch stops the statement from running at all. A refusable answer is decided
- * inside an open transaction, so that when it throws the statement is rolled back.
+ * One statement run as the caller in its own transaction, and its answer. Role switch and
+ * statement are one series, so one transaction ended by its Sync: one round trip, and a failed
+ * role switch stops the statement from running at all. Whatever must refuse the call (a single
+ * object that is not one row) refuses inside the statement, which rolls the whole series back.
  */
 export function statementAsCaller<R extends pg.QueryResultRow, T>(
-  pools: Pools, caller: Caller, statement: Statement, answer: (r: pg.QueryResult<R>) => T, refusable: boolean,
+  pools: Pools, caller: Caller, statement: Statement, answer: (r: pg.QueryResult<R>) => T,
 ): Promise<T> {
   return withConnection(pools.user, async (c) => {
-    if (!refusable) {
-      const [, r] = await runSeries(c, [actAsStatement(caller), statement]);
-      return answer(r as pg.QueryResult<R>);
-    }
-    const [, , r] = await runSeries(c, [BEGIN, actAsStatement(caller), statement]);
-    const a = answer(r as pg.QueryResult<R>);
-    await c.query('commit');
-    return a;
+    const [, r] = await runSeries(c, [actAsStatement(caller), statement]);
+    return answer(r as pg.QueryResult<R>);
   });
 }

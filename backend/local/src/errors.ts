@@ -1,9 +1,11 @@
 // The one place where failures become protocol errors. Each API area answers in its own shape:
 // GoTrue {code, message} (API version 2024-01-01), PostgREST {code, details, hint, message}, storage
 // {statusCode, error, message}, and plain {message} for the rest.
-import type { CallerFailure } from './caller.ts';
 
 export type Area = 'auth' | 'rest' | 'storage' | 'functions' | 'realtime' | 'plain';
+
+/** Why an API key or bearer token was refused (caller.ts decides, the areas answer below). */
+export type CallerFailure = 'no_apikey' | 'apikey' | 'malformed' | 'signature' | 'expired' | 'session';
 
 export class ApiError extends Error {
   constructor(

@@ -10,7 +10,7 @@ import { project } from '../../supabase/functions/_shared/project.ts';
 import { apikeyOf, checkApikey } from './caller.ts';
 import type { Ctx } from './context.ts';
 import { callerError, plainError } from './errors.ts';
-import { readBody } from './http.ts';
+import { readBody, send } from './http.ts';
 import { sendMail } from './outbox.ts';
 
 type Handler = (req: Request) => Promise<Response>;
@@ -53,9 +53,9 @@ async function toRequest(ctx: Ctx, req: IncomingMessage, path: string, query: UR
 
 async function writeResponse(res: ServerResponse, answer: Response): Promise<void> {
   const body = Buffer.from(await answer.arrayBuffer());
-  answer.headers.forEach((value, name) => res.setHeader(name, value));
-  res.writeHead(answer.status);
-  res.end(body);
+  const headers: Record<string, string> = {};
+  answer.headers.forEach((value, name) => (headers[name] = value));
+  send(res, answer.status, body, headers);
 }
 
 export async function handleFunctions(

@@ -37,11 +37,11 @@ export function readBody(req: IncomingMessage, limit: number): Promise<Buffer> {
   });
 }
 
-/** Parses a JSON body; an empty body is `undefined`. */
-export function parseJson(buf: Buffer): unknown {
+/** A JSON body as text and as the value it holds; an empty body is `undefined`. */
+export function parseJsonText(buf: Buffer): { text: string; value: unknown } {
   const text = strictUtf8(buf);
   if (text === null) throw new BadJson(NOT_UTF8);
-  if (text.trim() === '') return undefined;
+  if (text.trim() === '') return { text, value: undefined };
   let value: unknown;
   try {
     value = JSON.parse(text);
@@ -49,7 +49,16 @@ export function parseJson(buf: Buffer): unknown {
     throw new BadJson(e instanceof Error ? e.message : 'invalid JSON');
   }
   if (nestedTooDeep(value)) throw new BadJson(TOO_DEEP);
-  return value;
+  return { text, value };
+}
+
+/** Parses a JSON body; an empty body is `undefined`. */
+export function parseJson(buf: Buffer): unknown {
+  return parseJsonText(buf).value;
+}
+
+export async function readJsonText(req: IncomingMessage, limit: number): Promise<{ text: string; value: unknown }> {
+  return parseJsonText(await readBody(req, limit));
 }
 
 export async function readJson(req: IncomingMessage, limit: number): Promise<unknown> {
@@ -60,11 +69,24 @@ export function isObject(v: unknown): v is Record<string, unknown> {
   return typeof v === 'object' && v !== null && !Array.isArray(v);
 }
 
+/** Headers every answer of a route carries (which process answered, CORS), as name, value, name, value. */
+const carried = new WeakMap<ServerResponse, readonly string[]>();
+
+/** Sets the headers every answer on `res` carries; an answer's own header of the same name wins. */
+export function carryHeaders(res: ServerResponse, flat: readonly string[]): void {
+  carried.set(res, flat);
+}
+
+/** The answer in one write of its head, built from a flat list (no per-header set-up). */
 export function send(
   res: ServerResponse, status: number, body: string | Buffer | null,
   headers: Record<string, string> = {},
 ): void {
-  res.writeHead(status, headers);
+  const base = carried.get(res) ?? [];
+  const flat: string[] = [];
+  for (let i = 0; i < base.length; i += 2) if (!(base[i]! in headers)) flat.push(base[i]!, base[i + 1]!);
+  for (const name in headers) flat.push(name, headers[name]!);
+  res.writeHead(status, flat);
   res.end(body ?? undefined);
 }
 

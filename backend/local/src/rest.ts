@@ -5,11 +5,13 @@ import type { Caller } from './caller.ts';
 import { quoteIdent, type Fn, type Relation } from './catalog.ts';
 import { DB_CONNECT_TIMEOUT_MS, JSON_BODY_LIMIT, NAME_CHECK_FUNCTIONS } from './constants.ts';
 import type { Ctx } from './context.ts';
+import type pg from 'pg';
 import { statementAsCaller } from './db.ts';
-import { ApiError, resourceError, resourceFailure, restError, tooManyRequests } from './errors.ts';
-import { header, isObject, readJson, send, sendJsonText } from './http.ts';
+import { ApiError, isPgError, resourceError, resourceFailure, restError, tooManyRequests } from './errors.ts';
+import { header, isObject, readJson, readJsonText, send, sendJsonText } from './http.ts';
 import { addressOf, subjectKey, subjectOf } from './limits/index.ts';
 import { Params, column, limitClause, orderClause, selectList, whereClause } from './rest_query.ts';
+import type { Statement } from './series.ts';
 
 const OBJECT_TYPE = 'application/vnd.pgrst.object+json';
 
@@ -42,26 +44,48 @@ function singleError(n: number): ApiError {
 
 interface Shaped {
   n: number;
-  body: string;
+  body: string | null;
   first: string | null;
 }
 
-/** Wraps a row source so PostgreSQL answers the row count, the JSON array and its first element. */
-export function shaped(source: string): string {
-  return `select count(*)::int as n, coalesce(json_agg(_r), '[]')::text as body, (json_agg(_r) -> 0)::text as first
-          from (${source}) _r`;
+/**
+ * A single object is refused inside the request's statement (server-sql/20_single_object.sql), so
+ * the refusal ends the transaction in the same round trip; the detail carries the row count.
+ */
+const SINGLE_REFUSED = 'LB116';
+const rowCount = (single: boolean, n: string): string => (single ? `local_backend_rest.one_row(${n})` : n);
+
+/** What a statement answers of its rows: all of them, exactly one (else refused), or the first. */
+export type Shape = 'rows' | 'single' | 'first';
+
+/** Wraps a row source so PostgreSQL answers the row count and, by the shape, the JSON array or the first row. */
+export function shaped(source: string, shape: Shape = 'rows'): string {
+  const rows = shape === 'rows' ? `coalesce(json_agg(_r), '[]')::text as body, null::text as first`
+    : 'null::text as body, (json_agg(_r) -> 0)::text as first';
+  return `select ${rowCount(shape === 'single', 'count(*)::int')} as n, ${rows} from (${source}) _r`;
 }
 
-/** What to answer, decided inside the transaction so a refused single object rolls it back. */
+const shapeOf = (single: boolean): Shape => (single ? 'single' : 'rows');
+
 interface Answer {
   status: number;
   json: string | null;
 }
 
 function rowsAnswer(status: number, r: Shaped, single: boolean): Answer {
-  if (!single) return { status, json: r.body };
-  if (r.n !== 1) throw singleError(r.n);
-  return { status, json: r.first };
+  return { status, json: single ? r.first : r.body };
+}
+
+/** Runs the statement as the caller; a refused single object becomes PostgREST's answer. */
+async function answered<R extends pg.QueryResultRow>(
+  ctx: Ctx, caller: Caller, statement: Statement, answer: (r: pg.QueryResult<R>) => Answer,
+): Promise<Answer> {
+  try {
+    return await statementAsCaller(ctx.pools, caller, statement, answer);
+  } catch (e) {
+    if (isPgError(e) && e.code === SINGLE_REFUSED) throw singleError(Number(e.detail));
+    throw e;
+  }
 }
 
 /** Sent only after the transaction committed. */
@@ -85,9 +109,9 @@ async function readRows(ctx: Ctx, caller: Caller, req: IncomingMessage, res: Ser
   const source = `select ${selectList(rel, q.get('select'))} from ${table(rel)} _t ${whereClause(rel, q, p)}
                   ${orderClause(rel, q.get('order'))} ${limitClause(q, p)}`;
   const single = wantsObject(req);
-  const text = shaped(source);
-  sendAnswer(res, await statementAsCaller<Shaped, Answer>(ctx.pools, caller,
-    { name: ctx.catalog.statementName(text), text, values: p.values }, (r) => rowsAnswer(200, r.rows[0]!, single), single));
+  const text = shaped(source, shapeOf(single));
+  sendAnswer(res, await answered<Shaped>(ctx, caller, { name: ctx.catalog.statementName(text), text, values: p.values },
+    (r) => rowsAnswer(200, r.rows[0]!, single)));
 }
 
 /** Body columns of a write, checked against the relation. */
@@ -122,13 +146,12 @@ async function answerWrite(
 ): Promise<void> {
   const prefer = parsePrefer(req);
   if (!prefer.representation) {
-    await statementAsCaller(ctx.pools, caller, { text: statement, values: p.values }, () => undefined, false);
+    await statementAsCaller(ctx.pools, caller, { text: statement, values: p.values }, () => undefined);
     return send(res, okStatus === 201 ? 201 : 204, null);
   }
-  const sql = `with _w as (${statement} returning *) ${shaped(`select ${selectList(rel, q.get('select'), '_w')} from _w`)}`;
   const single = wantsObject(req);
-  sendAnswer(res, await statementAsCaller<Shaped, Answer>(ctx.pools, caller, { text: sql, values: p.values },
-    (r) => rowsAnswer(okStatus, r.rows[0]!, single), single));
+  const sql = `with _w as (${statement} returning *) ${shaped(`select ${selectList(rel, q.get('select'), '_w')} from _w`, shapeOf(single))}`;
+  sendAnswer(res, await answered<Shaped>(ctx, caller, { text: sql, values: p.values }, (r) => rowsAnswer(okStatus, r.rows[0]!, single)));
 }
 
 async function insertRows(ctx: Ctx, caller: Caller, req: IncomingMessage, res: ServerResponse, rel: Relation, q: URLSearchParams) {
@@ -191,35 +214,59 @@ function fnNotFound(name: string, keys: string[]): ApiError {
     `Searched for the function public.${name} with parameters ${sig || 'none'} or with a single unnamed json/jsonb parameter, but no matches were found in the schema cache.`);
 }
 
-/** `fn(a => _a.a, ...)` reading the named arguments from the JSON body through json_to_record. */
-function callSql(fn: Fn, keys: string[], p: Params, body: Record<string, unknown>): { call: string; from: string } {
+/** A call's statement, which depends only on the function, the argument names and the answer's shape. */
+interface RpcStatement {
+  text: string;
+  name: string | undefined;
+  /** Whether the JSON body is its one parameter. */
+  takesBody: boolean;
+}
+
+/** Statements built for each function of the catalog (a reload makes new functions, and new statements). */
+const rpcStatements = new WeakMap<Fn, Map<string, RpcStatement>>();
+
+/** `fn(a => _a.a, ...)` reading the named arguments from the JSON body ($1) through json_to_record. */
+function callSql(fn: Fn, keys: string[]): { call: string; from: string } {
   const args = fn.args.filter((a) => keys.includes(a.name));
   const call = `public.${quoteIdent(fn.name)}(${args.map((a) => `${quoteIdent(a.name)} => _a.${quoteIdent(a.name)}`).join(', ')})`;
   const from = args.length === 0 ? ''
-    : `json_to_record(${p.add(JSON.stringify(body))}::json) as _a(${args.map((a) => `${quoteIdent(a.name)} ${a.type}`).join(', ')})`;
+    : `json_to_record($1::json) as _a(${args.map((a) => `${quoteIdent(a.name)} ${a.type}`).join(', ')})`;
   return { call, from };
 }
 
 /** The statement of a call, by what the function returns; every kind answers one row. */
-function rpcSql(fn: Fn, call: string, from: string): string {
+function rpcSql(fn: Fn, call: string, from: string, single: boolean): string {
   const lateral = `${from ? `${from}, ` : ''}lateral ${call} _f`;
   switch (fn.result) {
     case 'void': return `select ${call} ${from ? `from ${from}` : ''}`;
     case 'scalar': return `select to_json(${call})::text as v ${from ? `from ${from}` : ''}`;
-    case 'row':
-    case 'rows': return shaped(`select _f.* from ${lateral}`);
-    case 'scalars': return `select count(*)::int as n, coalesce(json_agg(_f), '[]')::text as body,
+    // A function of one row answers an object, or null for none.
+    case 'row': return shaped(`select _f.* from ${lateral}`, single ? 'single' : 'first');
+    case 'rows': return shaped(`select _f.* from ${lateral}`, shapeOf(single));
+    case 'scalars': return `select ${rowCount(single, 'count(*)::int')} as n, coalesce(json_agg(_f), '[]')::text as body,
       (json_agg(_f) -> 0)::text as first from ${lateral}`;
   }
+}
+
+function rpcStatement(ctx: Ctx, fn: Fn, keys: string[], single: boolean): RpcStatement {
+  let built = rpcStatements.get(fn);
+  if (!built) rpcStatements.set(fn, (built = new Map()));
+  const key = `${single ? 1 : 0}${keys.join('\0')}`;
+  let st = built.get(key);
+  if (!st) {
+    const { call, from } = callSql(fn, keys);
+    const text = rpcSql(fn, call, from, single);
+    st = { text, name: ctx.catalog.statementName(text), takesBody: from !== '' };
+    built.set(key, st);
+  }
+  return st;
 }
 
 function rpcAnswer(fn: Fn, row: (Shaped & { v?: string | null }) | undefined, single: boolean): Answer {
   switch (fn.result) {
     case 'void': return { status: 204, json: null };
     case 'scalar': return { status: 200, json: row?.v ?? 'null' };
-    case 'row':
-      if (row!.n !== 1 && single) throw singleError(row!.n);
-      return { status: 200, json: row!.first ?? 'null' };
+    case 'row': return { status: 200, json: row!.first ?? 'null' };
     case 'rows':
     case 'scalars': return rowsAnswer(200, row!, single);
   }
@@ -227,19 +274,17 @@ function rpcAnswer(fn: Fn, row: (Shaped & { v?: string | null }) | undefined, si
 
 async function rpc(ctx: Ctx, caller: Caller, req: IncomingMessage, res: ServerResponse, name: string) {
   if (req.method !== 'POST') throw restError(405, 'PGRST101', 'Only POST is supported for rpc here');
-  const raw = await readJson(req, JSON_BODY_LIMIT);
-  const body = raw === undefined ? {} : raw;
+  const { text: raw, value } = await readJsonText(req, JSON_BODY_LIMIT);
+  const body = value === undefined ? {} : value;
   if (!isObject(body)) throw restError(400, 'PGRST102', 'Empty or invalid json');
   const keys = Object.keys(body);
   const fn = await ctx.catalog.fn(name, keys);
   if (!fn) throw fnNotFound(name, keys);
-  const p = new Params();
-  const { call, from } = callSql(fn, keys, p, body);
   const single = wantsObject(req);
-  // Only a single-object answer can be refused, and a refusal must roll the call back.
-  const text = rpcSql(fn, call, from);
-  sendAnswer(res, await statementAsCaller<Shaped & { v?: string | null }, Answer>(ctx.pools, caller,
-    { name: ctx.catalog.statementName(text), text, values: p.values }, (r) => rpcAnswer(fn, r.rows[0], single), single));
+  const st = rpcStatement(ctx, fn, keys, single);
+  // The body was read as strict JSON: PostgreSQL reads the arguments from its own text.
+  sendAnswer(res, await answered<Shaped & { v?: string | null }>(ctx, caller,
+    { name: st.name, text: st.text, values: st.takesBody ? [raw] : [] }, (r) => rpcAnswer(fn, r.rows[0], single)));
 }
 
 export async function handleRest(

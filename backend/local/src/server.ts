@@ -8,23 +8,24 @@ import type { Ctx } from './context.ts';
 import { callerError, toApiError, type Area } from './errors.ts';
 import { handleFunctions } from './functions.ts';
 import { health } from './health.ts';
-import { requestTarget, sendJson, type Target } from './http.ts';
+import { carryHeaders, requestTarget, send, sendJson, type Target } from './http.ts';
 import { serveOutbox } from './outbox.ts';
 import { BROADCAST_PATH, handleBroadcastRoute, realtimeUpgrade } from './realtime/index.ts';
 import { handleRest } from './rest.ts';
 import { handleStorage } from './storage.ts';
 
 /** Which serving process answered: every response and socket upgrade names it. */
-const WORKER_PID = String(process.pid);
+const OWN_HEADERS: readonly string[] = [WORKER_HEADER, String(process.pid)];
 
-function cors(res: ServerResponse): void {
-  // Tokens travel in headers, never in cookies, so any origin may call (as on hosted projects).
-  res.setHeader('access-control-allow-origin', '*');
-  res.setHeader('access-control-allow-headers', CORS_ALLOW_HEADERS);
-  res.setHeader('access-control-allow-methods', CORS_ALLOW_METHODS);
-  res.setHeader('access-control-expose-headers', 'content-range, x-supabase-api-version, x-relay-error, retry-after');
-  res.setHeader('access-control-max-age', '3600');
-}
+/** Tokens travel in headers, never in cookies, so any origin may call (as on hosted projects). */
+const SHARED_HEADERS: readonly string[] = [
+  ...OWN_HEADERS,
+  'access-control-allow-origin', '*',
+  'access-control-allow-headers', CORS_ALLOW_HEADERS,
+  'access-control-allow-methods', CORS_ALLOW_METHODS,
+  'access-control-expose-headers', 'content-range, x-supabase-api-version, x-relay-error, retry-after',
+  'access-control-max-age', '3600',
+];
 
 /**
  * Only loopback names may address this server: a page whose own domain resolves to 127.0.0.1
@@ -79,13 +80,11 @@ export function createApiServer(ctx: Ctx): Server {
       sendJson(res, 421, { message: 'Host not allowed' });
       return;
     }
-    res.setHeader(WORKER_HEADER, WORKER_PID);
     const target = requestTarget(req.url);
     const route = routeOf(ctx, req, res, target);
-    if (route.shared) cors(res);
+    carryHeaders(res, route.shared ? SHARED_HEADERS : OWN_HEADERS);
     if (req.method === 'OPTIONS') {
-      res.writeHead(204);
-      res.end();
+      send(res, 204, null);
       return;
     }
     route.handle().catch((err: unknown) => {

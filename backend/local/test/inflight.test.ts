@@ -14,7 +14,7 @@ function held(slots: InFlight, key: string) {
 }
 
 test('a call behind calls that never finish is stalled; behind calls that finish but make no room, busy', async () => {
-  const slots = new InFlight(4); // one call in flight per caller
+  const slots = new InFlight(4, 1, 1); // one call in flight per caller
   const first = held(slots, 'a');
   await first.started;
   assert.deepEqual(await slots.run('a', 20, async () => 1), { noSlot: 'stalled' });

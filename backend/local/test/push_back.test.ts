@@ -7,6 +7,7 @@ import { after, before, describe, test } from 'node:test';
 import pg from 'pg';
 import WebSocket from 'ws';
 import { connectionConfig, poolSizes } from '../src/db.ts';
+import { InFlight } from '../src/limits/inflight.ts';
 import { eventually, newUser, openTestTopics, startBackend, type Backend, type TestUser } from './harness.ts';
 
 /** One token back after half a second: a refusal now, a call served once its socket is read again. */
@@ -120,19 +121,18 @@ describe('push-back on a caller over its limits', () => {
 
   test('flooding accounts hold at most their share of the pool each, and leave a part of it to a quiet account', async () => {
     const pool = poolSizes(1).user;
-    const share = Math.max(1, Math.floor(pool / 4));
-    // Four accounts could fill the pool at their share each: the reserve keeps it from them.
-    const flooders = [await user(), await user(), await user(), await user()];
+    const { perCaller: share, reserve } = new InFlight(pool, 1);
+    // Enough accounts to fill the pool at their share each: the reserve keeps it from them.
+    const flooders = await Promise.all(Array.from({ length: Math.ceil((pool - reserve) / share) }, () => user()));
     const quiet = await user();
     const waitingOnLock = async (): Promise<number> => Number((await b.sql.query<{ n: string }>(
       `select count(*) as n from pg_locks where locktype = 'advisory' and objid = ${HOLD_LOCK} and not granted`)).rows[0]!.n);
     await owner.query('select pg_advisory_lock($1)', [HOLD_LOCK]);
     let calls: PromiseLike<unknown>[] = [];
     try {
-      calls = flooders.flatMap((f) => Array.from({ length: pool }, () => f.client.rpc('test_hold').then((x) => x)));
-      // Accounts with calls in flight stop at `share` each and leave `share` connections; the last
-      // of those goes to an account with none in flight (here: the fourth flooder's first call, maybe).
-      const reserve = share;
+      calls = flooders.flatMap((f) => Array.from({ length: share + 2 }, () => f.client.rpc('test_hold').then((x) => x)));
+      // Accounts with calls in flight stop at `share` each and leave `reserve` connections; the last
+      // of those goes to an account with none in flight (here: a flooder's first call, maybe).
       await eventually(async () => ((await waitingOnLock()) >= pool - reserve ? true : undefined), 'the flood held by the database');
       const r = await quiet.client.rpc('test_quick');
       assert.equal(r.error, null);

@@ -1,7 +1,9 @@
-// Database calls in flight per caller, in one serving process: one caller never holds more than
-// its share of the pool, and the last connections stay for callers that hold none, so an account
-// that floods waits for its own calls while everyone else's go ahead. The share is split over the
-// serving processes: an account on every worker still holds a quarter of one process's pool in all.
+// Database calls in flight per caller, in one serving process: one caller never holds more than a
+// few calls at once, and the last connections stay for callers that hold none, so an account that
+// floods waits for its own calls while everyone else's go ahead. The few are split over the serving
+// processes (at least one each): a flood of costly calls keeps only that many of PostgreSQL's
+// processors busy, whatever the pool size, and the other accounts' calls find the rest.
+import { REST_CALLS_PER_ACCOUNT } from '../constants.ts';
 
 interface Waiter {
   key: string;
@@ -25,8 +27,8 @@ export class InFlight {
   /** Connections only callers with no call in flight may take. */
   readonly reserve: number;
 
-  constructor(private readonly capacity: number, processes = 1) {
-    this.perCaller = Math.max(1, Math.floor(capacity / 4 / processes));
+  constructor(private readonly capacity: number, processes = 1, perAccount = REST_CALLS_PER_ACCOUNT) {
+    this.perCaller = Math.max(1, Math.min(Math.floor(capacity / 4), Math.floor(perAccount / processes)));
     this.reserve = Math.max(1, Math.floor(capacity / 4));
   }
 
