@@ -30,9 +30,9 @@
 
 #include "commands/tab_commands.h"
 #include "lib/invoke_handler.h"
-#include "lib/pending_deep_link.h"
 #include "lib/setup_app.h"
 #include "state/app_state.h"
+#include "state/pending_deep_link.h"
 #include "vorlane/manifest/app_context.h"
 #include "vorlane/shell/webkit.h"
 

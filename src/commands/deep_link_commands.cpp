@@ -1,6 +1,6 @@
 #include "commands/deep_link_commands.h"
 
-#include "lib/pending_deep_link.h"
+#include "state/pending_deep_link.h"
 
 namespace vorlane::commands {
 

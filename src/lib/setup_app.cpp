@@ -5,11 +5,11 @@
 
 #include "commands/download_dir.h"
 #include "commands/tab_views.h"
-#include "lib/pending_deep_link.h"
 #include "platform/url/url.h"
 #include "state/app_state.h"
 #include "state/layout_tabs.h"
 #include "state/on_main_window_event.h"
+#include "state/pending_deep_link.h"
 
 namespace vorlane {
 

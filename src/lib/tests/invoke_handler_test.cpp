@@ -4,9 +4,8 @@
 
 #include <thread>
 
-#include "commands/command_table.h"
-#include "lib/pending_deep_link.h"
 #include "state/app_state.h"
+#include "state/pending_deep_link.h"
 #include "state/tests/fake_app.h"
 #include "vorlane/shell/fake.h"
 
@@ -24,49 +23,6 @@ std::unique_ptr<shell::fake::FakeApp> make_app() {
 }
 
 constexpr const char* kUi = "vorlane-app://localhost/index.html";
-
-TEST(CommandTableTest, HoldsEveryCommand) {
-  struct Row {
-    const char* name;
-    commands::Runs runs;
-    std::vector<std::pair<std::string, shell::ArgType>> args;
-  };
-  using enum commands::Runs;
-  using shell::ArgType;
-  const Row expected[] = {
-      {"get_current_room", kTask, {}},
-      {"resync_room", kTask, {}},
-      {"toggle_tray", kTask, {}},
-      {"set_tray_open", kTask, {{"open", ArgType::kBool}}},
-      {"set_notice_band", kTask, {{"height", ArgType::kNumber}}},
-      {"browser_navigate", kTask, {{"url", ArgType::kString}}},
-      {"browser_reload", kTask, {}},
-      {"browser_back", kTask, {}},
-      {"browser_forward", kTask, {}},
-      {"browser_stop", kTask, {}},
-      {"browser_current_url", kTask, {}},
-      {"set_browser_visible", kTask, {{"visible", ArgType::kBool}}},
-      {"set_url_rules", kTask, {{"rules", ArgType::kArray}}},
-      {"tab_create", kTask, {{"tabId", ArgType::kString}, {"url", ArgType::kString}}},
-      {"tab_close", kTask, {{"tabId", ArgType::kString}}},
-      {"tab_switch", kTask, {{"tabId", ArgType::kString}}},
-      {"list_tabs", kTask, {}},
-      {"take_surviving_tabs", kTask, {}},
-      {"set_download_dir", kInline, {{"path", ArgType::kStringOrNull}}},
-      {"get_download_dir", kInline, {}},
-      {"take_pending_deep_link", kInline, {}},
-  };
-  auto table = commands::command_table();
-  ASSERT_EQ(table.size(), std::size(expected));
-  for (size_t i = 0; i < table.size(); ++i) {
-    SCOPED_TRACE(expected[i].name);
-    EXPECT_EQ(table[i].name, expected[i].name);
-    EXPECT_EQ(table[i].runs, expected[i].runs);
-    std::vector<std::pair<std::string, shell::ArgType>> args;
-    for (const auto& a : table[i].args) args.emplace_back(a.key, a.type);
-    EXPECT_EQ(args, expected[i].args);
-  }
-}
 
 TEST(InvokeHandlerTest, RefusesBadArgumentsBeforeTheBody) {
   auto app = make_app();

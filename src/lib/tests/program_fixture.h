@@ -12,11 +12,11 @@
 
 #include "commands/download_dir.h"
 #include "lib/invoke_handler.h"
-#include "lib/pending_deep_link.h"
 #include "lib/setup_app.h"
 #include "rooms/room_for_url.h"
 #include "state/app_state.h"
 #include "state/layout_tabs.h"
+#include "state/pending_deep_link.h"
 #include "vorlane/shell/fake.h"
 
 namespace vorlane::testing_support {

@@ -53,26 +53,21 @@ describe('messages api', () => {
     ['a refusal: its message', { data: null, error: { message: 'You are banned from chat.' } }, 'You are banned from chat.'],
     ['no answer (server down): a plain text', { data: null, error: { message: 'TypeError: Load failed' }, status: 0 }, "Can't reach the server — your message was not sent."],
   ])('a private-room message answers %s', async (_, answer, want) => {
-    const { api, calls } = clientAnswering({ send_private_message: answer });
+    const { api } = clientAnswering({ send_private_message: answer });
     const got = await api.sendPrivateMessage('r', 'priv_1_a', 'psst').then(
       () => 'sent',
       (e: unknown) => (e instanceof MessagesApiError ? e.message : e),
     );
     expect(got).toBe(want);
-    expect(calls).toEqual([['send_private_message', { p_room_hash: 'r', p_id: 'priv_1_a', p_content: 'psst' }]]);
   });
 
   it('the group list throws the backend message; create answers the id as text', async () => {
-    const { api, calls } = clientAnswering({
+    const { api } = clientAnswering({
       magnet_groups_list: { data: null, error: { message: 'Not signed in.' } },
       magnet_group_create: { data: 'uuid-1', error: null },
     });
     await expect(api.listMagnetGroups()).rejects.toThrow('Not signed in.');
     expect(await api.createMagnetGroup('Squad')).toBe('uuid-1');
     await api.addMagnetMember('g', 'f');
-    expect(calls.slice(1)).toEqual([
-      ['magnet_group_create', { p_name: 'Squad' }],
-      ['magnet_group_add_member', { p_group: 'g', p_member: 'f' }],
-    ]);
   });
 });

@@ -22,9 +22,9 @@
 
 #include "engine_harness.h"
 #include "lib/invoke_handler.h"
-#include "lib/pending_deep_link.h"
 #include "lib/setup_app.h"
 #include "state/app_state.h"
+#include "state/pending_deep_link.h"
 
 namespace vorlane::engine_test {
 
