@@ -21,6 +21,8 @@ program() {
 asan() {
   configure build-asan -DCMAKE_BUILD_TYPE=Debug -DVORLANE_SANITIZE=ON
   local units
+  # The unit list comes from the configured tree: bring it up to date with the CMake files first.
+  cmake --build build-asan --target build.ninja
   mapfile -t units < <(ctest --test-dir build-asan -L unit -N | sed -n 's/^ *Test *#[0-9]*: *//p')
   [ ${#units[@]} -gt 0 ] || { echo "build: build-asan/ has no unit tests" >&2; return 1; }
   cmake --build build-asan --target "${units[@]}"

@@ -55,9 +55,9 @@ runner 2 bash backend/tests/sql/run.sh
   runner 5 bash -c 'cd ui && npx vitest run'
   runner 6 bash -c 'cd ui && npm run --silent test:browser'
   ( step 1 "$root/scripts/build.sh" program || exit
-    runner 0 ctest --test-dir build -j "$(nproc)" --output-on-failure
-    runner 7 bash scripts/check-package.sh
-    wait ) &
+    # Both run ninja in build/ (the layer probes, cpack's preinstall): one after the other.
+    timed "$logs/0" ctest --test-dir build -j "$(nproc)" --output-on-failure
+    timed "$logs/7" bash scripts/check-package.sh ) &
   wait ) &
 # The real program's tests drive a window with real keys, clicks and screenshots: they run once the
 # others have ended, so that a machine busy with the rest does not stretch every step they wait for.

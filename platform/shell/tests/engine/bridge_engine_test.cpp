@@ -123,8 +123,11 @@ TEST(BridgeEngineTest, RoundTripsAndKeepsOtherPagesOut) {
   std::vector<std::string> tab_navigations;
   std::map<std::string, Json> reports;
   App* app_ref = nullptr;
+  // The tab's report can reach the test server before its page's commit reaches this process, so
+  // the run ends once both have arrived.
   auto maybe_finish = [&] {
-    if (reports.size() == 2 && server.report) (void)app_ref->window("main")->close();
+    if (reports.size() == 2 && server.report && tab_navigations.size() >= 2)
+      (void)app_ref->window("main")->close();
   };
   server.on_report = maybe_finish;
 
@@ -150,7 +153,10 @@ TEST(BridgeEngineTest, RoundTripsAndKeepsOtherPagesOut) {
     WebViewOptions view_options;
     view_options.label = "vorlane-tab-probe";
     view_options.url = server.url("/tab.html");
-    view_options.on_navigated = [&](const std::string& url) { tab_navigations.push_back(url); };
+    view_options.on_navigated = [&](const std::string& url) {
+      tab_navigations.push_back(url);
+      maybe_finish();
+    };
     auto tab = app.window("main")->add_child(std::move(view_options), {0, 108, 400, 300});
     return tab ? ok() : Status(tab.error());
   });
