@@ -68,9 +68,5 @@ export class Session {
     });
   }
 
-  /** Presses and releases `key` (a character, or a WebDriver key code point) in what has the page's focus. */
-  pressKey = (key: string) =>
-    this.cmd('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value: key }, { type: 'keyUp', value: key }] }] });
-
   end = () => call<unknown>(this.base, 'DELETE', `/session/${this.id}`).catch(() => undefined);
 }
