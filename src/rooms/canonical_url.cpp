@@ -22,7 +22,7 @@ constexpr std::array<bool, 256> make_unreserved_table() {
   return table;
 }
 
-constexpr std::array<bool, 256> kUnreserved = make_unreserved_table();
+constexpr std::array<bool, 256> kUnreservedBytes = make_unreserved_table();
 
 void append_percent_encoded(std::string& out, std::string_view text) {
   constexpr char kHex[] = "0123456789ABCDEF";
@@ -30,9 +30,9 @@ void append_percent_encoded(std::string& out, std::string_view text) {
   while (i < text.size()) {
     // Runs of unreserved bytes, most of a name or value, are copied whole.
     std::size_t run = i;
-    while (run < text.size() && kUnreserved[static_cast<unsigned char>(text[run])]) ++run;
+    while (run < text.size() && kUnreservedBytes[static_cast<unsigned char>(text[run])]) ++run;
     out.append(text, i, run - i);
-    for (i = run; i < text.size() && !kUnreserved[static_cast<unsigned char>(text[i])]; ++i) {
+    for (i = run; i < text.size() && !kUnreservedBytes[static_cast<unsigned char>(text[i])]; ++i) {
       const auto byte = static_cast<unsigned char>(text[i]);
       const char triple[3] = {'%', kHex[byte >> 4], kHex[byte & 0x0F]};
       out.append(triple, 3);

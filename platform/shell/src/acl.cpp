@@ -2,10 +2,6 @@
 
 namespace vorlane::shell {
 
-namespace {
-constexpr std::string_view kPluginPrefix = "plugin:";
-}
-
 std::string not_allowed_text(std::string_view command) {
   return "Command " + std::string(command) + " not allowed by ACL";
 }

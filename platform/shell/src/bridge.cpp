@@ -10,8 +10,6 @@ namespace vorlane::shell {
 
 namespace {
 
-constexpr std::string_view kPluginPrefix = "plugin:";
-
 Json answer_message(std::int64_t id, const Result<Json>& answer) {
   Json m = Json::object();
   m["id"] = id;

@@ -11,6 +11,9 @@ namespace vorlane::shell {
 // Where a request came from, as the back end established it.
 enum class Origin { kLocal, kRemote };
 
+// What a shell command's name starts with: "plugin:<service>|<command>".
+inline constexpr std::string_view kPluginPrefix = "plugin:";
+
 // One grant: the shell commands ("plugin:<service>|<command>") that pages of the local origin in
 // the window with this label may call.
 struct Grant {
