@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs, builds and runs every test. Each runner starts as soon as what it needs is there: the
 # SQL rule tests and the sanitizer build right after the Debian packages, the backend and interface
-# runners once the npm packages are in, while the native side still compiles; the native tests and
-# the package check after the build; the program tests once all others have ended. The output of
-# each is kept and printed whole, in the order below, followed by the wall time of each. Exits
-# non-zero if any runner fails; the last line is "N passed, N failed", counted in runners.
+# runners once the npm packages are in, while the native side still compiles; the native tests, and
+# the package check followed by the program tests, after the build. The output of each is kept and
+# printed whole, in the order below, followed by the wall time of each. Exits non-zero if any runner
+# fails; the last line is "N passed, N failed", counted in runners.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -55,15 +55,13 @@ runner 2 bash backend/tests/sql/run.sh
   runner 5 bash -c 'cd ui && npx vitest run'
   runner 6 bash -c 'cd ui && npm run --silent test:browser'
   ( step 1 "$root/scripts/build.sh" program || exit
-    # Both run ninja in build/ (the layer probes, cpack's preinstall): one after the other.
-    timed "$logs/0" ctest --test-dir build -j "$(nproc)" --output-on-failure
-    timed "$logs/7" bash scripts/check-package.sh ) &
+    runner 0 ctest --test-dir build -j "$(nproc)" --output-on-failure
+    # Both run ninja in build/ (cpack's preinstall, the program tests' own program): one at a time.
+    timed "$logs/7" bash scripts/check-package.sh
+    timed "$logs/8" bash -c 'cd ui && npm run --silent test:program'
+    wait ) &
   wait ) &
-# The real program's tests drive a window with real keys, clicks and screenshots: they run once the
-# others have ended, so that a machine busy with the rest does not stretch every step they wait for.
 wait
-[ -f "$logs/step0.end" ] && [ -f "$logs/step1.end" ] && read -r status _ <"$logs/step1.end" && [ "$status" -eq 0 ] &&
-  timed "$logs/8" bash -c 'cd ui && npm run --silent test:program'
 
 times=()
 for n in "${!steps[@]}"; do
