@@ -25,10 +25,6 @@ before(async () => {
   for (let i = 0; i < 6; i++) users.push(await newUser(b, `Writer${i}`));
 });
 after(async () => {
-  for (const u of users ?? []) {
-    await u.client.removeAllChannels();
-    u.client.realtime.disconnect();
-  }
   await b?.stop();
 });
 

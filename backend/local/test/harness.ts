@@ -75,6 +75,7 @@ export async function startBackend(opts: BackendOptions = {}): Promise<Backend> 
   const key = /^VORLANE_BACKEND_KEY=(.+)$/m.exec(stdout)![1]!;
   const secrets = JSON.parse(readFileSync(join(dataDir, 'secrets.json'), 'utf8')) as Secrets;
   const sql = new pg.Pool({ ...connectionConfig(dataDir, 'postgres'), max: 4 });
+  const clients: SupabaseClient[] = [];
   // Tests that stop PostgreSQL break its idle connections; the pool drops them.
   sql.on('error', () => undefined);
   return {
@@ -87,9 +88,16 @@ export async function startBackend(opts: BackendOptions = {}): Promise<Backend> 
         // A join or a send waits for the server's answer as long as any event (supabase-js gives up after 10 s).
         realtime: { transport: trackedTransport(() => client) as never, timeout: EVENT_CEILING_MS },
       });
+      clients.push(client);
       return client;
     },
     async stop() {
+      // A client's socket and its pushes' timers (as long as the event ceiling) would keep the test
+      // file's process alive long after its last test: close every client made here first.
+      for (const c of clients.splice(0)) {
+        await c.removeAllChannels();
+        c.realtime.disconnect();
+      }
       await sql.end();
       await run(BIN, ['stop', '--data', dataDir]);
       rmSync(dataDir, { recursive: true, force: true });

@@ -16,10 +16,6 @@ before(async () => {
   [alice, bob] = [await newUser(b, 'Alice'), await newUser(b, 'Bob')];
 });
 after(async () => {
-  for (const u of [alice, bob]) {
-    await u?.client.removeAllChannels();
-    u?.client.realtime.disconnect();
-  }
   await b?.stop();
 });
 

@@ -4,7 +4,6 @@
 // count is exact.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import type { SupabaseClient } from '@supabase/supabase-js';
 import WebSocket from 'ws';
 import { LIMIT_CAP_RETRY_S } from '../src/constants.ts';
 import { NEVER_S } from '../src/limits/buckets.ts';
@@ -16,14 +15,6 @@ import {
 const NO_REFILL = 0.0001;
 const WORKERS = 3;
 
-/** Closes the clients' sockets so that nothing outlives the file. */
-async function closeAll(clients: SupabaseClient[]): Promise<void> {
-  for (const c of clients) {
-    await c.removeAllChannels();
-    c.realtime.disconnect();
-  }
-}
-
 /** A refusal by one of this file's buckets, which barely refill: the wait they give is the longest there is. */
 function assertRefused(r: RawAnswer, message: string): void {
   assert.equal(r.status, 429, r.body);
@@ -33,8 +24,6 @@ function assertRefused(r: RawAnswer, message: string): void {
 
 describe('per account, across workers', () => {
   let b: Backend;
-  const clients: SupabaseClient[] = [];
-  const track = (c: SupabaseClient): SupabaseClient => (clients.push(c), c);
 
   before(async () => {
     b = await startBackend({
@@ -50,14 +39,11 @@ describe('per account, across workers', () => {
     await openTestTopics(b, 'limits:');
   });
   after(async () => {
-    await closeAll(clients);
     await b?.stop();
   });
 
   test('REST calls over connections to every worker stop at the account limit with 429 and Retry-After; another account is served', async () => {
     const [flooder, other] = [await newUser(b), await newUser(b)];
-    track(flooder.client);
-    track(other.client);
     const answers: RawAnswer[] = [];
     for (let i = 0; i < 3 * WORKERS; i++) {
       answers.push(await freshRequest(b, '/rest/v1/rpc/my_settings', { method: 'POST', token: flooder.accessToken, body: {} }));
@@ -74,12 +60,12 @@ describe('per account, across workers', () => {
 
   test('broadcasts over sockets on several workers and the REST route share one account limit; another account sends and receives them', async () => {
     const [flooder, other] = [await newUser(b), await newUser(b)];
-    const sockets = [track(flooder.client), track(await sameSession(b, flooder)), track(await sameSession(b, flooder))];
+    const sockets = [flooder.client, await sameSession(b, flooder), await sameSession(b, flooder)];
     const joined = [];
     for (const c of sockets) joined.push(await join(c, 'limits:room', { ack: true }));
     assert.deepEqual(joined.map((j) => j.status), ['SUBSCRIBED', 'SUBSCRIBED', 'SUBSCRIBED']);
     assert.ok(new Set(sockets.map(workerOf)).size >= 2, 'the sockets are on several workers');
-    const listener = await join(track(other.client), 'limits:room', { ack: true });
+    const listener = await join(other.client, 'limits:room', { ack: true });
 
     const results: string[] = [];
     for (let i = 0; i < 12; i++) {
@@ -101,7 +87,6 @@ describe('per account, across workers', () => {
 
   test('joins over the account limit get an error reply', async () => {
     const joiner = await newUser(b);
-    track(joiner.client);
     for (let i = 0; i < 10; i++) assert.equal((await join(joiner.client, `limits:j${i}`)).status, 'SUBSCRIBED');
     const over = await join(joiner.client, 'limits:j10');
     assert.equal(over.status, 'CHANNEL_ERROR');
@@ -139,10 +124,10 @@ describe('per account, across workers', () => {
 
   test('an account holds at most its cap of open sockets over all workers; closing one frees its place', async () => {
     const owner = await newUser(b);
-    const first = track(owner.client);
-    const more = [track(await sameSession(b, owner)), track(await sameSession(b, owner))];
+    const first = owner.client;
+    const more = [await sameSession(b, owner), await sameSession(b, owner)];
     for (const c of [first, ...more]) assert.equal((await join(c, 'limits:sockets')).status, 'SUBSCRIBED');
-    const fourth = track(await sameSession(b, owner));
+    const fourth = await sameSession(b, owner);
     const refused = await join(fourth, 'limits:sockets');
     assert.equal(refused.status, 'CHANNEL_ERROR');
     assert.match(String(refused.error?.message), /Too many connections for this account/);
@@ -173,7 +158,6 @@ describe('per address (anonymous callers)', () => {
     second = await newUser(b);
   });
   after(async () => {
-    await closeAll([known?.client, second?.client].filter((c) => c !== undefined));
     await b?.stop();
   });
 

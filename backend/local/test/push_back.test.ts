@@ -66,7 +66,6 @@ describe('push-back on a caller over its limits', () => {
     await eventually(async () => ((await u.client.rpc('test_quick')).data === 1 ? true : undefined), 'the new functions are served');
   });
   after(async () => {
-    for (const u of users) u.client.realtime.disconnect();
     await owner?.end();
     await b?.stop();
   });

@@ -21,19 +21,8 @@ before(async () => {
   const [lo, hi] = [alice.id, carol.id].sort();
   pair = `vorlane:pair:${lo}__${hi}`;
 });
-const visitors: SupabaseClient[] = [];
-const visitor = (): SupabaseClient => {
-  const c = b.client();
-  visitors.push(c);
-  return c;
-};
+const visitor = (): SupabaseClient => b.client();
 after(async () => {
-  // Clients keep their socket open for a while after the last channel; close them now.
-  for (const c of [...[alice, bob, carol].map((u) => u?.client), ...visitors]) {
-    if (!c) continue;
-    await c.removeAllChannels();
-    c.realtime.disconnect();
-  }
   await b?.stop();
 });
 

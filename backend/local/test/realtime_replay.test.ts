@@ -28,11 +28,6 @@ before(async () => {
   [alice, bob] = [await newUser(b, 'Alice'), await newUser(b, 'Bob')];
 });
 after(async () => {
-  for (const u of [alice, bob]) {
-    if (!u) continue;
-    await u.client.removeAllChannels();
-    u.client.realtime.disconnect();
-  }
   await admin?.end();
   await b?.stop();
 });

@@ -24,7 +24,9 @@ try {
   // Every copy makes keys of its own at its start.
   rmSync(join(template, 'secrets.json'));
   const tests = spawnSync(process.execPath,
-    ['--import', 'tsx', '--test', `--test-concurrency=${availableParallelism()}`, ...options, ...files],
+    // A file's process ends with its last test: a realtime push that is never answered (an access
+    // token sent to a channel the server then closes) keeps a timer as long as the event ceiling.
+    ['--import', 'tsx', '--test', '--test-force-exit', `--test-concurrency=${availableParallelism()}`, ...options, ...files],
     { stdio: 'inherit', env: { ...process.env, [TEMPLATE_ENV]: template } });
   status = tests.status ?? 1;
 } finally {

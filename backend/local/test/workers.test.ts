@@ -6,7 +6,6 @@ import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { join as joinPath } from 'node:path';
 import { after, before, test } from 'node:test';
-import type { SupabaseClient } from '@supabase/supabase-js';
 import {
   eventually, first, freshRequest, joinChannel as join, newUser, openTestTopics, sameSession, startBackend, workerOf, type Backend, type Joined,
   type TestUser,
@@ -14,17 +13,12 @@ import {
 
 const WORKERS = 3;
 let b: Backend;
-const clients: SupabaseClient[] = [];
 
 before(async () => {
   b = await startBackend({ workers: WORKERS });
   await openTestTopics(b, 'workers:');
 });
 after(async () => {
-  for (const c of clients) {
-    await c.removeAllChannels();
-    c.realtime.disconnect();
-  }
   await b?.stop();
 });
 
@@ -36,7 +30,6 @@ async function onEveryWorker(user: TestUser, topic: string): Promise<Map<number,
   const byWorker = new Map<number, Joined>();
   for (let i = 0; i < 4 * WORKERS && byWorker.size < WORKERS; i++) {
     const c = await sameSession(b, user);
-    clients.push(c);
     const j = await join(c, topic);
     assert.equal(j.status, 'SUBSCRIBED');
     const w = workerOf(c)!;
@@ -53,7 +46,6 @@ async function onEveryWorker(user: TestUser, topic: string): Promise<Map<number,
 
 test('a message stored in a room reaches the sockets on every worker', async () => {
   const [author, reader] = [await newUser(b), await newUser(b)];
-  clients.push(author.client, reader.client);
   const room = createHash('sha256').update('https://example.test/workers').digest('hex');
   const readers = await onEveryWorker(reader, `vorlane:room:${room}`);
   const { data, error } = await author.client.rpc('send_message', { p_room_hash: room, p_content: 'hello every worker', p_reply_to: null }).single<{ id: string }>();
@@ -63,7 +55,6 @@ test('a message stored in a room reaches the sockets on every worker', async () 
 
 test('a client broadcast sent on one worker, over its socket or the REST route, reaches the sockets on the others', async () => {
   const [sender, reader] = [await newUser(b), await newUser(b)];
-  clients.push(sender.client, reader.client);
   const readers = await onEveryWorker(reader, 'workers:relay');
   const out = await join(sender.client, 'workers:relay', { ack: true });
   assert.equal(await out.channel.send({ type: 'broadcast', event: 'socket', payload: { n: 1 } }), 'ok');
@@ -76,11 +67,9 @@ test('a client broadcast sent on one worker, over its socket or the REST route, 
 
 test('a sign-in ends the account\'s other session on every worker before it answers; the new session is known on every worker', async () => {
   const user = await newUser(b);
-  clients.push(user.client);
   const room = createHash('sha256').update('https://example.test/single-session').digest('hex');
   const old = await onEveryWorker(user, `vorlane:room:${room}`);
   const again = b.client();
-  clients.push(again);
   const { data, error } = await again.auth.signInWithPassword({ email: user.email, password: user.password });
   assert.equal(error, null);
 
@@ -112,7 +101,6 @@ test('a worker that ends is replaced, and the new one has its own feed of room m
   const newcomer = replaced.workers.find((w) => !before.workers.includes(w))!;
 
   const [author, reader] = [await newUser(b), await newUser(b)];
-  clients.push(author.client, reader.client);
   const room = createHash('sha256').update('https://example.test/replaced').digest('hex');
   const readers = await onEveryWorker(reader, `vorlane:room:${room}`);
   assert.ok(readers.has(newcomer), 'a socket on the replacement worker');
