@@ -47,7 +47,8 @@ runner() { local n=$1; shift; timed "$logs/$n" "$@" & }
 installed=$EPOCHREALTIME
 
 runner 2 bash backend/tests/sql/run.sh
-( step 2 "$root/scripts/build.sh" asan &&
+# The sanitizer build yields the processor to the program's build, which the longest chain waits for.
+( step 2 nice -n 10 "$root/scripts/build.sh" asan &&
     timed "$logs/1" ctest --test-dir build-asan -L unit -j "$(nproc)" --output-on-failure ) &
 ( step 0 "$root/scripts/install.sh" ui backend/local || exit
   runner 3 bash backend/supabase/tools/check.sh

@@ -183,10 +183,13 @@ describe('direct messages, magnet groups and the private room', () => {
     const [ann, bob] = await friends();
     const pairOf = `'vorlane:pair:' || least(a.id::text, b.id::text) || '__' || greatest(a.id::text, b.id::text)`;
     const annAndBob = `auth.users a, auth.users b where a.email = ${sqlText(ann.user.email)} and b.email = ${sqlText(bob.user.email)}`;
-    const storeDm = (content: string, age: string) =>
+    // Every time is counted back from one instant, so the order holds however long the steps take.
+    const start = Date.now();
+    const before = (seconds: number) => `${sqlText(new Date(start - seconds * 1000).toISOString())}::timestamptz`;
+    const storeDm = (content: string, secondsBefore: number) =>
       operatorSql(
         `insert into public.direct_messages (sender_id, recipient_id, content, created_at)
-         select a.id, b.id, ${sqlText(content)}, now() - interval ${sqlText(age)} from ${annAndBob}`,
+         select a.id, b.id, ${sqlText(content)}, ${before(secondsBefore)} from ${annAndBob}`,
       );
     // The notice Ann's program sends once the message is stored.
     const announceDm = (content: string) =>
@@ -196,7 +199,7 @@ describe('direct messages, magnet groups and the private room', () => {
          from public.direct_messages d, ${annAndBob} and d.sender_id = a.id and d.recipient_id = b.id and d.content = ${sqlText(content)}`,
       );
 
-    await storeDm('one', '1 minute');
+    await storeDm('one', 60);
     await bob.page.getByRole('button', { name: 'Direct Messages' }).click();
     const dialog = bob.page.getByRole('dialog', { name: 'Messages' });
     await dialog.locator('.dm-thread', { hasText: ann.user.profileName }).click();
@@ -204,8 +207,8 @@ describe('direct messages, magnet groups and the private room', () => {
     // The conversation read that each notice starts is still on its way: what shows is the live order.
     const held: Route[] = [];
     await bob.page.route('**/rest/v1/rpc/fetch_dm_thread', (route) => void held.push(route));
-    await storeDm('three', '0 seconds');
-    await storeDm('two', '1.5 seconds');
+    await storeDm('three', 0);
+    await storeDm('two', 1.5);
     await announceDm('three');
     await dmBubble(bob.page, 'three').waitFor();
     await announceDm('two');
@@ -218,16 +221,16 @@ describe('direct messages, magnet groups and the private room', () => {
     const room = newRoom();
     await openRoom(bob.page, room);
     await bob.page.locator('.tray-head').getByRole('button', { name: 'Private' }).click();
-    const announcePrivate = (content: string, age: string) =>
+    const announcePrivate = (content: string, secondsBefore: number) =>
       operatorSql(
         `select realtime.send(jsonb_build_object('id', 'priv_1_' || ${sqlText(content)}, 'roomHash', ${sqlText(room)}, 'userId', a.id,
-           'displayName', 'Ann', 'avatarUrl', null, 'content', ${sqlText(content)}, 'createdAt', now() - interval ${sqlText(age)},
+           'displayName', 'Ann', 'avatarUrl', null, 'content', ${sqlText(content)}, 'createdAt', ${before(secondsBefore)},
            'authorNameColor', null), 'pmsg', ${pairOf}, true)
          from ${annAndBob}`,
       );
-    await announcePrivate('second', '0 seconds');
+    await announcePrivate('second', 0);
     await privateBubble(bob.page, 'second').waitFor();
-    await announcePrivate('first', '1.5 seconds');
+    await announcePrivate('first', 1.5);
     await privateBubble(bob.page, 'first').waitFor();
     expect(await bob.page.locator('.private-room .msg-bubble').allTextContents()).toEqual(['first', 'second']);
   });
