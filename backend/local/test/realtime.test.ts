@@ -3,7 +3,6 @@
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { after, before, describe, test } from 'node:test';
-import type { SupabaseClient } from '@supabase/supabase-js';
 import WebSocket from 'ws';
 import { api, eventually, first, joinChannel as join, newUser, startBackend, type Backend, type TestUser } from './harness.ts';
 
@@ -21,7 +20,6 @@ before(async () => {
   const [lo, hi] = [alice.id, carol.id].sort();
   pair = `vorlane:pair:${lo}__${hi}`;
 });
-const visitor = (): SupabaseClient => b.client();
 after(async () => {
   await b?.stop();
 });
@@ -30,7 +28,7 @@ describe('room topics', () => {
   test('signed-in users join; visitors are refused', async () => {
     const a = await join(alice.client, `vorlane:room:${room}`);
     assert.equal(a.status, 'SUBSCRIBED');
-    const anon = await join(visitor(), `vorlane:room:${room}`);
+    const anon = await join(b.client(), `vorlane:room:${room}`);
     assert.equal(anon.status, 'CHANNEL_ERROR');
     assert.match(String(anon.error?.message), /Unauthorized/);
     await anon.channel.unsubscribe();
@@ -160,7 +158,7 @@ describe('ended sessions', () => {
     const dave = await newUser(b, 'Dave');
     const d = await join(dave.client, `vorlane:room:${room}`);
     assert.equal(d.status, 'SUBSCRIBED');
-    const elsewhere = visitor();
+    const elsewhere = b.client();
     assert.equal((await elsewhere.auth.signInWithPassword({ email: dave.email, password: dave.password })).error, null);
     await eventually(async () => (d.statuses.includes('CLOSED') ? true : undefined), 'old session channel closed');
     assert.deepEqual(d.system, [
