@@ -2,6 +2,7 @@
 # Builds the native side:
 #   program  build/: optimised, with debug info; the program, every test, the benchmarks and the
 #            package come from it (the program tests link their own settings into its objects)
+#   app      build/: only the program and what it is made of, which the program tests need
 #   asan     build-asan/: AddressSanitizer + UndefinedBehaviorSanitizer; only the unit tests
 # Without arguments both, one after the other (VORLANE_SKIP_ASAN=1 leaves out the second).
 set -euo pipefail
@@ -13,10 +14,12 @@ configure() {  # dir, extra cmake args...
   [ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
 }
 
-program() {
+program() {  # [target]: every target unless one is named
   configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build build
+  cmake --build build ${1:+--target "$1"}
 }
+
+app() { program vorlane; }
 
 asan() {
   configure build-asan -DCMAKE_BUILD_TYPE=Debug -DVORLANE_SANITIZE=ON
@@ -35,7 +38,7 @@ if [ ${#parts[@]} -eq 0 ]; then
 fi
 for part in "${parts[@]}"; do
   case $part in
-    program | asan) "$part" ;;
-    *) echo "build: unknown part '$part' (program, asan)" >&2; exit 2 ;;
+    program | app | asan) "$part" ;;
+    *) echo "build: unknown part '$part' (program, app, asan)" >&2; exit 2 ;;
   esac
 done

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs, builds and runs every test. Each runner starts as soon as what it needs is there: the
 # SQL rule tests and the sanitizer build right after the Debian packages, the backend and interface
-# runners once the npm packages are in, while the native side still compiles; the native tests, and
-# the package check followed by the program tests, after the build. The output of each is kept and
-# printed whole, in the order below, followed by the wall time of each. Exits non-zero if any runner
-# fails; the last line is "N passed, N failed", counted in runners.
+# runners once the npm packages are in, while the native side still compiles; the program tests
+# once the program is built, and the native tests and the package check once the rest of build/
+# is. The output of each is kept and printed whole, in the order below, followed by the wall time
+# of each. Exits non-zero if any runner fails; the last line is "N passed, N failed", counted in
+# runners.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -18,7 +19,12 @@ logs=$(mktemp -d /tmp/vorlane-tests.XXXXXX)
 trap 'rm -rf "$logs"' EXIT
 
 # Steps make what runners need; runners are the tests. Both are numbered in the order they print.
-steps=("npm packages (ui/, backend/local/)" "native build (build/)" "native unit tests build (build-asan/, ASan+UBSan)")
+steps=(
+  "npm packages (ui/, backend/local/)"
+  "native build of the program (build/)"
+  "native unit tests build (build-asan/, ASan+UBSan)"
+  "native build of the rest (build/: tests, benchmarks)"
+)
 names=(
   "native tests"
   "native unit tests (ASan+UBSan)"
@@ -55,11 +61,19 @@ runner 2 bash backend/tests/sql/run.sh
   runner 4 npm --prefix backend/local test --silent
   runner 5 bash -c 'cd ui && npx vitest run'
   runner 6 bash -c 'cd ui && npm run --silent test:browser'
-  ( step 1 "$root/scripts/build.sh" program || exit
-    runner 0 ctest --test-dir build -j "$(nproc)" --output-on-failure
-    # Both run ninja in build/ (cpack's preinstall, the program tests' own program): one at a time.
-    timed "$logs/7" bash scripts/check-package.sh
-    timed "$logs/8" bash -c 'cd ui && npm run --silent test:program'
+  ( step 1 "$root/scripts/build.sh" app || exit
+    # The program tests start on the program alone. They build their own program in build/ first,
+    # and the rest of build/ waits for it on this pipe: one ninja at a time in a tree. The pipe is
+    # held open here, so neither a write nor the read misses the other.
+    built=$logs/program-built
+    mkfifo "$built" && exec 3<>"$built"
+    ( timed "$logs/8" env VORLANE_PROGRAM_BUILT_PIPE="$built" bash -c 'cd ui && npm run --silent test:program' 3>&-
+      echo ended >&3 ) &
+    read -r _ <&3
+    if step 3 "$root/scripts/build.sh" program; then
+      runner 0 ctest --test-dir build -j "$(nproc)" --output-on-failure
+      timed "$logs/7" bash scripts/check-package.sh
+    fi
     wait ) &
   wait ) &
 wait

@@ -3,7 +3,7 @@
 // embedded interface and the link are made again), and starts a display with WebKitWebDriver. The
 // first tab's page and the interface's default landing page are one build setting, pointed at a
 // local fixture page, so no tab ever asks for an address off this machine.
-import { chmodSync, existsSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
+import { appendFileSync, chmodSync, existsSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { TestProject } from 'vitest/node';
 import { buildUi, freePort, repoDir, run, scratchDir, startBackend, type Backend } from '../support/services';
@@ -43,7 +43,18 @@ export async function buildProgram(backend: Backend, landingPage: string): Promi
   await buildUi(backend, join(settingsDir, 'ui-dist'), landingPage);
   writeFileSync(join(settingsDir, 'settings.json'), JSON.stringify({ backendUrl: backend.url, initialTabUrl: landingPage }));
   await run('cmake', ['--build', buildDir, '--target', 'vorlane_test_program'], { maxBuffer: 64 << 20 });
+  tellProgramBuilt();
   return join(buildDir, 'src/lib/vorlane_test_program');
+}
+
+/**
+ * The test command builds the rest of build/ while these tests run, once their program is made:
+ * two builds at once in one tree would corrupt ninja's records. It waits on the pipe named by
+ * VORLANE_PROGRAM_BUILT_PIPE, which it holds open, so this write never blocks.
+ */
+function tellProgramBuilt(): void {
+  const pipe = process.env.VORLANE_PROGRAM_BUILT_PIPE;
+  if (pipe) appendFileSync(pipe, 'built\n');
 }
 
 /** A launcher that gives every program start a clean profile (no stored session from an earlier test). */

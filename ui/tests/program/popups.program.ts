@@ -76,14 +76,24 @@ interface Screen {
   display: string;
 }
 
-/** The windows of a sensible size on the screen that were not there before. */
-const newWindows = async (screen: Screen, windows: Map<string, Rect>): Promise<Rect[]> =>
-  [...(await rootWindows(screen.display))].filter(([id, r]) => !windows.has(id) && r.width >= 20 && r.height >= 16).map(([, r]) => r);
+/** A point of the 1920x1080 test screens that no window covers. */
+const SCREEN_CORNER = { x: 1910, y: 1070 };
+
+/** Whether the X server shows the window now: the toolkit keeps some of its windows unmapped. */
+const viewable = async (display: string, id: string): Promise<boolean> =>
+  /Map State:\s+IsViewable/.test(await x(display, 'xwininfo', ['-id', id]).catch(() => ''));
+
+/** The windows of a sensible size on the screen that were not there before and are shown now. */
+async function newWindows(screen: Screen, windows: Map<string, Rect>): Promise<Rect[]> {
+  const fresh = [...(await rootWindows(screen.display))].filter(([id, r]) => !windows.has(id) && r.width >= 20 && r.height >= 16);
+  const shown = await Promise.all(fresh.map(([id]) => viewable(screen.display, id)));
+  return fresh.filter((_, i) => shown[i]).map(([, r]) => r);
+}
 
 /**
- * Does `open` until a window that was not there before shows up: a click or a pointer arrival that
- * the program's window missed opens nothing, so it is done again, each time waiting longer for the
- * window. What the window shows is read once it is there, never by opening it again.
+ * Does `open` until a window that was not there before shows up: a key or a pointer arrival that
+ * the program missed opens nothing, so it is done again, each time waiting longer for the window.
+ * What the window shows is read once it is there, never by opening it again.
  */
 async function openNewWindow(screen: Screen, windows: Map<string, Rect>, open: () => Promise<void>): Promise<void> {
   for (let wait = 3_000; ; wait *= 2) {
@@ -120,40 +130,43 @@ async function newWindowDraws(screen: Screen, windows: Map<string, Rect>, before
   return drawn;
 }
 
-/** Opens the search-engine drop-down and then a tooltip, and answers what the screen showed of each. */
+/**
+ * Opens a tooltip and then the search-engine drop-down, and answers what the screen showed of each.
+ * The tooltip comes first: after a key press GTK shows no tooltip until the pointer leaves and comes
+ * back. The list opens from the keyboard: a click opens it only if the toolkit's pointer grab still
+ * succeeds when the page's answer arrives, which on a loaded machine it may never do.
+ */
 async function popUpsDrawn(screen: Screen, s: Session, pids: ReadonlySet<string>, name: string): Promise<{ list: Drawn; tip: Drawn }> {
   const origin = await programOrigin(screen.display, pids);
-  const at = async (css: string) => {
-    const [cx, cy] = await centreOf(s, css);
-    return [origin.x + cx, origin.y + cy] as const;
-  };
+  const [cx, cy] = await centreOf(s, '.gear-btn');
+  const [gx, gy] = [origin.x + cx, origin.y + cy];
   const pointer = (x: number, y: number) => ['mousemove', String(x), String(y)];
+  // weston's X11 back end follows the pointer by the moves it sees, and its idea drifts from where
+  // the X server has it; a pointer that comes in from outside weston's window arrives where the
+  // server says. On the bare server that corner is outside the program's window, as it is there.
+  const fromOutside = ['mousemove', String(SCREEN_CORNER.x), String(SCREEN_CORNER.y)];
 
   let windows = await rootWindows(screen.display);
   let before = await screenShot(screen.outer);
-  const [sx, sy] = await at('.engine-select');
-  await openNewWindow(screen, windows, async () => {
-    await x(screen.outer, 'xdotool', [...pointer(sx, sy), 'click', '1']);
-  });
-  const list = await newWindowDraws(screen, windows, before, `popup-${name}-select.png`);
-  await x(screen.outer, 'xdotool', ['key', 'Escape']);
-  await expect.poll(async () => (await rootWindows(screen.display)).size, { timeout: 60_000 }).toBe(windows.size);
-
-  windows = await rootWindows(screen.display);
-  before = await screenShot(screen.outer);
-  const [gx, gy] = await at('.gear-btn');
   // A tooltip opens after the pointer rests on a control that saw it arrive.
   await openNewWindow(screen, windows, async () => {
+    await x(screen.outer, 'xdotool', fromOutside);
     for (const step of [12, 3, 0]) await x(screen.outer, 'xdotool', pointer(gx - step, gy - step));
   });
   const tip = await newWindowDraws(screen, windows, before, `popup-${name}-tooltip.png`);
+
+  windows = await rootWindows(screen.display);
+  before = await screenShot(screen.outer);
+  await openNewWindow(screen, windows, async () => {
+    await s.script(`document.querySelector('.engine-select').focus();`);
+    await x(screen.outer, 'xdotool', ['key', 'space']);
+  });
+  const list = await newWindowDraws(screen, windows, before, `popup-${name}-select.png`);
+  await x(screen.outer, 'xdotool', ['key', 'Escape']);
   return { list, tip };
 }
 
-// On demand (VORLANE_TEST_POPUPS=1): at load 100 on 8 cores the drop-down on weston never opened in
-// ten minutes of clicks, and on the bare server with GL off it was drawn black once, so a run of
-// the suite could fail by chance.
-describe.skipIf(process.env.VORLANE_TEST_POPUPS !== '1')('pop-ups', () => {
+describe('pop-ups', () => {
   // A ceiling for the sign-up and both pop-ups on a loaded machine; every step waits for its event.
   const CEILING = { timeout: 600_000 };
 
