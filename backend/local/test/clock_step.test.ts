@@ -24,7 +24,9 @@ let b: Backend;
 before(async () => {
   b = await startBackend({
     workers: 2,
-    limits: { name_checks: { account: { burst: 3, perSecond: 1 } } },
+    // One token back every 20 s: the six calls below empty the bucket even when a loaded machine
+    // takes seconds to answer each (at one a second, two came back in between).
+    limits: { name_checks: { account: { burst: 3, perSecond: 1 / 20 } } },
     env: { NODE_OPTIONS: `${process.env.NODE_OPTIONS ?? ''} --import ${join(clockDir, 'clock.mjs')}` },
   });
 });
@@ -61,5 +63,5 @@ test('after the wall clock steps back, active accounts and sign-ups are served a
     if (a.status === 429) refused = a;
   }
   assert.ok(refused, 'the bucket still empties');
-  assert.ok(Number(refused.headers['retry-after']) <= 2, `Retry-After ${refused.headers['retry-after']}`);
+  assert.ok(Number(refused.headers['retry-after']) <= 20, `Retry-After ${refused.headers['retry-after']}`);
 });
