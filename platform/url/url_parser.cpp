@@ -188,7 +188,8 @@ class Parser {
 
   void prepare_input();
   std::size_t http_scheme_length() const;
-  bool parse_common_shape();
+  void begin_http_url(std::size_t colon);
+  bool parse_common_shape(std::size_t colon);
   void begin_http_authority();
   std::optional<ParseError> run_states();
   void set_scheme();
@@ -398,14 +399,23 @@ std::size_t Parser::http_scheme_length() const {
   return colon;
 }
 
+// For an input that http_scheme_length() accepts: sets url's scheme to its first `colon` bytes
+// and begins the authority after "//", as set_scheme() and begin_authority() would.
+void Parser::begin_http_url(std::size_t colon) {
+  href_.assign(input_.data(), colon + 3);
+  special_ = true;
+  file_ = false;
+  default_port_ = colon == 5 ? 443 : 80;
+  scheme_end_ = colon;
+  username_end_ = host_start_ = colon + 3;
+}
+
 // Takes the states before the authority state at once for an input that http_scheme_length()
 // accepts (most of those the common shape leaves to the state machine).
 void Parser::begin_http_authority() {
   const std::size_t colon = http_scheme_length();
   if (colon == 0) return;
-  href_.assign(input_.data(), colon);
-  set_scheme();
-  begin_authority();
+  begin_http_url(colon);
   state_ = State::kAuthority;
   pointer_ = static_cast<std::ptrdiff_t>(colon + 3);
 }
@@ -415,10 +425,9 @@ void Parser::begin_http_authority() {
 // encoded, no "\" stands for "/" and no segment is a dot segment. Through the state machine they
 // are copied byte for byte apart from the host and port, so they are checked in one pass here and
 // copied whole; the result is the same (fuzz/url_check.cpp compares the two). Returns false, with
-// nothing changed, for any other input, the state machine's failures included.
-bool Parser::parse_common_shape() {
-  const std::size_t colon = http_scheme_length();
-  if (colon == 0) return false;
+// nothing changed but what the state machine writes again, for any other input, the state
+// machine's failures included. `colon` is http_scheme_length(), not 0.
+bool Parser::parse_common_shape(std::size_t colon) {
   const std::size_t host_start = colon + 3;
   // Authority and host states: a host written as an ASCII domain, which ends at the first
   // byte that may not be in one: ":" or the end of the authority (not "@" of credentials, a
@@ -466,17 +475,13 @@ bool Parser::parse_common_shape() {
   // The record: scheme and "//", the host as the host parser writes it, the port unless it is the
   // scheme's default, then the rest as it is.
   href_.reserve(input_.size() + 16);
-  href_.assign(input_.data(), host_start);
+  begin_http_url(colon);
   const detail::HostResult host =
       detail::append_ascii_domain(href_, input_.substr(host_start, host_end - host_start));
   if (host.error) {
     href_.clear();
     return false;
   }
-  special_ = true;
-  default_port_ = colon == 5 ? 443 : 80;
-  scheme_end_ = colon;
-  username_end_ = host_start_ = host_start;
   host_end_ = href_.size();
   host_kind_ = host.kind;
   if (port_end != host_end && static_cast<int>(port) != default_port_) {
@@ -502,11 +507,12 @@ bool Parser::parse_common_shape() {
 
 ParseResult Parser::run(Shortcut shortcut) {
   // The common shape holds no byte that preparing the input would remove.
-  if (shortcut == Shortcut::kNone || !parse_common_shape()) {
+  const std::size_t colon = shortcut == Shortcut::kAllowed ? http_scheme_length() : 0;
+  if (colon == 0 || !parse_common_shape(colon)) {
     prepare_input();
     // Prepared, the input may hold a slash after "//" that a tab or newline hid, so the check
     // is made again on it.
-    if (shortcut == Shortcut::kAllowed) begin_http_authority();
+    if (colon != 0) begin_http_authority();
     if (const std::optional<ParseError> error = run_states()) return *error;
   }
   if (href_.size() >= std::numeric_limits<std::uint32_t>::max()) return ParseError::kOverflow;
