@@ -527,9 +527,10 @@ std::optional<ParseError> Parser::run_states() {
       case State::kSchemeStart:
         // 1. If c is an ASCII alpha, append c, lowercased, to buffer, and set state to scheme
         // state.
+        //    The scheme state runs at once from c, appending it with the rest of the scheme.
         if (c() != kEof && is_ascii_alpha(static_cast<unsigned char>(c()))) {
-          href_.push_back(static_cast<char>(ascii_lower(static_cast<unsigned char>(c()))));
           state_ = State::kScheme;
+          scheme_state();
         } else {
           // 2. Otherwise, set state to no scheme state and decrease pointer by 1.
           state_ = State::kNoScheme;
