@@ -74,7 +74,8 @@ SchemeInfo scheme_info(std::string_view scheme) {
   return {false, -1, false};
 }
 
-// https://url.spec.whatwg.org/#scheme-state step 1: the bytes a scheme holds after its first.
+// https://url.spec.whatwg.org/#scheme-state step 1: the bytes a scheme holds (the scheme start
+// state checks that the first is an ASCII alpha).
 constexpr std::array<bool, 256> kSchemeBytes = [] {
   std::array<bool, 256> table{};
   for (int c = 0; c < 256; ++c) {
