@@ -387,7 +387,9 @@ void Parser::shorten_path() {
 // every address) in lower case, "://" and a byte that is neither "/" nor "\\"; else 0. From the
 // scheme start state, such an input reaches the authority state at that byte, whatever the base:
 // the scheme state, then the special authority slashes state or (with a base of the same scheme)
-// the special relative or authority state, and the special authority ignore slashes state.
+// the special relative or authority state, and the special authority ignore slashes state
+// (https://url.spec.whatwg.org/#scheme-state, #special-authority-slashes-state,
+// #special-relative-or-authority-state, #special-authority-ignore-slashes-state).
 std::size_t Parser::http_scheme_length() const {
   const std::size_t colon = input_.starts_with("https://")  ? 5
                             : input_.starts_with("http://") ? 4
