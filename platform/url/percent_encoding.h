@@ -69,19 +69,19 @@ void append_percent_encoded(std::string& out, std::string_view input,
 // Appends the percent-decoding of `input` to `out`.
 void append_percent_decoded(std::string& out, std::string_view input);
 
-inline bool is_ascii_alpha(unsigned char c) {
+constexpr bool is_ascii_alpha(unsigned char c) {
   return (static_cast<unsigned>(c | 0x20) - 'a') < 26u;
 }
-inline bool is_ascii_digit(unsigned char c) {
+constexpr bool is_ascii_digit(unsigned char c) {
   return (static_cast<unsigned>(c) - '0') < 10u;
 }
-inline bool is_ascii_hex_digit(unsigned char c) {
+constexpr bool is_ascii_hex_digit(unsigned char c) {
   return is_ascii_digit(c) || (static_cast<unsigned>(c | 0x20) - 'a') < 6u;
 }
-inline bool is_ascii_alphanumeric(unsigned char c) {
+constexpr bool is_ascii_alphanumeric(unsigned char c) {
   return is_ascii_alpha(c) || is_ascii_digit(c);
 }
-inline unsigned char ascii_lower(unsigned char c) {
+constexpr unsigned char ascii_lower(unsigned char c) {
   return (static_cast<unsigned>(c) - 'A') < 26u ? static_cast<unsigned char>(c | 0x20) : c;
 }
 int hex_value(unsigned char c);  // -1 when not a hexadecimal digit

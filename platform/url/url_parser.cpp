@@ -50,44 +50,40 @@ struct SchemeInfo {
   bool file;
 };
 
-struct SpecialScheme {
-  std::string_view name;
-  SchemeInfo info;
-};
-
-// The special schemes at a hash of their length and first byte that no two of them share, so
-// that telling a scheme takes one comparison.
-constexpr std::size_t scheme_slot(std::string_view scheme) {
-  return (2 * scheme.size() + static_cast<unsigned char>(scheme[0])) & 7;
+SchemeInfo scheme_info(std::string_view scheme) {
+  // By length first: each comparison is then of a known number of bytes, which the compiler
+  // makes one or two loads and compares.
+  switch (scheme.size()) {
+    case 2:
+      if (scheme == "ws") return {true, 80, false};
+      break;
+    case 3:
+      if (scheme == "ftp") return {true, 21, false};
+      if (scheme == "wss") return {true, 443, false};
+      break;
+    case 4:
+      if (scheme == "http") return {true, 80, false};
+      if (scheme == "file") return {true, -1, true};
+      break;
+    case 5:
+      if (scheme == "https") return {true, 443, false};
+      break;
+    default:
+      break;
+  }
+  return {false, -1, false};
 }
 
-constexpr std::array<SpecialScheme, 8> make_special_schemes() {
-  std::array<SpecialScheme, 8> table{};
-  for (const SpecialScheme& scheme :
-       {SpecialScheme{"ftp", {true, 21, false}}, SpecialScheme{"file", {true, -1, true}},
-        SpecialScheme{"http", {true, 80, false}}, SpecialScheme{"https", {true, 443, false}},
-        SpecialScheme{"ws", {true, 80, false}}, SpecialScheme{"wss", {true, 443, false}}}) {
-    table[scheme_slot(scheme.name)] = scheme;
+// https://url.spec.whatwg.org/#scheme-state step 1: the bytes a scheme holds (the scheme start
+// state checks that the first is an ASCII alpha).
+constexpr std::array<bool, 256> kSchemeBytes = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    table[c] =
+        is_ascii_alphanumeric(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
   }
   return table;
-}
-
-constexpr std::array<SpecialScheme, 8> kSpecialSchemes = make_special_schemes();
-static_assert(std::count_if(kSpecialSchemes.begin(), kSpecialSchemes.end(),
-                            [](const SpecialScheme& slot) { return !slot.name.empty(); }) == 6,
-              "two special schemes share a slot");
-
-SchemeInfo scheme_info(std::string_view scheme) {
-  constexpr SchemeInfo kNotSpecial{false, -1, false};
-  if (scheme.empty()) return kNotSpecial;
-  const SpecialScheme& slot = kSpecialSchemes[scheme_slot(scheme)];
-  if (scheme.size() != slot.name.size()) return kNotSpecial;
-  // Byte by byte: the names are too short for a call to memcmp to pay.
-  for (std::size_t i = 0; i < scheme.size(); ++i) {
-    if (scheme[i] != slot.name[i]) return kNotSpecial;
-  }
-  return slot.info;
-}
+}();
 
 // https://url.spec.whatwg.org/#windows-drive-letter
 bool is_windows_drive_letter(std::string_view s) {
@@ -192,7 +188,10 @@ class Parser {
   }
 
   void prepare_input();
-  bool parse_common_shape();
+  std::size_t http_scheme_length() const;
+  void begin_http_url(std::size_t colon);
+  bool parse_common_shape(std::size_t colon);
+  void begin_http_authority();
   std::optional<ParseError> run_states();
   void set_scheme();
   void copy_base_prefix(std::uint32_t end);
@@ -384,23 +383,55 @@ void Parser::shorten_path() {
   if (last_slash != std::string_view::npos) href_.resize(path_start_ + last_slash);
 }
 
-// The shape of most addresses: a special scheme other than "file", in lower case, "//", a host
-// without credentials, perhaps a port, then a path, query and fragment in which nothing is
-// encoded, no "\" stands for "/" and no segment is a dot segment. Through the state machine they
-// are copied byte for byte apart from the host and port, so they are checked in one pass here and
-// copied whole; the result is the same (fuzz/url_check.cpp compares the two). Returns false, with
-// nothing changed, for any other input, the state machine's failures included.
-bool Parser::parse_common_shape() {
-  // Scheme state, special authority slashes state, ignore slashes state: "http" or "https" (the
-  // schemes of nearly every address) in lower case, then "://" and no further slash.
+// The length of the scheme when the input begins with "http" or "https" (the schemes of nearly
+// every address) in lower case, "://" and a byte that is neither "/" nor "\\"; else 0. From the
+// scheme start state, such an input reaches the authority state at that byte, whatever the base:
+// the scheme state, then the special authority slashes state or (with a base of the same scheme)
+// the special relative or authority state, and the special authority ignore slashes state
+// (https://url.spec.whatwg.org/#scheme-state, #special-authority-slashes-state,
+// #special-relative-or-authority-state, #special-authority-ignore-slashes-state).
+std::size_t Parser::http_scheme_length() const {
   const std::size_t colon = input_.starts_with("https://")  ? 5
                             : input_.starts_with("http://") ? 4
                                                             : 0;
   const std::size_t host_start = colon + 3;
   if (colon == 0 || host_start == input_.size() || input_[host_start] == '/' ||
       input_[host_start] == '\\') {
-    return false;
+    return 0;
   }
+  return colon;
+}
+
+// For an input that http_scheme_length() accepts: sets url's scheme to its first `colon` bytes
+// and begins the authority after "//", as set_scheme() and begin_authority() would.
+void Parser::begin_http_url(std::size_t colon) {
+  href_.assign(input_.data(), colon + 3);
+  special_ = true;
+  file_ = false;
+  default_port_ = colon == 5 ? 443 : 80;
+  scheme_end_ = colon;
+  username_end_ = host_start_ = colon + 3;
+}
+
+// Takes the states before the authority state at once for an input that http_scheme_length()
+// accepts (most of those the common shape leaves to the state machine).
+void Parser::begin_http_authority() {
+  const std::size_t colon = http_scheme_length();
+  if (colon == 0) return;
+  begin_http_url(colon);
+  state_ = State::kAuthority;
+  pointer_ = static_cast<std::ptrdiff_t>(colon + 3);
+}
+
+// The shape of most addresses: a special scheme other than "file", in lower case, "//", a host
+// without credentials, perhaps a port, then a path, query and fragment in which nothing is
+// encoded, no "\" stands for "/" and no segment is a dot segment. Through the state machine they
+// are copied byte for byte apart from the host and port, so they are checked in one pass here and
+// copied whole; the result is the same (fuzz/url_check.cpp compares the two). Returns false, with
+// nothing changed but what the state machine writes again, for any other input, the state
+// machine's failures included. `colon` is http_scheme_length(), not 0.
+bool Parser::parse_common_shape(std::size_t colon) {
+  const std::size_t host_start = colon + 3;
   // Authority and host states: a host written as an ASCII domain, which ends at the first
   // byte that may not be in one: ":" or the end of the authority (not "@" of credentials, a
   // bracket of an IPv6 address, "\", "%" or a byte of a non-ASCII code point).
@@ -447,17 +478,13 @@ bool Parser::parse_common_shape() {
   // The record: scheme and "//", the host as the host parser writes it, the port unless it is the
   // scheme's default, then the rest as it is.
   href_.reserve(input_.size() + 16);
-  href_.assign(input_.data(), host_start);
+  begin_http_url(colon);
   const detail::HostResult host =
       detail::append_ascii_domain(href_, input_.substr(host_start, host_end - host_start));
   if (host.error) {
     href_.clear();
     return false;
   }
-  special_ = true;
-  default_port_ = colon == 5 ? 443 : 80;
-  scheme_end_ = colon;
-  username_end_ = host_start_ = host_start;
   host_end_ = href_.size();
   host_kind_ = host.kind;
   if (port_end != host_end && static_cast<int>(port) != default_port_) {
@@ -483,8 +510,12 @@ bool Parser::parse_common_shape() {
 
 ParseResult Parser::run(Shortcut shortcut) {
   // The common shape holds no byte that preparing the input would remove.
-  if (shortcut == Shortcut::kNone || !parse_common_shape()) {
+  const std::size_t colon = shortcut == Shortcut::kAllowed ? http_scheme_length() : 0;
+  if (colon == 0 || !parse_common_shape(colon)) {
     prepare_input();
+    // Prepared, the input may hold a slash after "//" that a tab or newline hid, so the check
+    // is made again on it.
+    if (colon != 0) begin_http_authority();
     if (const std::optional<ParseError> error = run_states()) return *error;
   }
   if (href_.size() >= std::numeric_limits<std::uint32_t>::max()) return ParseError::kOverflow;
@@ -499,9 +530,10 @@ std::optional<ParseError> Parser::run_states() {
       case State::kSchemeStart:
         // 1. If c is an ASCII alpha, append c, lowercased, to buffer, and set state to scheme
         // state.
+        //    The scheme state runs at once from c, appending it with the rest of the scheme.
         if (c() != kEof && is_ascii_alpha(static_cast<unsigned char>(c()))) {
-          href_.push_back(static_cast<char>(ascii_lower(static_cast<unsigned char>(c()))));
           state_ = State::kScheme;
+          scheme_state();
         } else {
           // 2. Otherwise, set state to no scheme state and decrease pointer by 1.
           state_ = State::kNoScheme;
@@ -602,17 +634,8 @@ void Parser::scheme_state() {
   // 1. Append ASCII alphanumerics, "+", "-" and "." to buffer, lowercased.
   const auto start = static_cast<std::size_t>(pointer_);
   std::size_t end = start;
-  while (end < input_.size()) {
-    const auto byte = static_cast<unsigned char>(input_[end]);
-    if (!is_ascii_alphanumeric(byte) && byte != '+' && byte != '-' && byte != '.') break;
-    ++end;
-  }
-  const std::size_t length = href_.size();
-  href_.resize(length + end - start);
-  for (std::size_t i = start; i < end; ++i) {
-    href_[length + i - start] =
-        static_cast<char>(ascii_lower(static_cast<unsigned char>(input_[i])));
-  }
+  while (end < input_.size() && kSchemeBytes[static_cast<unsigned char>(input_[end])]) ++end;
+  detail::append_ascii_lowercase(href_, input_.substr(start, end - start));
   pointer_ = static_cast<std::ptrdiff_t>(end);
   if (c() == ':') {
     // 2. c is ":": set url's scheme to buffer.

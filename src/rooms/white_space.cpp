@@ -31,6 +31,9 @@ std::size_t white_space_length(std::string_view text, End end) {
 }  // namespace
 
 std::string_view trim_white_space(std::string_view text) {
+  // Most addresses begin and end with a byte that is no white space.
+  const auto plain = [](char c) { return c > ' ' && static_cast<unsigned char>(c) < 0x80; };
+  if (!text.empty() && plain(text.front()) && plain(text.back())) return text;
   while (std::size_t n = white_space_length(text, End::kFront)) text.remove_prefix(n);
   while (std::size_t n = white_space_length(text, End::kBack)) text.remove_suffix(n);
   return text;

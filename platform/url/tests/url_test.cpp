@@ -81,6 +81,32 @@ TEST(UrlParse, PathsMixingPlainAndOtherSegments) {
   }
 }
 
+// An input that begins "http://" or "https://" may still hold a tab, newline or trailing space
+// that removing uncovers a slash after "//", or leaves nothing after it; each case has one.
+TEST(UrlParse, PreparingTheInputDecidesWhatFollowsTheSlashes) {
+  struct Case {
+    const char* input;
+    const char* base;
+    std::optional<std::string> href;  // nullopt: the parse fails
+  };
+  const Case cases[] = {
+      {"http://\t/h/p", nullptr, "http://h/p"},
+      {"https://\n\\h/p", nullptr, "https://h/p"},
+      {"http://\r\n//h/p", "http://b/", "http://h/p"},
+      {"http://\th:8080/a/../b c", nullptr, "http://h:8080/b%20c"},
+      {"https://h\t.example\n/p?q#f ", nullptr, "https://h.example/p?q#f"},
+      {"http:// ", nullptr, std::nullopt},
+      {"https://\t", "https://b/", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::optional<Url> base;
+    if (c.base != nullptr) base = parse_url(c.base);
+    const std::optional<Url> url = parse_url(c.input, base ? &*base : nullptr);
+    ASSERT_EQ(url.has_value(), c.href.has_value()) << c.input;
+    if (url) EXPECT_EQ(url->href(), *c.href) << c.input;
+  }
+}
+
 TEST(UrlParse, DescribeGivesTheFixedPhrases) {
   const std::pair<ParseError, std::string_view> phrases[] = {
       {ParseError::kEmptyHost, "empty host"},
