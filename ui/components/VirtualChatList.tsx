@@ -190,11 +190,16 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
     const list = listRef.current;
     if (scroller === null || list === null) return;
     const rows = list.children;
-    // A row keeps its element while it is drawn: only rows new to the column need their key.
-    for (let i = 0; i < rows.length; i++) {
+    const drawnCount = rows.length;
+    // A row keeps its element while it is drawn, so only rows new to the column (the ones not
+    // observed yet) need their key and their height; the resize observer reports the others.
+    const fresh: number[] = [];
+    for (let i = 0; i < drawnCount; i++) {
       const key = keys[range.first + i];
       const row = rows[i];
-      if (key !== undefined && row !== undefined && !observed.current.has(row)) rowKeys.current.set(row, key);
+      if (key === undefined || row === undefined || observed.current.has(row)) continue;
+      rowKeys.current.set(row, key);
+      fresh.push(i);
     }
 
     // Place the view first (this lays the page out once), then read the rows from that layout.
@@ -213,25 +218,20 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
     const scrollerTop = scroller.getBoundingClientRect().top;
 
     const measured = new Map<number, number>();
-    let firstBox: DOMRect | null = null;
+    const firstBox = keys[range.first] === undefined ? null : (rows[0]?.getBoundingClientRect() ?? null);
     let secondTop: number | null = null;
-    // Rows drawn before are known; the resize observer reports any of them that changed since.
-    for (let i = 0; i < rows.length; i++) {
+    for (const i of fresh) {
       const index = range.first + i;
-      const key = keys[index];
-      const row = rows[i];
-      if (key === undefined || row === undefined) continue;
-      if (i === 0) firstBox = row.getBoundingClientRect();
-      if (observed.current.has(row)) continue;
+      const row = rows[i] as Element;
       const box = i === 0 && firstBox !== null ? firstBox : row.getBoundingClientRect();
       if (i === 1) secondTop = box.top;
       if (rowHeight(layout, index) !== box.height) measured.set(index, box.height);
-      cache.set(key, box.height);
+      cache.set(keys[index] as string, box.height);
       observed.current.add(row);
       resized.current?.observe(row);
     }
     // Every drawn row is observed, so rows left the column only when more are observed than drawn.
-    if (observed.current.size > rows.length) {
+    if (observed.current.size > drawnCount) {
       for (const row of observed.current) {
         if (row.isConnected) continue;
         observed.current.delete(row);
