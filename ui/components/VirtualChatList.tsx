@@ -1,5 +1,6 @@
 import { useEffect, useLayoutEffect, useReducer, useRef, type ReactElement } from 'react';
 import { listShift, type ListShift } from './listShift';
+import { RowGroups } from './rowGroups';
 import { layoutRows, rowHeight, rowTop, rowsToDraw, shiftedLayout, spacers, withHeights, type RowLayout, type RowRange } from './rowLayout';
 
 export interface VirtualChatListProps<T> {
@@ -164,15 +165,18 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
   const drawn = useRef<Drawn | null>(null);
   const known = useRef<Known | null>(null);
   const passes = useRef(0);
+  const groups = useRef<RowGroups | null>(null);
+  groups.current ??= new RowGroups();
   const [, redraw] = useReducer((n: number) => n + 1, 0);
 
   const last = known.current;
   const shift = shiftFrom(last, items, keyOf);
   const keys = nextKeys(last, shift, items, keyOf);
   const cache = heights.current;
-  if (cache.size > 2 * keys.length + 64) {
+  if (cache.size > 2 * keys.length + 64 || groups.current.size > 2 * keys.length + 64) {
     const live = new Set(keys);
     for (const key of cache.keys()) if (!live.has(key)) cache.delete(key);
+    groups.current.keepOnly(live);
   }
   const layout = withReported(nextLayout(last, shift, keys, cache, geometry.current), keys, reported.current, cache);
   known.current = { items, keyOf, keys, geometry: geometry.current, layout };
@@ -186,10 +190,16 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
     const list = listRef.current;
     if (scroller === null || list === null) return;
     const rows = list.children;
-    for (let i = 0; i < rows.length; i++) {
+    const drawnCount = rows.length;
+    // A row keeps its element while it is drawn, so only rows new to the column (the ones not
+    // observed yet) need their key and their height; the resize observer reports the others.
+    const fresh: number[] = [];
+    for (let i = 0; i < drawnCount; i++) {
       const key = keys[range.first + i];
       const row = rows[i];
-      if (key !== undefined && row !== undefined) rowKeys.current.set(row, key);
+      if (key === undefined || row === undefined || observed.current.has(row)) continue;
+      rowKeys.current.set(row, key);
+      fresh.push(i);
     }
 
     // Place the view first (this lays the page out once), then read the rows from that layout.
@@ -208,27 +218,25 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
     const scrollerTop = scroller.getBoundingClientRect().top;
 
     const measured = new Map<number, number>();
-    let firstBox: DOMRect | null = null;
+    const firstBox = keys[range.first] === undefined ? null : (rows[0]?.getBoundingClientRect() ?? null);
     let secondTop: number | null = null;
-    // Rows drawn before are known; the resize observer reports any of them that changed since.
-    for (let i = 0; i < rows.length; i++) {
+    for (const i of fresh) {
       const index = range.first + i;
-      const key = keys[index];
-      const row = rows[i];
-      if (key === undefined || row === undefined) continue;
-      if (i === 0) firstBox = row.getBoundingClientRect();
-      if (observed.current.has(row)) continue;
+      const row = rows[i] as Element;
       const box = i === 0 && firstBox !== null ? firstBox : row.getBoundingClientRect();
       if (i === 1) secondTop = box.top;
       if (rowHeight(layout, index) !== box.height) measured.set(index, box.height);
-      cache.set(key, box.height);
+      cache.set(keys[index] as string, box.height);
       observed.current.add(row);
       resized.current?.observe(row);
     }
-    for (const row of observed.current) {
-      if (row.isConnected) continue;
-      observed.current.delete(row);
-      resized.current?.unobserve(row);
+    // Every drawn row is observed, so rows left the column only when more are observed than drawn.
+    if (observed.current.size > drawnCount) {
+      for (const row of observed.current) {
+        if (row.isConnected) continue;
+        observed.current.delete(row);
+        resized.current?.unobserve(row);
+      }
     }
 
     let now = withHeights(layout, measured);
@@ -320,7 +328,7 @@ export function VirtualChatList<T>({ items, keyOf, renderRow, className, listCla
     <div className={className} ref={scrollerRef} style={{ overflowAnchor: 'none' }}>
       <div style={{ paddingTop: before, paddingBottom: after }}>
         <div className={listClassName} ref={listRef}>
-          {items.slice(range.first, range.last + 1).map(renderRow)}
+          {groups.current.group(keys, range.first, items.slice(range.first, range.last + 1).map(renderRow))}
         </div>
       </div>
     </div>

@@ -32,13 +32,23 @@ function keyOfAtom(cp: number, order: KeyOrder): string {
 }
 
 // A Hangul syllable is keyed as its jamo (the algorithmic NFD, the same in every Unicode version).
-function keyOfCodePoint(cp: number, order: KeyOrder): string {
+function keyOfAnyCodePoint(cp: number, order: KeyOrder): string {
   if (isRemoved(cp)) return '';
   if (cp < HANGUL_FIRST || cp > HANGUL_LAST) return keyOfAtom(cp, order);
   const s = cp - HANGUL_FIRST;
   const jamo = [0x1100 + Math.floor(s / 588), 0x1161 + Math.floor((s % 588) / 28)];
   if (s % 28 !== 0) jamo.push(0x11a7 + (s % 28));
   return jamo.map((j) => keyOfAtom(j, order)).join('');
+}
+
+// Most of what people write is ASCII: its keys are looked up, not searched for.
+const ASCII_KEYS: Readonly<Record<KeyOrder, readonly string[]>> = {
+  folded: Array.from({ length: 0x80 }, (_, cp) => keyOfAnyCodePoint(cp, 'folded')),
+  capitals: Array.from({ length: 0x80 }, (_, cp) => keyOfAnyCodePoint(cp, 'capitals')),
+};
+
+function keyOfCodePoint(cp: number, order: KeyOrder): string {
+  return cp < 0x80 ? (ASCII_KEYS[order][cp] as string) : keyOfAnyCodePoint(cp, order);
 }
 
 /** One code point of a text, at UTF-16 offsets start..end, and the part of the key it became. */

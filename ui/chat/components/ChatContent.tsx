@@ -1,3 +1,4 @@
+import type { ReactNode } from 'react';
 import { tokenizeChatText, type UsableEmotes } from '../text/tokenize';
 import { maskFilterWords } from '../text/wordFilter';
 
@@ -7,24 +8,26 @@ interface Props {
   emotes: UsableEmotes;
 }
 
-/** A message's text: word filter first, then emoji shortcodes, then image emotes and hashtags. */
-export function ChatContent({ content, filterWords, emotes }: Props) {
-  const tokens = tokenizeChatText(maskFilterWords(content, filterWords), emotes);
-  return (
-    <>
-      {tokens.map((token, i) => {
-        if (token.type === 'image') {
-          return <img key={i} className="chat-emote" src={token.url} alt={token.code} title={token.code} />;
-        }
-        if (token.type === 'hashtag') {
-          return (
-            <span key={i} className="chat-hashtag">
-              {token.value}
-            </span>
-          );
-        }
-        return <span key={i}>{token.value}</span>;
-      })}
-    </>
-  );
+/**
+ * A message's text: word filter first, then emoji shortcodes, then image emotes and hashtags.
+ * Plain text needs no element of its own; a row calls this directly rather than mounting a component.
+ */
+export function chatContentNodes({ content, filterWords, emotes }: Props): ReactNode[] {
+  return tokenizeChatText(maskFilterWords(content, filterWords), emotes).map((token, i) => {
+    if (token.type === 'image') {
+      return <img key={i} className="chat-emote" src={token.url} alt={token.code} title={token.code} />;
+    }
+    if (token.type === 'hashtag') {
+      return (
+        <span key={i} className="chat-hashtag">
+          {token.value}
+        </span>
+      );
+    }
+    return token.value;
+  });
+}
+
+export function ChatContent(props: Props) {
+  return <>{chatContentNodes(props)}</>;
 }

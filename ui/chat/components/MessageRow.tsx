@@ -2,7 +2,7 @@ import { memo, type MouseEvent } from 'react';
 import { formatChatTime, nameColor, type ChatMessage } from '../model/chatMessage';
 import type { ReactionEntry } from '../model/reactions';
 import type { UsableEmotes } from '../text/tokenize';
-import { ChatContent } from './ChatContent';
+import { ChatContent, chatContentNodes } from './ChatContent';
 import { ReactionChips } from './ReactionChips';
 
 export interface MessageRowProps {
@@ -18,7 +18,10 @@ export interface MessageRowProps {
   onToggleReveal(messageId: string): void;
 }
 
-function MessageMeta({ message }: { message: ChatMessage }) {
+// The parts every row has are drawn by plain functions inside the row's one component: a new
+// message then mounts one component, not one per part.
+
+function metaLine(message: ChatMessage) {
   const color = nameColor(message.authorNameColor);
   return (
     <div className="msg-meta">
@@ -34,6 +37,21 @@ function MessageMeta({ message }: { message: ChatMessage }) {
         <span className="verify-pip unverified" title="Unverified" />
       )}
       <span className="msg-time">{formatChatTime(message.createdAt)}</span>
+    </div>
+  );
+}
+
+function bubble({ message, reactions, filterWords, emotes, onReact }: MessageRowProps) {
+  return (
+    <div className={message.pending ? 'msg-bubble pending' : 'msg-bubble'}>
+      {message.replyTo !== null && (
+        <div className="reply-quote">
+          <span className="reply-quote-name">{message.replyTo.displayName}</span>
+          <span className="reply-quote-text">{message.replyTo.content}</span>
+        </div>
+      )}
+      {message.content !== '' && chatContentNodes({ content: message.content, filterWords, emotes })}
+      {reactions.size > 0 && <ReactionChips reactions={reactions} onReact={(emoji) => onReact(message.id, emoji)} />}
     </div>
   );
 }
@@ -67,28 +85,11 @@ function HiddenBubble({ message, revealed, filterWords, emotes, onToggleReveal }
 }
 
 export const MessageRow = memo(function MessageRow(props: MessageRowProps) {
-  const { message, mine, staff, reactions, filterWords, emotes, onMenu, onReact } = props;
+  const { message, mine, staff, onMenu } = props;
   return (
     <div className={mine ? 'msg mine' : 'msg'} data-message-id={message.id} onContextMenu={(e) => onMenu(e, message)}>
-      <MessageMeta message={message} />
-      {message.isHidden && staff ? (
-        <HiddenBubble {...props} />
-      ) : (
-        <div className={message.pending ? 'msg-bubble pending' : 'msg-bubble'}>
-          {message.replyTo !== null && (
-            <div className="reply-quote">
-              <span className="reply-quote-name">{message.replyTo.displayName}</span>
-              <span className="reply-quote-text">{message.replyTo.content}</span>
-            </div>
-          )}
-          {message.content !== '' && (
-            <div className="msg-text">
-              <ChatContent content={message.content} filterWords={filterWords} emotes={emotes} />
-            </div>
-          )}
-          <ReactionChips reactions={reactions} onReact={(emoji) => onReact(message.id, emoji)} />
-        </div>
-      )}
+      {metaLine(message)}
+      {message.isHidden && staff ? <HiddenBubble {...props} /> : bubble(props)}
     </div>
   );
 });

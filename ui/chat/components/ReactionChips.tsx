@@ -5,8 +5,8 @@ interface Props {
   onReact(emoji: string): void;
 }
 
+/** The chips of a message that has reactions (the row draws none for one that has not). */
 export function ReactionChips({ reactions, onReact }: Props) {
-  if (reactions.size === 0) return null;
   return (
     <div className="msg-reactions">
       {[...reactions].map(([emoji, { count, mine }]) => (

@@ -20,11 +20,16 @@ function sameFields<S extends object>(a: S, b: S): boolean {
  * with every message in the room.
  */
 export function useChatSelection<S extends object>(session: ChatSession, select: (state: ChatState) => S): S {
-  // One reader per session and selection: it keeps the last part while its fields stay the same.
+  // One reader per session and selection: it keeps the last part while its fields stay the same,
+  // and reads a state once (the listener and the drawing that follows it read the same one).
   const read = useMemo(() => {
     let last: S | null = null;
+    let readState: ChatState | null = null;
     return () => {
-      const next = select(session.getSnapshot());
+      const state = session.getSnapshot();
+      if (state === readState && last !== null) return last;
+      readState = state;
+      const next = select(state);
       if (last === null || !sameFields(last, next)) last = next;
       return last;
     };

@@ -19,7 +19,7 @@ function render(content: string, filterWords: string[] = []): string {
 describe('chat content rendering', () => {
   const img = (code: string, url: string) => `<img class="chat-emote" src="${url}" alt="${code}" title="${code}"/>`;
   const tag = (value: string) => `<span class="chat-hashtag">${value}</span>`;
-  const text = (value: string) => `<span>${value}</span>`;
+  const text = (value: string) => value;
 
   it.each([
     ['shortcode in any case', 'hot :FIRE: :fire:', [], text('hot 🔥 🔥')],

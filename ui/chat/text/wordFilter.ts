@@ -85,18 +85,27 @@ function keysOfWords(words: readonly string[]): readonly string[] {
 /** Masks whole-word occurrences of each filter word, in list order, with one "*" per UTF-16 unit. */
 export function maskFilterWords(text: string, words: readonly string[]): string {
   let masked = text;
-  // The keys of the text as masked so far, made again only after a word masked something.
-  const keys = new Map<KeyOrder, KeyedText>();
+  // The keys of the text as masked so far, made again only after a word masked something. A key's
+  // pieces, which locate a match in the text, are made only once a word is found in that key.
+  const keys = new Map<KeyOrder, string>();
+  const pieces = new Map<KeyOrder, KeyedText>();
   for (const wordKey of keysOfWords(words)) {
     if (wordKey === '') continue;
     for (const order of KEY_ORDERS) {
-      const current = keys.get(order) ?? keyed(masked, order);
+      let key = keys.get(order);
+      if (key === undefined) {
+        key = textKey(masked, order);
+        keys.set(order, key);
+      }
+      if (!key.includes(wordKey)) continue;
+      const current = pieces.get(order) ?? keyed(masked, order);
       const next = maskOne(masked, current, wordKey);
       if (next === masked) {
-        keys.set(order, current);
+        pieces.set(order, current);
       } else {
         masked = next;
         keys.clear();
+        pieces.clear();
       }
     }
   }
