@@ -21,7 +21,6 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -54,14 +53,26 @@ constexpr size_t kFirstViews = 1;
 constexpr size_t kAddedViews = 4;
 
 // A tree has settled when its own memory (anonymous and shared) has stayed within this share
-// over the last few readings, taken this often once every page has loaded. A tree that never
-// settles is read after the last of kMostReadings, and its round is left out.
+// over the last ten seconds of readings, taken this often once every page has loaded: the
+// engine's allocators hand freed memory back over seconds. A tree that never settles is read
+// after the last of kMostReadings, and its round is left out.
 constexpr guint kReadEveryMs = 250;
-constexpr size_t kSettledReadings = 6;
+constexpr size_t kSettledReadings = 40;
 constexpr double kSettledShare = 0.005;
 constexpr size_t kMostReadings = 480;
 
 // ---- Measuring
+
+// A file of /proc as text; empty when its process has ended meanwhile (streams would throw).
+std::string read_proc(const std::string& path) {
+  std::string text;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return text;
+  char buffer[65536];
+  for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, got);
+  close(fd);
+  return text;
+}
 
 // The processes of this process's tree: itself and all its descendants.
 std::vector<int> tree_pids() {
@@ -70,8 +81,7 @@ std::vector<int> tree_pids() {
     while (dirent* entry = readdir(proc)) {
       int pid = std::atoi(entry->d_name);
       if (pid <= 0) continue;
-      std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-      std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+      const std::string text = read_proc("/proc/" + std::to_string(pid) + "/stat");
       auto close = text.rfind(')');
       if (close == std::string::npos) continue;
       std::istringstream rest(text.substr(close + 2));
@@ -123,7 +133,7 @@ long long field_kib(const std::string& line, std::string_view name) {
 TreeMemory tree_totals() {
   TreeMemory memory;
   for (int pid : tree_pids()) {
-    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::istringstream rollup(read_proc("/proc/" + std::to_string(pid) + "/smaps_rollup"));
     for (std::string line; std::getline(rollup, line);) {
       memory.pss_kib += field_kib(line, "Pss:");
       memory.private_kib += field_kib(line, "Pss_Anon:") + field_kib(line, "Pss_Shmem:");
@@ -135,7 +145,7 @@ TreeMemory tree_totals() {
 // The address ranges of a process's resident mappings.
 std::vector<std::pair<std::uint64_t, std::uint64_t>> resident_ranges(int pid) {
   std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;
-  std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+  std::istringstream smaps(read_proc("/proc/" + std::to_string(pid) + "/smaps"));
   std::uint64_t start = 0, end = 0;
   for (std::string line; std::getline(smaps, line);) {
     if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' ')) {
@@ -201,7 +211,7 @@ TreeMemory tree_memory(const std::string& what) {
   TreeMemory memory;
   for (int pid : pids) {
     const std::string dir = "/proc/" + std::to_string(pid);
-    std::ifstream smaps(dir + "/smaps");
+    std::istringstream smaps(read_proc(dir + "/smaps"));
     std::map<std::string, long long> kinds;
     long long pss = 0;
     std::string path;
@@ -219,12 +229,12 @@ TreeMemory tree_memory(const std::string& what) {
     }
     memory.pss_kib += pss;
     // The kernel splits PSS by kind of page only in the totals.
-    std::ifstream rollup(dir + "/smaps_rollup");
+    std::istringstream rollup(read_proc(dir + "/smaps_rollup"));
     for (std::string line; std::getline(rollup, line);) {
       memory.private_kib += field_kib(line, "Pss_Anon:") + field_kib(line, "Pss_Shmem:");
     }
     if (verbose) {
-      std::ifstream comm(dir + "/comm");
+      std::istringstream comm(read_proc(dir + "/comm"));
       std::string name;
       std::getline(comm, name);
       std::fprintf(stderr, "  %-16s %8lld KiB PSS:", name.c_str(), pss);
@@ -316,8 +326,12 @@ struct Reading {
     if (std::getenv("VORLANE_BENCH_VERBOSE") != nullptr) {
       std::fprintf(stderr, "  views:");
       for (auto* view : views_in(first_overlay())) {
-        std::fprintf(stderr, " %dx%d", gtk_widget_get_allocated_width(GTK_WIDGET(view)),
-                     gtk_widget_get_allocated_height(GTK_WIDGET(view)));
+        if (!gtk_widget_get_visible(GTK_WIDGET(view))) {
+          std::fprintf(stderr, " hidden");
+        } else {
+          std::fprintf(stderr, " %dx%d", gtk_widget_get_allocated_width(GTK_WIDGET(view)),
+                       gtk_widget_get_allocated_height(GTK_WIDGET(view)));
+        }
       }
       std::fprintf(stderr, "\n");
     }
