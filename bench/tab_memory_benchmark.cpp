@@ -326,7 +326,7 @@ struct Reading {
     if (std::getenv("VORLANE_BENCH_VERBOSE") != nullptr) {
       std::fprintf(stderr, "  views:");
       for (auto* view : views_in(first_overlay())) {
-        if (!gtk_widget_get_visible(GTK_WIDGET(view))) {
+        if (!gtk_widget_get_mapped(GTK_WIDGET(view))) {
           std::fprintf(stderr, " hidden");
         } else {
           std::fprintf(stderr, " %dx%d", gtk_widget_get_allocated_width(GTK_WIDGET(view)),

@@ -141,6 +141,7 @@ Result<std::shared_ptr<WebView>> WebKitWindow::add_child(WebViewOptions view_opt
     g_signal_connect(widget, "button-press-event", G_CALLBACK(on_button_press_event), self.get());
     g_signal_connect(widget, "motion-notify-event", G_CALLBACK(on_motion_notify_event), self.get());
     self->set_child_bounds(GTK_WIDGET(widget), bounds);
+    gtk_widget_show(GTK_WIDGET(widget));
     return view;
   });
 }

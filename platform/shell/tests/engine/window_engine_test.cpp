@@ -52,7 +52,7 @@ LogicalBounds placed_bounds(GtkWidget* child) {
 
 // What a child view shows once it has taken its bounds: where it is drawn, or "hidden".
 std::string shown(GtkWidget* child) {
-  if (!gtk_widget_get_visible(child)) return "hidden";
+  if (!gtk_widget_get_mapped(child)) return "hidden";
   LogicalBounds b = placed_bounds(child);
   return std::to_string(int(b.x)) + "," + std::to_string(int(b.y)) + " " +
          std::to_string(int(b.width)) + "x" + std::to_string(int(b.height));

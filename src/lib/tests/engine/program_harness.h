@@ -308,7 +308,7 @@ class Driver {
   static std::optional<shell::LogicalBounds> tab_bounds(const std::string& uri) {
     auto* view = tab_view(uri);
     if (view == nullptr) return std::nullopt;
-    if (!gtk_widget_get_visible(GTK_WIDGET(view))) return shell::LogicalBounds{0, 0, 0, 0};
+    if (!gtk_widget_get_mapped(GTK_WIDGET(view))) return shell::LogicalBounds{0, 0, 0, 0};
     // Overlay children live in windows of their own: their position is the window's.
     int x = 0, y = 0;
     gtk_widget_translate_coordinates(GTK_WIDGET(view), gtk_widget_get_parent(GTK_WIDGET(view)), 0,
@@ -337,7 +337,7 @@ class Driver {
   ::testing::AssertionResult wait_parked(const std::string& uri) {
     if (wait_on_loop([&] {
           auto* view = tab_view(uri);
-          return view != nullptr && !gtk_widget_get_visible(GTK_WIDGET(view));
+          return view != nullptr && !gtk_widget_get_mapped(GTK_WIDGET(view));
         })) {
       return ::testing::AssertionSuccess();
     }
