@@ -13,10 +13,12 @@ void WebKitWindow::set_child_bounds(GtkWidget* child, LogicalBounds bounds) {
     gtk_widget_queue_resize(cover->second);
   }
   // A view put out of sight (1 x 1) must not keep the keyboard focus, or keys typed next would go
-  // to a page nobody sees: the window's own view takes it.
-  if (bounds.width <= 1 && bounds.height <= 1 && gtk_widget_has_focus(child)) {
-    gtk_widget_grab_focus(GTK_WIDGET(main_view_));
-  }
+  // to a page nobody sees: the window's own view takes it. It is unmapped too, so that its engine
+  // knows the page is not shown and lets go of what it drew, as for a browser's background tab.
+  // (Hidden outright, a view came back drawn partly off its place at small window sizes.)
+  const bool out_of_sight = bounds.width <= 1 && bounds.height <= 1;
+  if (out_of_sight && gtk_widget_has_focus(child)) gtk_widget_grab_focus(GTK_WIDGET(main_view_));
+  gtk_widget_set_child_visible(child, out_of_sight ? FALSE : TRUE);
 }
 
 void WebKitWindow::store_child_bounds(GtkWidget* child, LogicalBounds bounds) {

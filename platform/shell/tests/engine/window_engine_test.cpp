@@ -1,4 +1,5 @@
 // The main window opens frameless at 1280 x 800 and does not shrink below 640 x 480.
+#include <string>
 #include <vector>
 
 #include "engine_harness.h"
@@ -49,38 +50,60 @@ LogicalBounds placed_bounds(GtkWidget* child) {
                        static_cast<double>(gtk_widget_get_allocated_height(child))};
 }
 
+// What a child view shows once it has taken its bounds: where it is drawn, or "hidden".
+std::string shown(GtkWidget* child) {
+  if (!gtk_widget_get_mapped(child)) return "hidden";
+  LogicalBounds b = placed_bounds(child);
+  return std::to_string(int(b.x)) + "," + std::to_string(int(b.y)) + " " +
+         std::to_string(int(b.width)) + "x" + std::to_string(int(b.height));
+}
+
 struct Placement {
   std::shared_ptr<WebView> view;
-  std::vector<LogicalBounds> wanted;
-  std::vector<LogicalBounds> seen;
+  std::vector<LogicalBounds> asked;
+  std::vector<std::string> wanted;
+  std::vector<std::string> seen;
   App* app = nullptr;
 };
 
-void on_child_allocated(GtkWidget* child, GdkRectangle*, gpointer data) {
-  auto& p = *static_cast<Placement*>(data);
+// Once the child shows what the step asked for (or something else for good: drawn at one pixel
+// instead of hidden), notes it and asks for the next step, or closes the window after the last.
+void observe(GtkWidget* child, Placement& p) {
   if (p.seen.size() == p.wanted.size()) return;
-  LogicalBounds now = placed_bounds(child);
-  if (now != p.wanted[p.seen.size()]) return;
+  std::string now = shown(child);
+  bool out_of_sight = p.asked[p.seen.size()].width <= 1;
+  if (now != p.wanted[p.seen.size()] && !(out_of_sight && now != "hidden")) return;
   p.seen.push_back(now);
   if (p.seen.size() < p.wanted.size()) {
-    (void)p.view->set_bounds(p.wanted[p.seen.size()]);
+    (void)p.view->set_bounds(p.asked[p.seen.size()]);
   } else {
     (void)p.app->window("main")->close();
   }
 }
 
+void on_child_allocated(GtkWidget* child, GdkRectangle*, gpointer data) {
+  observe(child, *static_cast<Placement*>(data));
+}
+
+void on_child_unmapped(GtkWidget* child, gpointer data) {
+  observe(child, *static_cast<Placement*>(data));
+}
+
+// A view put out of sight (1 x 1) is hidden, so that its engine lets go of what it drew, and
+// comes back where it is placed next.
 TEST(WindowEngineTest, PlacesChildViewsAtTheirLogicalBounds) {
   Fixture fixture;
   fixture.add("/index.html", "text/html", "<!doctype html><p>ui</p>");
   Placement placement;
-  placement.wanted = {{10, 108, 400, 300}, {0, 108, 1280, 692}, {0, 0, 1, 1}};
+  placement.asked = {{10, 108, 400, 300}, {0, 108, 1280, 692}, {0, 0, 1, 1}, {0, 108, 920, 692}};
+  placement.wanted = {"10,108 400x300", "0,108 1280x692", "hidden", "0,108 920x692"};
   Builder builder;
   builder.setup([&](App& app) -> Status {
     placement.app = &app;
     WebViewOptions view_options;
     view_options.label = "vorlane-tab-a";
     view_options.url = "about:blank";
-    auto view = app.window("main")->add_child(std::move(view_options), placement.wanted[0]);
+    auto view = app.window("main")->add_child(std::move(view_options), placement.asked[0]);
     if (!view) return view.error();
     placement.view = view.value();
     GtkWidget* overlay = gtk_bin_get_child(GTK_BIN(toplevel()));
@@ -88,6 +111,7 @@ TEST(WindowEngineTest, PlacesChildViewsAtTheirLogicalBounds) {
     for (GList* c = children; c != nullptr; c = c->next) {
       if (GTK_WIDGET(c->data) != GTK_WIDGET(main_view())) {
         g_signal_connect(c->data, "size-allocate", G_CALLBACK(on_child_allocated), &placement);
+        g_signal_connect(c->data, "unmap", G_CALLBACK(on_child_unmapped), &placement);
       }
     }
     g_list_free(children);

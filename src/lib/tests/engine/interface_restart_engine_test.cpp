@@ -6,7 +6,6 @@
 namespace vorlane::engine_test {
 namespace {
 
-constexpr shell::LogicalBounds kParked{0, 0, 1, 1};
 constexpr shell::LogicalBounds kPlaced{0, 108, 1280, 692};
 constexpr long kMarkMiB = 256;
 
@@ -41,8 +40,8 @@ TEST(InterfaceRestartEngineTest, TheInterfaceComesBackAndTakesTheTabsThatLivedOn
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     // The browser is back in its start-up shape until the new page shows it; no tab was lost.
-    EXPECT_TRUE(d.wait_bounds(a, kParked));
-    EXPECT_TRUE(d.wait_bounds(start, kParked));
+    EXPECT_TRUE(d.wait_parked(a));
+    EXPECT_TRUE(d.wait_parked(start));
     EXPECT_EQ(d.value_of("list_tabs").dump(), R"({"tab_ids":["initial","a"],"active_tab_id":"a"})");
     EXPECT_EQ(
         d.value_of("take_surviving_tabs"),

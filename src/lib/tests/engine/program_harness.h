@@ -303,10 +303,12 @@ class Driver {
     g_list_free(children);
     return found;
   }
-  // The allocation of the tab view whose address is `uri` (loop thread only).
+  // The allocation of the tab view whose address is `uri`, empty while it is hidden (loop
+  // thread only).
   static std::optional<shell::LogicalBounds> tab_bounds(const std::string& uri) {
     auto* view = tab_view(uri);
     if (view == nullptr) return std::nullopt;
+    if (!gtk_widget_get_mapped(GTK_WIDGET(view))) return shell::LogicalBounds{0, 0, 0, 0};
     // Overlay children live in windows of their own: their position is the window's.
     int x = 0, y = 0;
     gtk_widget_translate_coordinates(GTK_WIDGET(view), gtk_widget_get_parent(GTK_WIDGET(view)), 0,
@@ -329,6 +331,17 @@ class Driver {
                : std::string("none");
     };
     return ::testing::AssertionFailure() << uri << " is at " << text(last);
+  }
+
+  // Waits until the tab view showing `uri` is parked: hidden, drawing nothing.
+  ::testing::AssertionResult wait_parked(const std::string& uri) {
+    if (wait_on_loop([&] {
+          auto* view = tab_view(uri);
+          return view != nullptr && !gtk_widget_get_mapped(GTK_WIDGET(view));
+        })) {
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << uri << " is not parked";
   }
 
   // Runs a script in the page of the tab view showing `uri`, as if the page ran it.

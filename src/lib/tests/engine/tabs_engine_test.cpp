@@ -8,7 +8,6 @@ namespace vorlane::engine_test {
 namespace {
 
 constexpr shell::LogicalBounds kPlaced{0, 108, 1280, 692};
-constexpr shell::LogicalBounds kParked{0, 0, 1, 1};
 
 WebServer::Response page(std::string_view path) {
   if (path == "/frames") {
@@ -59,14 +58,14 @@ TEST(TabsEngineTest, TabsNavigationAndTheirEvents) {
     EXPECT_EQ(Driver::named(created, "tab-navigated"),
               (std::vector<Json>{{{"tab_id", "a"}, {"url", a}}}));
     EXPECT_TRUE(d.wait_bounds(a, kPlaced));
-    EXPECT_TRUE(d.wait_bounds(start, kParked));
+    EXPECT_TRUE(d.wait_parked(start));
 
     // The chat panel takes its width from the active tab; hidden, every tab is parked.
     EXPECT_EQ(d.value_of("toggle_tray"), true);
     EXPECT_EQ(d.take_events(1), (std::vector<Json>{{{"event", "tray-state"}, {"payload", true}}}));
     EXPECT_TRUE(d.wait_bounds(a, shell::LogicalBounds{0, 108, 920, 692}));
     d.value_of("set_browser_visible", {{"visible", false}});
-    EXPECT_TRUE(d.wait_bounds(a, kParked));
+    EXPECT_TRUE(d.wait_parked(a));
     EXPECT_EQ(d.value_of("set_tray_open", {{"open", false}}), false);
     EXPECT_EQ(d.take_events(1), (std::vector<Json>{{{"event", "tray-state"}, {"payload", false}}}));
     d.value_of("set_browser_visible", {{"visible", true}});
@@ -75,7 +74,7 @@ TEST(TabsEngineTest, TabsNavigationAndTheirEvents) {
     d.value_of("tab_switch", {{"tabId", "initial"}});
     EXPECT_EQ(d.take_events(1), std::vector<Json>{room_changed(start)});
     EXPECT_TRUE(d.wait_bounds(start, kPlaced));
-    EXPECT_TRUE(d.wait_bounds(a, kParked));
+    EXPECT_TRUE(d.wait_parked(a));
 
     // The first tab, active: each top-level navigation, then its room; not its frame's load, not
     // a change of its fragment.
