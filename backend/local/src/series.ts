@@ -1,7 +1,9 @@
 // Several statements sent as one extended-query series closed by a single Sync, in one socket write.
 // PostgreSQL runs everything up to the Sync as one transaction (unless a statement of the series
 // opens a block itself), skips every message after a failure until the Sync, and answers the whole
-// series with one flush: one round trip and one wake-up on each side.
+// series with one flush: one round trip and one wake-up on each side. Series may follow each other
+// on a connection before the earlier ones are answered (pipeline.ts): each has its own Sync, so its
+// own transaction and its own failure.
 import pg from 'pg';
 import pgUtils from 'pg/lib/utils.js';
 
@@ -25,15 +27,25 @@ function preparedOn(connection: pg.Connection): Record<string, string> {
   return (connection as unknown as { parsedStatements: Record<string, string> }).parsedStatements;
 }
 
-class Series implements pg.Submittable {
+type Done = (err: Error | null, results: pg.QueryResult[]) => void;
+
+/**
+ * A node-pg query of its own kind. It extends node-pg's Query only so that a pipelined client takes
+ * it (that client refuses other kinds, which may keep a portal open across round trips; a series
+ * never does) and overrides everything Query does. It answers through `callback`, which the client
+ * wraps to clear its read timeout.
+ */
+const PgQuery = pg.Query as unknown as new (config: { text: string }) => object;
+
+class Series extends PgQuery implements pg.Submittable {
   private readonly results: Builder[] = [];
   private failure: Error | null = null;
   private finished = false;
+  declare callback: Done;
 
-  constructor(
-    private readonly statements: readonly Statement[],
-    private readonly done: (err: Error | null, results: pg.QueryResult[]) => void,
-  ) {
+  constructor(private readonly statements: readonly Statement[], done: Done) {
+    super({ text: '' });
+    this.callback = done;
     this.results.push(this.builder());
   }
 
@@ -52,8 +64,13 @@ class Series implements pg.Submittable {
       for (const s of this.statements) {
         const name = s.name ?? '';
         if (!name || prepared[name] !== s.text) {
-          // A failed series may have stopped before or after making it; closing a missing one is no error.
-          if (name) connection.close({ type: 'S', name }, true);
+          // A failed series may have stopped before or after making it; closing a missing one is no
+          // error. Until this series is answered, series sent behind it make it again too: it may
+          // fail before its Parse, which PostgreSQL then skips.
+          if (name) {
+            connection.close({ type: 'S', name }, true);
+            delete prepared[name];
+          }
           connection.parse({ name, text: s.text, types: [] }, true);
         }
         connection.bind({ statement: name, values: (s.values ?? []) as string[], valueMapper: pgUtils.prepareValue }, true);
@@ -69,7 +86,7 @@ class Series implements pg.Submittable {
   private finish(err: Error | null): void {
     if (this.finished) return;
     this.finished = true;
-    this.done(err, err ? [] : this.results.slice(0, this.statements.length));
+    this.callback(err, err ? [] : this.results.slice(0, this.statements.length));
   }
 
   handleRowDescription(msg: { fields: pg.FieldDef[] }): void {
