@@ -120,13 +120,16 @@ const ACT_AS = {
                    and s.setdatabase in (0, (select oid from pg_database where datname = current_database())))`,
 };
 
-/** The claims as the role switch sets them, serialised once per verified token (claims are frozen). */
-const claimsText = new WeakMap<Caller['claims'], string>();
+/** The role switch of each verified token's claims (claims are frozen), made once. */
+const actAsOf = new WeakMap<Caller['claims'], Statement>();
 
 export function actAsStatement(caller: Caller): Statement {
-  let claims = claimsText.get(caller.claims);
-  if (claims === undefined) claimsText.set(caller.claims, (claims = JSON.stringify(caller.claims)));
-  return { ...ACT_AS, values: [caller.role, claims, caller.userId ?? ''] };
+  let st = actAsOf.get(caller.claims);
+  if (st === undefined || st.values![0] !== caller.role || st.values![2] !== (caller.userId ?? '')) {
+    st = { ...ACT_AS, values: [caller.role, JSON.stringify(caller.claims), caller.userId ?? ''], discard: true };
+    actAsOf.set(caller.claims, st);
+  }
+  return st;
 }
 
 /** Switches the open transaction to the caller's role and claims (local to it). */

@@ -21,6 +21,8 @@ const DURATIONS_MAX = 2000;
 interface Call {
   text: string;
   sentAt: number;
+  /** Its statement's last run was quick. */
+  quick: boolean;
 }
 
 interface Lane {
@@ -28,6 +30,8 @@ interface Lane {
   ready: Promise<void>;
   /** The calls now out on it, in the order PostgreSQL runs them. */
   out: Call[];
+  /** How many of them are not known to be quick. */
+  unknown: number;
   /** When its latest call was answered (performance.now() ms). */
   answeredAt: number;
   /** The socket is corked until the end of this turn of the event loop. */
@@ -52,9 +56,11 @@ export class Pipeline extends EventEmitter<{ connect: [pg.Client] }> {
 
   /** Runs the statements as one series and answers each one's result, in order. */
   async run(statements: readonly Statement[]): Promise<pg.QueryResult[]> {
-    const call: Call = { text: statements.at(-1)!.text, sentAt: 0 };
+    const text = statements[statements.length - 1]!.text;
+    const call: Call = { text, sentAt: 0, quick: (this.durations.get(text) ?? Infinity) < QUICK_MS };
     const lane = this.pick();
     lane.out.push(call);
+    if (!call.quick) lane.unknown++;
     try {
       await lane.ready;
       call.sentAt = performance.now();
@@ -64,7 +70,9 @@ export class Pipeline extends EventEmitter<{ connect: [pg.Client] }> {
       const now = performance.now();
       if (call.sentAt) this.noteDuration(call.text, now - Math.max(call.sentAt, lane.answeredAt));
       lane.answeredAt = now;
-      lane.out.splice(lane.out.indexOf(call), 1);
+      // Calls are answered in the order they went out, unless the connection failed them all.
+      lane.out.splice(lane.out[0] === call ? 0 : lane.out.indexOf(call), 1);
+      if (!call.quick) lane.unknown--;
       // A series that left a transaction open would take the calls behind it into that transaction.
       if (lane.client.getTransactionStatus() !== 'I' && lane.client.getTransactionStatus() !== null) {
         this.drop(lane, 'a series left a transaction open');
@@ -79,8 +87,7 @@ export class Pipeline extends EventEmitter<{ connect: [pg.Client] }> {
 
   /** Whether a newcomer may queue behind every call on the lane. */
   private moving(lane: Lane, now: number): boolean {
-    if (now - (lane.out[0]!.sentAt || now) >= QUICK_MS) return false;
-    return lane.out.every((c) => (this.durations.get(c.text) ?? Infinity) < QUICK_MS);
+    return lane.unknown === 0 && now - (lane.out[0]!.sentAt || now) < QUICK_MS;
   }
 
   /**
@@ -104,7 +111,7 @@ export class Pipeline extends EventEmitter<{ connect: [pg.Client] }> {
 
   private open(): Lane {
     const client = new pg.Client({ ...this.config, pipeline: true });
-    const lane: Lane = { client, ready: Promise.resolve(), out: [], answeredAt: 0, corked: false };
+    const lane: Lane = { client, ready: Promise.resolve(), out: [], unknown: 0, answeredAt: 0, corked: false };
     // A broken connection fails the calls on it (they answer 503) and is not used again.
     client.on('error', () => this.drop(lane));
     client.on('end', () => this.drop(lane));

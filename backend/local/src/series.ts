@@ -12,6 +12,8 @@ export interface Statement {
   /** Prepared once per connection under this name, then only bound and run. */
   name?: string;
   values?: unknown[];
+  /** Its rows are not read (a role switch): sent without Describe, answered as an empty result. */
+  discard?: boolean;
 }
 
 /** The parts of node-pg's result builder a submittable drives. */
@@ -29,32 +31,31 @@ function preparedOn(connection: pg.Connection): Record<string, string> {
 
 type Done = (err: Error | null, results: pg.QueryResult[]) => void;
 
-/**
- * A node-pg query of its own kind. It extends node-pg's Query only so that a pipelined client takes
- * it (that client refuses other kinds, which may keep a portal open across round trips; a series
- * never does) and overrides everything Query does. It answers through `callback`, which the client
- * wraps to clear its read timeout.
- */
-const PgQuery = pg.Query as unknown as new (config: { text: string }) => object;
+/** The answer of a statement whose rows are not read. */
+const DISCARDED: pg.QueryResult = Object.freeze({ command: '', rowCount: null, oid: 0, fields: [], rows: [] });
 
-class Series extends PgQuery implements pg.Submittable {
-  private readonly results: Builder[] = [];
+/** A node-pg query of its own kind; it answers through `callback`, which the client wraps to clear its read timeout. */
+class Series implements pg.Submittable {
+  private readonly results: pg.QueryResult[] = [];
+  /** The result the rows now arriving go to; null while they are discarded. */
+  private current: Builder | null;
   private failure: Error | null = null;
   private finished = false;
-  declare callback: Done;
 
-  constructor(private readonly statements: readonly Statement[], done: Done) {
-    super({ text: '' });
-    this.callback = done;
-    this.results.push(this.builder());
+  constructor(private readonly statements: readonly Statement[], public callback: Done) {
+    this.current = this.builderFor(0);
   }
 
-  private builder(): Builder {
-    return new pg.Result('', pg.types) as unknown as Builder;
+  private builderFor(i: number): Builder | null {
+    const s = this.statements[i];
+    return s && !s.discard ? (new pg.Result('', pg.types) as unknown as Builder) : null;
   }
 
-  private get current(): Builder {
-    return this.results.at(-1)!;
+  /** The statement now answered is complete: on to the next one. */
+  private advance(msg?: { text: string }): void {
+    if (this.current && msg) this.current.addCommandComplete(msg);
+    this.results.push(this.current ?? DISCARDED);
+    this.current = this.builderFor(this.results.length);
   }
 
   submit(connection: pg.Connection): void {
@@ -74,7 +75,7 @@ class Series extends PgQuery implements pg.Submittable {
           connection.parse({ name, text: s.text, types: [] }, true);
         }
         connection.bind({ statement: name, values: (s.values ?? []) as string[], valueMapper: pgUtils.prepareValue }, true);
-        connection.describe({ type: 'P', name: '' }, true);
+        if (!s.discard) connection.describe({ type: 'P', name: '' }, true);
         connection.execute({ portal: '' }, true);
       }
       connection.sync();
@@ -86,15 +87,15 @@ class Series extends PgQuery implements pg.Submittable {
   private finish(err: Error | null): void {
     if (this.finished) return;
     this.finished = true;
-    this.callback(err, err ? [] : this.results.slice(0, this.statements.length));
+    this.callback(err, err ? [] : this.results);
   }
 
   handleRowDescription(msg: { fields: pg.FieldDef[] }): void {
-    this.current.addFields(msg.fields);
+    this.current?.addFields(msg.fields);
   }
 
   handleDataRow(msg: { fields: (string | null)[] }): void {
-    if (this.failure) return;
+    if (this.failure || !this.current) return;
     try {
       this.current.addRow(this.current.parseRow(msg.fields));
     } catch (e) {
@@ -103,12 +104,11 @@ class Series extends PgQuery implements pg.Submittable {
   }
 
   handleCommandComplete(msg: { text: string }): void {
-    this.current.addCommandComplete(msg);
-    this.results.push(this.builder());
+    this.advance(msg);
   }
 
   handleEmptyQuery(): void {
-    this.results.push(this.builder());
+    this.advance();
   }
 
   /** The server skips the rest up to the Sync; node-pg stops routing this series' messages here. */
@@ -136,6 +136,11 @@ class Series extends PgQuery implements pg.Submittable {
     // Only after a COPY, which is refused above.
   }
 }
+
+// node-pg's pipelined client takes only its own Query kind (other kinds may keep a portal open
+// across round trips, which a series never does): a series is one by its prototype, without the
+// set-up Query's constructor does, and overrides every method the client calls.
+Object.setPrototypeOf(Series.prototype, pg.Query.prototype);
 
 /** Runs the statements as one series on the client and answers each one's result, in order. */
 export function runSeries(c: pg.ClientBase, statements: readonly Statement[]): Promise<pg.QueryResult[]> {
