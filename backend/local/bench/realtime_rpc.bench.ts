@@ -6,11 +6,12 @@
 //     the same SQL work as one transaction over pg and a no-op HTTP route as further baselines.
 //  3. rpc throughput of concurrent clients (the request supabase-js sends, over keep-alive node:http
 //     connections) beside the throughput of as many raw queries over pg, in alternating phases, with
-//     each side's processor time per call; on one worker per core and on a single worker.
+//     each side's processor time per call; on one worker per core and on a single worker; then by
+//     worker count, a backend of each count side by side with their phases in turn.
 // The limits are raised for the load (their checks still run on every call).
 // Usage: npm run bench [-- --workers 8 --clients 2000 --rate 200 --seconds 10 --calls 2000
 //                          --concurrency 32 --phase-seconds 4 --rounds 3 --threads 4
-//                          --parts fanout,latency,throughput]
+//                          --parts fanout,latency,throughput --worker-counts 1,2,4,8 --sweep-rounds 8]
 import { createHash } from 'node:crypto';
 import { availableParallelism, loadavg } from 'node:os';
 import { parseArgs } from 'node:util';
@@ -33,7 +34,7 @@ const { values } = parseArgs({
     concurrency: { type: 'string', default: '32' }, 'phase-seconds': { type: 'string', default: '4' },
     rounds: { type: 'string', default: '3' }, threads: { type: 'string', default: '4' },
     parts: { type: 'string', default: 'fanout,latency,throughput' },
-    'worker-counts': { type: 'string', default: '1,2,4,8' },
+    'worker-counts': { type: 'string', default: '1,2,4,8' }, 'sweep-rounds': { type: 'string', default: '8' },
   },
 });
 const PARTS = new Set(values.parts.split(','));
@@ -47,6 +48,7 @@ const PHASE_MS = Number(values['phase-seconds']) * 1000;
 const ROUNDS = Number(values.rounds);
 const THREADS = Number(values.threads);
 const WORKER_COUNTS = values['worker-counts'].split(',').map(Number);
+const SWEEP_ROUNDS = Number(values['sweep-rounds']);
 const GOAL = { deliveries: 400_000, p99Ms: 50, rpcPerRaw: 1 / 4, rpcPerFloor: 0.9 };
 const USERS = 40;
 const LOAD_LIMITS = {
@@ -301,17 +303,45 @@ async function measure(workers: number, parts: Set<string>): Promise<{ fan?: Fan
   }
 }
 
-const single = await measure(1, new Set([...PARTS].filter((p) => p !== 'latency')));
-const cluster = await measure(WORKERS, PARTS);
-// The other worker counts, throughput only: which count serves most on this machine now.
-const sweep: Throughput[] = [];
-if (PARTS.has('throughput')) {
-  for (const n of WORKER_COUNTS) {
-    if (n === 1) sweep.push(single.tput!);
-    else if (n === WORKERS) sweep.push(cluster.tput!);
-    else sweep.push((await measure(n, new Set(['throughput']))).tput!);
+interface Sweep {
+  workers: number;
+  /** Median rpc/s of the rounds. */
+  rpc: number;
+  /** Median, lowest and highest of the rounds' rpc/s against the first count's in the same round. */
+  perFirst: { median: number; min: number; max: number };
+}
+
+/**
+ * rpc throughput by worker count: a backend of each count at once, their rpc phases in turn round
+ * by round, so that every count meets the same load (a busy machine's load swings within minutes).
+ */
+async function sweepWorkers(counts: number[]): Promise<Sweep[]> {
+  const setups: Setup[] = [];
+  try {
+    for (const n of counts) setups.push(await setUp(n));
+    const loads = await Promise.all(setups.map((s) => threads(shares(CONCURRENCY, THREADS).map((clients) => ({
+      kind: 'rpc', url: s.b.url, key: s.b.key, tokens: s.users.map((u) => u.accessToken), clients, fn: 'my_settings',
+    })))));
+    const rate = async (load: LoadThread[], ms: number): Promise<number> => {
+      const done = (await Promise.all(load.map((l) => l.send({ cmd: 'run', ms })))) as Extract<Report, { done: true }>[];
+      return done.reduce((n, d) => n + d.calls, 0) / (ms / 1000);
+    };
+    for (const load of loads) await rate(load, 1000);
+    const rates = loads.map(() => [] as number[]);
+    for (let r = 0; r < SWEEP_ROUNDS; r++) for (const [i, load] of loads.entries()) rates[i]!.push(await rate(load, PHASE_MS));
+    await Promise.all(loads.flat().map((l) => l.stop()));
+    return counts.map((workers, i) => {
+      const perFirst = rates[i]!.map((v, r) => v / rates[0]![r]!);
+      return { workers, rpc: median(rates[i]!), perFirst: { median: median(perFirst), min: Math.min(...perFirst), max: Math.max(...perFirst) } };
+    });
+  } finally {
+    for (const s of setups) await tearDown(s);
   }
 }
+
+const single = await measure(1, new Set([...PARTS].filter((p) => p !== 'latency')));
+const cluster = await measure(WORKERS, PARTS);
+const sweep = PARTS.has('throughput') ? await sweepWorkers(WORKER_COUNTS) : [];
 if (cluster.fan && single.fan) {
   console.log(`realtime: ${CLIENTS} sockets on one room topic over ${THREADS} load threads, ${RATE} msg/s for ${SECONDS} s from realtime.send`);
   printFanOut(`${WORKERS} workers`, cluster.fan);
@@ -327,9 +357,14 @@ if (cluster.tput && single.tput) {
   printThroughput(`${WORKERS} workers`, cluster.tput);
   printThroughput('1 worker ', single.tput);
   console.log(`  ${WORKERS} workers / 1 worker = ${x(cluster.tput.rpc / single.tput.rpc)} rpc/s`);
-  console.log(`  by worker count (${availableParallelism()} cores):`);
+}
+if (sweep.length > 0) {
+  console.log(`rpc throughput by worker count (${availableParallelism()} cores), a backend of each side by side, medians of ${SWEEP_ROUNDS} rounds` +
+    ` of ${PHASE_MS / 1000} s phases in turn (load average ${loadavg().map((v) => v.toFixed(1)).join(' ')}):`);
   for (const t of sweep) {
-    console.log(`    ${String(t.workers).padStart(2)} workers: rpc ${perS(t.rpc)} = ${x(t.rpc / single.tput.rpc)} one worker's; rpc / floor ${x(t.perFloor.median)}`);
+    const first = sweep[0]!.workers;
+    console.log(`    ${String(t.workers).padStart(2)} workers: rpc ${perS(t.rpc)} = ${x(t.perFirst.median)} ${first} worker${first === 1 ? "'s" : "s'"}` +
+      ` (rounds ${x(t.perFirst.min)} to ${x(t.perFirst.max)})`);
   }
 }
 console.log(`load average at the end: ${loadavg().map((v) => v.toFixed(1)).join(' ')}`);

@@ -27,7 +27,12 @@ export const SUPERVISE_BACKOFF_MS = [500, 1000, 2000, 4000, 8000, 15_000, 30_000
 // Room for every serving process's pools (db.ts poolSizes) and LISTEN connection, up to
 // MAX_WORKERS of them, plus tools and tests beside them.
 export const PG_MAX_CONNECTIONS = 400;
-export const PG_POOL_BUDGET = { user: 128, admin: 32 } as const;
+export const PG_POOL_BUDGET = { user: 128, admin: 32, calls: 128 } as const;
+/**
+ * Connections of a serving process that one-statement requests share, queued behind each other
+ * (db.ts, pipeline.ts); more open while these are taken by slow calls.
+ */
+export const PIPELINE_CONNECTIONS = 4;
 
 // Serving processes: a quarter of the cores by default, at most this many. Responses name the one that answered.
 export const MAX_WORKERS = 64;

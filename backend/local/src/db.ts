@@ -4,9 +4,11 @@ import pg from 'pg';
 import { clusterPaths } from './cluster.ts';
 import {
   DB_CONNECT_TIMEOUT_MS, DB_QUERY_TIMEOUT_MS, DB_STATEMENT_TIMEOUT_MS, PG_POOL_BUDGET, PG_PORT, PG_REQUEST_ROLE, PG_SUPERUSER,
+  PIPELINE_CONNECTIONS,
 } from './constants.ts';
 import { resourceFailure } from './errors.ts';
 import type { Caller } from './caller.ts';
+import { Pipeline } from './pipeline.ts';
 import { runSeries, type Statement } from './series.ts';
 
 export type Client = pg.PoolClient;
@@ -14,8 +16,10 @@ export type Client = pg.PoolClient;
 export interface Pools {
   /** Superuser: auth tables, catalog reads, channel-right probes, public storage reads. */
   admin: pg.Pool;
-  /** `authenticator`: every API request, switched to anon/authenticated/service_role. */
+  /** `authenticator`: requests of several statements, switched to anon/authenticated/service_role. */
   user: pg.Pool;
+  /** `authenticator` too: requests of one statement (REST, rpc), pipelined. */
+  calls: Pipeline;
 }
 
 export function connectionConfig(dataDir: string, user: string): pg.PoolConfig {
@@ -50,9 +54,10 @@ export function survivable(pool: pg.Pool): pg.Pool {
  * connections each: fewer left rpc calls waiting for a connection while PostgreSQL had processors
  * free (with 20, 32 concurrent callers got about 0.6x the calls per second of 40).
  */
-export function poolSizes(processes: number): { admin: number; user: number } {
+export function poolSizes(processes: number): { admin: number; user: number; calls: { preferred: number; most: number } } {
   const share = (total: number, most: number): number => Math.min(most, Math.max(2, Math.floor(total / processes)));
-  return { admin: share(PG_POOL_BUDGET.admin, 20), user: share(PG_POOL_BUDGET.user, 32) };
+  const calls = share(PG_POOL_BUDGET.calls, 32);
+  return { admin: share(PG_POOL_BUDGET.admin, 20), user: share(PG_POOL_BUDGET.user, 32), calls: { preferred: Math.min(PIPELINE_CONNECTIONS, calls), most: calls } };
 }
 
 export function openPools(dataDir: string, processes = 1): Pools {
@@ -60,6 +65,7 @@ export function openPools(dataDir: string, processes = 1): Pools {
   return {
     admin: survivable(new pg.Pool({ ...connectionConfig(dataDir, PG_SUPERUSER), ...SERVING_TIMEOUTS, max: size.admin })),
     user: survivable(new pg.Pool({ ...connectionConfig(dataDir, PG_REQUEST_ROLE), ...SERVING_TIMEOUTS, max: size.user })),
+    calls: new Pipeline({ ...connectionConfig(dataDir, PG_REQUEST_ROLE), ...SERVING_TIMEOUTS }, size.calls.preferred, size.calls.most),
   };
 }
 
@@ -114,13 +120,16 @@ const ACT_AS = {
                    and s.setdatabase in (0, (select oid from pg_database where datname = current_database())))`,
 };
 
-/** The claims as the role switch sets them, serialised once per verified token (claims are frozen). */
-const claimsText = new WeakMap<Caller['claims'], string>();
+/** The role switch of each verified token's claims (claims are frozen), made once. */
+const actAsOf = new WeakMap<Caller['claims'], Statement>();
 
 export function actAsStatement(caller: Caller): Statement {
-  let claims = claimsText.get(caller.claims);
-  if (claims === undefined) claimsText.set(caller.claims, (claims = JSON.stringify(caller.claims)));
-  return { ...ACT_AS, values: [caller.role, claims, caller.userId ?? ''] };
+  let st = actAsOf.get(caller.claims);
+  if (st === undefined || st.values![0] !== caller.role || st.values![2] !== (caller.userId ?? '')) {
+    st = { ...ACT_AS, values: [caller.role, JSON.stringify(caller.claims), caller.userId ?? ''], discard: true };
+    actAsOf.set(caller.claims, st);
+  }
+  return st;
 }
 
 /** Switches the open transaction to the caller's role and claims (local to it). */
@@ -145,12 +154,11 @@ export function asCaller<T>(pools: Pools, caller: Caller, fn: (c: Client) => Pro
  * statement are one series, so one transaction ended by its Sync: one round trip, and a failed
  * role switch stops the statement from running at all. Whatever must refuse the call (a single
  * object that is not one row) refuses inside the statement, which rolls the whole series back.
+ * The series may share its connection with other callers' (pipeline.ts), never their transaction.
  */
-export function statementAsCaller<R extends pg.QueryResultRow, T>(
+export async function statementAsCaller<R extends pg.QueryResultRow, T>(
   pools: Pools, caller: Caller, statement: Statement, answer: (r: pg.QueryResult<R>) => T,
 ): Promise<T> {
-  return withConnection(pools.user, async (c) => {
-    const [, r] = await runSeries(c, [actAsStatement(caller), statement]);
-    return answer(r as pg.QueryResult<R>);
-  });
+  const [, r] = await pools.calls.run([actAsStatement(caller), statement]);
+  return answer(r as pg.QueryResult<R>);
 }

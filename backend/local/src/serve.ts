@@ -45,7 +45,7 @@ export async function serve(opts: ServeOptions, coordinate: (events: PeerEvents)
   await catalog.load();
   const ctx: Ctx = {
     dataDir: opts.dataDir, publicUrl: '', secrets: loadOrCreateSecrets(opts.dataDir), pools, sessions, catalog, hub,
-    coordinator, limits: new Limits(coordinator), inFlight: new InFlight(pools.user.options.max, opts.processes),
+    coordinator, limits: new Limits(coordinator), inFlight: new InFlight(pools.calls.most, opts.processes),
   };
   const broadcasts = new DatabaseBroadcasts(ctx);
   await broadcasts.start();
@@ -67,7 +67,7 @@ export async function serve(opts: ServeOptions, coordinate: (events: PeerEvents)
       server.close();
       server.closeAllConnections();
       await broadcasts.stop();
-      await Promise.all([pools.admin.end(), pools.user.end()]);
+      await Promise.all([pools.admin.end(), pools.user.end(), pools.calls.end()]);
     },
   };
 }

@@ -5,27 +5,29 @@ import { after, before, test } from 'node:test';
 import pg from 'pg';
 import { ANON } from '../src/caller.ts';
 import { connectionConfig, statementAsCaller, type Pools } from '../src/db.ts';
+import { Pipeline } from '../src/pipeline.ts';
 import { shaped, type Shape } from '../src/rest.ts';
 import { startBackend, type Backend } from './harness.ts';
 
 let b: Backend;
 let pools: Pools;
-/** Queries handed to the request pool's connections: each is one round trip. */
+/** Queries handed to the request connections: each is one round trip. */
 let sent = 0;
 before(async () => {
   b = await startBackend();
   const user = new pg.Pool({ ...connectionConfig(b.dataDir, 'authenticator'), max: 1 });
-  user.on('connect', (c) => {
+  const calls = new Pipeline(connectionConfig(b.dataDir, 'authenticator'), 1, 1);
+  calls.on('connect', (c) => {
     const query = c.query.bind(c) as (...args: unknown[]) => unknown;
     (c as unknown as { query: (...args: unknown[]) => unknown }).query = (...args) => {
       sent++;
       return query(...args);
     };
   });
-  pools = { admin: b.sql, user };
+  pools = { admin: b.sql, user, calls };
 });
 after(async () => {
-  await pools?.user.end();
+  await Promise.all([pools?.user.end(), pools?.calls.end()]);
   await b?.stop();
 });
 
