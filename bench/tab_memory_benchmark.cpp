@@ -363,7 +363,8 @@ int run_bare(const std::string& url) {
   gtk_container_add(GTK_CONTAINER(window), overlay);
   // A main child, as vorlane's window has, that shows nothing.
   gtk_container_add(GTK_CONTAINER(overlay), gtk_label_new(""));
-  // The first view at a tab's size, the others at one pixel, as vorlane parks its other tabs.
+  // The first view at a tab's size; the others one pixel and unmapped, as a notebook keeps the
+  // pages it does not show and as vorlane parks its other tabs.
   size_t made = 0;
   auto add_views = [&](size_t count) {
     for (size_t i = 0; i < count; ++i, ++made) {
@@ -372,6 +373,7 @@ int run_bare(const std::string& url) {
       gtk_widget_set_valign(view, GTK_ALIGN_START);
       gtk_widget_set_size_request(view, made == 0 ? 1280 : 1, made == 0 ? 692 : 1);
       gtk_overlay_add_overlay(GTK_OVERLAY(overlay), view);
+      gtk_widget_set_child_visible(view, made == 0);
       gtk_widget_show(view);
       webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), url.c_str());
     }

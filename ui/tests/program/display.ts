@@ -58,8 +58,11 @@ export interface Desktop {
   stop(): void;
 }
 
-/** Starts the display, window manager and driver with a home and XDG folders under `home`. */
-export async function startDesktop(home: string): Promise<Desktop> {
+/**
+ * Starts the display, window manager and driver with a home and XDG folders under `home`, and
+ * `settings` (such as GDK_GL) in the environment of all three.
+ */
+export async function startDesktop(home: string, settings: NodeJS.ProcessEnv = {}): Promise<Desktop> {
   const dirs = { HOME: home, XDG_RUNTIME_DIR: join(home, 'run'), XDG_CONFIG_HOME: join(home, 'config'), XDG_DATA_HOME: join(home, 'data') };
   for (const d of Object.values(dirs)) mkdirSync(d, { recursive: true, mode: 0o700 });
   const stops: Array<() => void> = [];
@@ -68,7 +71,7 @@ export async function startDesktop(home: string): Promise<Desktop> {
   try {
     const x = await startXvfb();
     stops.push(stopProc(x.proc));
-    const env = { ...process.env, ...dirs, DISPLAY: x.display };
+    const env = { ...process.env, ...settings, ...dirs, DISPLAY: x.display };
     stops.push(stopProc(spawn('openbox', [], { env, stdio: 'ignore' })));
     const driver = await startDriver(env);
     stops.push(driver.stop);

@@ -10,7 +10,7 @@ import { promisify } from 'node:util';
 import { afterEach, describe, expect, inject, it } from 'vitest';
 import { scratchDir } from '../support/services';
 import { startCompositedDesktop } from './compositedDesktop';
-import { startDriver, type Driver } from './display';
+import { startDesktop, startDriver, type Driver } from './display';
 import { signedInProgram } from './programUser';
 import { changedShare, coloursIn, savePng, screenShot, type Rect, type Shot } from './screen';
 import type { Session } from './webdriver';
@@ -185,10 +185,14 @@ describe('pop-ups', () => {
   });
 
   it('on a bare X server, started with GDK_GL=disable, the drop-down and a tooltip draw their contents', CEILING, async () => {
-    const display = inject('display');
-    const driver: Driver = await startDriver({ ...process.env, DISPLAY: display, GDK_GL: 'disable' });
-    ends.push(driver.stop);
-    const { s, pids } = await signedInProgram((started) => sessions.push(started), driver.url);
+    // A server of its own, as a person's: on the one the other program tests share, after
+    // layout.program.ts every pop-up here stayed black (not understood yet).
+    const home = scratchDir('vorlane-bare-x-');
+    ends.push(() => rmSync(home, { recursive: true, force: true }));
+    const desktop = await startDesktop(home, { GDK_GL: 'disable' });
+    ends.push(desktop.stop);
+    const display = desktop.env.DISPLAY ?? '';
+    const { s, pids } = await signedInProgram((started) => sessions.push(started), desktop.driverUrl);
     const { list, tip } = await popUpsDrawn({ outer: display, display }, s, pids, 'gdk-gl-disabled');
     expect(looksDrawn(list), `the open drop-down is drawn: ${JSON.stringify(list)}`).toBe(true);
     expect(looksDrawn(tip), `the tooltip is drawn: ${JSON.stringify(tip)}`).toBe(true);
