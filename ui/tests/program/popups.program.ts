@@ -144,7 +144,7 @@ async function popUpsDrawn(screen: Screen, s: Session, pids: ReadonlySet<string>
   // weston's X11 back end follows the pointer by the moves it sees, and its idea drifts from where
   // the X server has it; a pointer that comes in from outside weston's window arrives where the
   // server says. On the bare server that corner is outside the program's window, as it is there.
-  const fromOutside = ['mousemove', String(SCREEN_CORNER.x), String(SCREEN_CORNER.y)];
+  const fromOutside = pointer(SCREEN_CORNER.x, SCREEN_CORNER.y);
 
   let windows = await rootWindows(screen.display);
   let before = await screenShot(screen.outer);
